@@ -1,0 +1,5 @@
+find_package(fmt REQUIRED)
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 openal libcurl)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)

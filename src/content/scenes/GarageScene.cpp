@@ -1,0 +1,7 @@
+#include "content/scenes/Scenes.h"
+
+namespace vantorq {
+
+void ComposeGarageScene(SceneBuilder&) {}
+
+}  // namespace vantorq

@@ -1,0 +1,7 @@
+#include "content/scenes/Scenes.h"
+
+namespace vantorq {
+
+void ComposeLoadingScene(SceneBuilder&) {}
+
+}  // namespace vantorq

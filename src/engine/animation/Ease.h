@@ -1,0 +1,22 @@
+#pragma once
+
+namespace vantorq {
+
+enum class Ease {
+    Linear,
+    Flash = Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    OutCubic,
+    InOutSine,
+    InBack,
+    OutBack,
+    OutElastic,
+    OutBounce
+};
+
+/// Shapes a progress of 0..1. The ends are exact; the back and elastic eases overshoot between them.
+float Eased(Ease ease, float progress);
+
+}  // namespace vantorq

@@ -1,0 +1,16 @@
+#include "engine/core/TypeName.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <cxxabi.h>
+
+namespace vantorq {
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    return readable ? readable.get() : type.name();
+}
+
+}  // namespace vantorq

@@ -1,0 +1,10 @@
+#include "frame/shared/LaunchOptions.h"
+
+namespace vantorq {
+
+LaunchOptions& LaunchOptions::Current() {
+    static LaunchOptions options;
+    return options;
+}
+
+}  // namespace vantorq
