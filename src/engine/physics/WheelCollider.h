@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+
+namespace vantorq {
+
+/// A wheel of the rigid body above it: a ray with a spring, a damper and side grip, which rolls without resistance.
+/// Its node is the hub of the car at rest; the springs are set so that the car then stands level, whatever its mass.
+/// It stands on whatever its layer collides with, but for triggers and its own car.
+class WheelCollider : public Component {
+public:
+    /// Scaled by the node.
+    float radius = 0.45f;
+    /// How far the wheel reaches below its rest, and how far it gives above it.
+    float travel = 0.35f;
+    /// Of the spring, in radians a second.
+    float springRate = 18;
+    /// 1 settles without a bounce.
+    float dampingRatio = 0.8f;
+    /// The rate, per second, at which a sideways slide dies at a stiffness of 1.
+    float sideGrip = 12;
+    float sidewaysStiffness = 1;
+    /// Degrees to the right.
+    float steerAngle = 0;
+
+    /// As of the last physics step.
+    bool IsGrounded() const { return grounded_; }
+    /// Meaningful while grounded.
+    const RaycastHit& GroundHit() const { return ground_; }
+    /// How far the hub is pushed above its rest; negative when it hangs.
+    float Compression() const { return compression_; }
+
+private:
+    friend class Suspension;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool grounded_ = false;
+    float compression_ = 0;
+    RaycastHit ground_;
+};
+
+}  // namespace vantorq
