@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/platform/WallClock.h"
+#include "engine/scene/Component.h"
+
+namespace vantorq {
+
+class CanvasGroup;
+class Image;
+class Label;
+class TimeEventRaceSlot;
+
+/// The event race: a long contest for miles, to which every race adds a leg. The first to the goal wins gems.
+class TimeEventRaceManager : public Component {
+public:
+    static inline Ref<TimeEventRaceManager> Instance;
+
+    /// At most six.
+    std::vector<Ref<TimeEventRaceSlot>> slots;
+    /// A badge for each place.
+    std::vector<Ref<Node>> rankIcons;
+    Ref<Label> missionText, timerText;
+    Ref<CanvasGroup> group;
+    Ref<Image> background;
+    Ref<Node> body;
+
+    /// Opening deals one leg; closing leads on to the leaderboard.
+    void SetActive(bool active);
+    /// Someone has reached the goal: the event moves on to its next level, once.
+    void CompleteRace();
+    /// Closes the panel when every row has finished counting.
+    void CompleteCheck();
+
+private:
+    void Awake() override;
+    void Update() override { Timer(); }
+    void FixedUpdate() override { RankIconsMove(); }
+
+    void StartTheRace();
+    Routine Close();
+    void Timer();
+    void RankIconsMove();
+
+    WallClock::Moment windowStart_{};
+    bool isComplete_ = false;
+};
+
+}  // namespace vantorq
