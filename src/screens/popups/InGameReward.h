@@ -1,0 +1,30 @@
+#pragma once
+
+#include "frame/shared/RewardType.h"
+#include "screens/popups/InGameMessage.h"
+
+namespace vantorq {
+
+class Image;
+class MergeBoardSlot;
+
+/// The pop-up of one kind of reward, which it grants the moment it is shown.
+class InGameReward : public InGameMessage {
+public:
+    RewardType rewardType = RewardType::None;
+    Ref<Label> countText;
+    // Only the part reward has these.
+    Ref<Node> modPanel, rewardFX;
+    Ref<MergeBoardSlot> modSlot;
+    Ref<Image> background;
+
+    /// For a part, `quantity` is the number of levels above the car's weakest part.
+    void SetActive(bool active, int quantity);
+    void Reward(int quantity);
+    void ModReward(int plusLevel);
+    void RewardFXrotation();
+    /// Lets the background's border swell and shrink for ever.
+    void RewardPPUM(bool upper);
+};
+
+}  // namespace vantorq

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Sprite.h"
+
+namespace vantorq {
+
+class Button;
+class CanvasGroup;
+class Image;
+class Label;
+
+/// One place of the finishing order.
+struct FailedPanelSlot {
+    Ref<Image> background, flag;
+    Ref<Label> text;
+
+    void Fill(std::string name, Sprite flagSprite, Sprite backgroundSprite) const;
+};
+
+/// The lost race's finishing order, and the way to try again.
+class FailPanel : public Component {
+public:
+    static inline Ref<FailPanel> instance;
+
+    Ref<CanvasGroup> group;
+    Ref<Button> restartButton;
+    /// First place first.
+    std::vector<FailedPanelSlot> slots;
+    Sprite playerBackground, otherBackground;
+
+    void ActivePanel();
+    void Restart();
+
+private:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace vantorq

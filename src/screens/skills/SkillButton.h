@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+#include "frame/shared/SkillType.h"
+
+namespace vantorq {
+
+class Animator;
+class Image;
+
+/// One skill of the in-race skill panel. It flies out of the NOS button and back.
+class SkillButton : public Component {
+public:
+    SkillType type = SkillType::NOS;
+    Ref<Node> lockIcon;
+    Ref<Animator> highlightAnim;
+    Ref<Image> btnImage;
+    Color buttonLockColor;
+
+    /// Remembers its resting place, then hides behind the NOS button.
+    void Init();
+    void SetActive(bool active, float duration, float delay);
+    void UpdateState();
+    void OnPress(bool enableLockController);
+
+private:
+    void Start() override { Init(); }
+    Vec3 NosButtonPosition() const;
+    void UseSkill();
+
+    /// Within the parent, so that it holds when the window changes size.
+    Vec3 defaultPos_;
+    bool isUnlock_ = false;
+};
+
+}  // namespace vantorq

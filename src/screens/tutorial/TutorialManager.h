@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "screens/tutorial/FocusManager.h"
+
+namespace vantorq {
+
+class Camera;
+class Curve;
+class HandAnimator;
+class TutorialTunnel;
+
+/// Decides which lesson is due, and leads the pointing hand through it. Every lesson is a routine on this component, so
+/// deactivating its node ends them all. It must wake before anything reads the preferences, which it wipes until the
+/// first level is won.
+class TutorialManager : public Component {
+public:
+    static inline Ref<TutorialManager> instance;
+
+    Ref<Node> arrows, swerveTutorialText, driftTutorialText;
+    Ref<TutorialTunnel> tunnel;
+    Ref<HandAnimator> handAnimator;
+    /// The button that buys tires.
+    Ref<Node> WheelButton;
+    bool useTunnel = false;
+    /// The share of the remaining way that the hand glides in a second of real time.
+    float handSpeed = 2;
+    /// From the first lesson until the car is strong enough for the first race.
+    bool isInMainOnboarding = false;
+    /// Set once buying, merging and fitting have to be repeated, which goes without highlights.
+    bool isMainLoopFinished = false;
+
+    /// Introduces the challenger.
+    void InitDrag();
+    /// Introduces the drift race.
+    void InitDrift();
+    /// Run this on the booster row, which outlasts the tutorial's node.
+    Routine ActivateFreeBoostersTutorial();
+    void FinishTutorial(int phase);
+
+    void FocusArea(FocusAreaName area);
+    void MoveInTunnel();
+    static Vec2 ConvertPosition(Vec3 worldPos, const Camera& camera);
+
+    void ShowHand(bool shown);
+    /// Lets the hand glide to a screen point.
+    void PointAt(Vec2 target);
+    void StopGliding() { allowHandControls_ = false; }
+    /// Draws the hand, pressing, from one screen point to another.
+    Routine DemonstrateDrag(Vec2 from, Vec2 to, float duration, Curve path);
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    Vec2 targetPosition_{};
+    bool allowHandControls_ = false;
+};
+
+}  // namespace vantorq
