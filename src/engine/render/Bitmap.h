@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace vantorq {
+
+using Pixel = glm::u8vec4;
+
+Pixel ToPixel(Color color);
+
+/// Pixels in memory with straight alpha, in rows from the top.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int columns, int rows, Color fill = kClear);
+
+    /// These three log an error and give an empty image when the picture cannot be read. An SVG keeps its proportions
+    /// within the given size.
+    static Bitmap FromSvgText(std::string_view svg, int width, int height);
+    static Bitmap FromSvgAsset(std::string_view name, int width, int height);
+    static Bitmap FromPngAsset(std::string_view name);
+
+    bool SavePng(const std::filesystem::path& path) const;
+
+    Pixel& At(int x, int y) { return pixels[y * width + x]; }
+    Pixel At(int x, int y) const { return pixels[y * width + x]; }
+
+    int width = 0, height = 0;
+    std::vector<Pixel> pixels;
+};
+
+}  // namespace vantorq

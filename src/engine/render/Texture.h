@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace vantorq {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// Models in studio light on a clear background, framed to fill their picture.
+struct Still {
+    struct Model {
+        MeshPtr mesh;
+        std::vector<Material> materials{1};
+        Mat4 placement{1};
+    };
+
+    std::vector<Model> models;
+    /// The Euler angles of the camera.
+    Vec3 viewAngles;
+    float fieldOfView = 24;
+};
+
+/// A picture for materials and the UI. Nothing is read or drawn until it is first shown, so making one costs nothing.
+/// Texture coordinates run from (0, 0) at the top left.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    using Painter = std::function<Bitmap()>;
+    /// Nothing for a camera's target.
+    using Source = std::variant<std::monostate, Painter, Still>;
+
+    /// These two are shared: the same arguments give the same texture.
+    static TexturePtr Svg(const std::string& asset, int width, int height);
+    static TexturePtr Png(const std::string& asset);
+    static TexturePtr Painted(Painter painter);
+    static TexturePtr OfStill(Still still, int width, int height);
+    /// For a camera to draw into.
+    static TexturePtr Target(int width, int height);
+
+    Texture(Source source, glm::ivec2 size) : source_(std::move(source)), size_(size) {}
+
+    /// In pixels. Asking a PNG or a painted texture makes it load.
+    glm::ivec2 Size() const;
+    const Source& GetSource() const { return source_; }
+
+    /// Whether coordinates beyond 0..1 wrap round. Set it before the texture is first shown.
+    bool repeats = false;
+
+private:
+    Source source_;
+    mutable glm::ivec2 size_;
+};
+
+}  // namespace vantorq
