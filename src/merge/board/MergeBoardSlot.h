@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+
+namespace vantorq {
+
+class AdStatus;
+class LockModUI;
+class MergeItem;
+
+/// A place for one part: a board cell, one of the car's slots, or the slot of the reward pop-up.
+/// Its node's name is its key in the save, for good.
+class MergeBoardSlot : public Component {
+public:
+    Ref<MergeItem> assignedMergeItem;
+    /// The part that a piston covers during a challenge.
+    Ref<MergeItem> oldItem;
+    /// A press may lift its part.
+    bool allowDrag = true;
+    /// Some board cell holds a part of this one's level.
+    bool readyToMerge = false;
+
+    // What a bubble in this cell is dressed with.
+    Ref<LockModUI> lockModUI;
+    Ref<Node> chainParticle;
+    Ref<AdStatus> adStatus;
+
+    const std::string& SlotID() const { return node().Name(); }
+    bool IsAvailable() const { return !assignedMergeItem; }
+    /// One of the car's slots.
+    bool IsSingleSlot() const;
+    bool HoldsBubble() const;
+
+    /// With `draggedSlot` the part flies in from there.
+    void AssignMergeItem(MergeItem& mergeItem, const MergeBoardSlot* draggedSlot = nullptr);
+    /// Hands the part back to the pool; a bubble shrinks away first.
+    void ClearSlot();
+    /// Empties the slot and hands its part over to the caller.
+    MergeItem& TakeMergeItem();
+    void OldItemActiveOP();
+
+    void SaveOP();
+    void SpawnOP();
+
+    /// Catches the part in a bubble, or frees it.
+    void SetModLockActive(bool active);
+    void LockModPopUpEffect();
+    void ChainParticleController();
+
+    void SetHighlight(Color color);
+    void SetVisibility(bool active, bool allIn);
+    void ReadyToMergeControl();
+    void MergeItemLayerChanger();
+
+private:
+    void Awake() override { defaultScale_ = node().Scale(); }
+
+    void FlyIn(MergeItem& item, Vec3 from);
+    void RefreshIcon();
+    void DressBubble(MergeItem& item);
+    void UndressBubble();
+    void EndBubble(MergeItem& item);
+
+    Vec3 defaultScale_{1};
+};
+
+}  // namespace vantorq

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "frame/shared/MergeType.h"
+
+namespace vantorq {
+
+class MergeItem;
+
+/// The template of one kind of part at one level.
+struct MergePrefab {
+    Template itemObject;
+    MergeType itemType = MergeType::None;
+    int itemLevel = 0;
+};
+
+/// Hands out part objects and takes them back, so that playing the board seldom makes a new one.
+class MergeItemPooler : public Component {
+public:
+    static inline Ref<MergeItemPooler> instance;
+
+    std::vector<MergePrefab> mergeItemPrefabs;
+    /// The kinds whose fitted levels are saved.
+    std::vector<MergeType> savedMergeItems;
+    /// The kinds dealt on this level.
+    std::vector<MergeType> usedMergeItems;
+
+    /// An active part that is in no slot yet.
+    MergeItem& GetMergeItem(MergeType itemType, int level);
+    /// Takes a part back. Only such a part is idle: one that is merely hidden still belongs to its slot.
+    void Release(MergeItem& item);
+    /// Destroys the idle parts.
+    void RemoveDeActiveMods();
+    Node& PoolParent() const { return *poolParent_; }
+
+    MergeType GetRandomMergeType() const;
+    /// Drawn among the kinds that can be bought.
+    MergeType GetMergeType() const;
+    std::vector<MergeType> GetAvailableMergeTypes() const;
+
+private:
+    void Awake() override;
+    MergeItem& CreateMergeItem(MergeType itemType, int level);
+
+    Ref<Node> poolParent_;
+    std::map<std::pair<MergeType, int>, std::vector<Ref<MergeItem>>> idle_;
+};
+
+}  // namespace vantorq
