@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace vantorq {
+
+/// Sets up the drift race: no rivals, no walls, no grip.
+class DriftManager : public Component {
+public:
+    static inline Ref<DriftManager> instance;
+
+    /// The drift road's measure, against which points count.
+    float maxLength = 0;
+    /// How fast points fill the progress bar; higher for an easier race.
+    float progressSensitivity = 2.5f;
+
+    void StartDriftRace();
+    void SetUpTires();
+    void UpdateProgressSensitivity();
+
+private:
+    void Awake() override { instance = this; }
+};
+
+}  // namespace vantorq

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+
+namespace vantorq {
+
+class ColorGradient;
+
+/// Paints and numbers the rows of the bonus zone behind the finish line, which are its children.
+class EndSceneManager : public Component {
+public:
+    std::vector<Color> colors;
+
+    ColorGradient GetColors() const;
+
+private:
+    void Start() override;
+
+    void PaintRows();
+    void RateMultipliers();
+};
+
+}  // namespace vantorq
