@@ -4,8 +4,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
+#include "frame/data/CarStats.h"
 #include "frame/shared/CollectibleType.h"
-#include "merge/car/CarStats.h"
 
 namespace vantorq {
 

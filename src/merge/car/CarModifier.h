@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "merge/ItemData.h"
+#include "frame/store/ItemData.h"
 #include "merge/car/Modification.h"
 #include "merge/car/TransformData.h"
 

@@ -4,8 +4,8 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
+#include "frame/data/IconData.h"
 #include "meta/skills/Skill.h"
-#include "meta/skills/SkillIconData.h"
 
 namespace vantorq {
 

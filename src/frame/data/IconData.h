@@ -8,7 +8,7 @@
 
 namespace vantorq {
 
-/// How a skill is pictured and described on its node.
+/// How a skill is pictured and described on its node of the skill tree.
 struct SkillIconData {
     SkillType type = SkillType::NOS;
     Sprite icon;

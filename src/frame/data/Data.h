@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "frame/data/CarData.h"
+#include "frame/data/LevelData.h"
+#include "frame/data/PlayerData.h"
+#include "frame/tuning/DebugParameters.h"
+
+namespace vantorq {
+
+/// The data hub: the tuning record, the catalogues, the level table and the player save. They are loaded when the first
+/// hub wakes and last through every scene after it, so a hub wakes before whatever reads them.
+class Data : public Component {
+public:
+    /// Gives a catalogue car its picture and its body.
+    using CarDresser = std::function<void(CarData&)>;
+
+    CarDresser dressCar;
+
+    /// Clear it to have the next hub load everything again.
+    static inline bool isDataLoaded = false;
+    static inline DebugParameters mainParameters;
+    static inline PlayerData playerData;
+    /// The cars that can be bought, and every car; both in the order of their ids.
+    static inline std::vector<CarData> allCarData, enemyCarData;
+    static inline std::vector<CarLevelData> allCarLevelData;
+    /// In the order of their levels.
+    static inline std::vector<LevelData> allLevelData;
+
+    /// What a waking hub does.
+    static void Load(const CarDresser& dress = {});
+
+    // A file that cannot be read is set aside and counts as missing. Without a data folder nothing is read or written.
+    static std::filesystem::path PlayerDataPath();
+    static PlayerData LoadPlayerData();
+    /// Writes the preference store too, so that the two stay in step.
+    static void SavePlayerData();
+    static void DeletePlayerData();
+    static std::filesystem::path DebugParametersPath();
+    /// The developer's file if there is one, else the built-in record.
+    static DebugParameters LoadDebugParametersData();
+    static void SaveDebugParametersData(const DebugParameters& parameters);
+    static void DeleteDebugParameters();
+
+    static std::vector<LevelData> DebugToRealLevelData(std::span<const DebugLevelData> rows);
+    static std::vector<DebugLevelData> LevelToDebugLevelData(std::span<const LevelData> rows);
+
+    // Null when there is no such entry. The pointers hold for as long as the scene does.
+    /// Among the cars that can be bought.
+    static const CarData* GetCarData(int carId);
+    static const CarData* GetActiveCarData();
+    static const CarData* GetRandomCarData();
+    static const CarData* GetRandomEnemyCarData();
+    static const CarLevelData* GetCarLevelData(int level);
+    /// Whether a car better than all that are owned costs less than `gems`.
+    static bool CanPurchaseNewCars(int gems);
+
+    /// The first level that shows that reward, or kUnreachedLevel.
+    static int GetModUnlockLevel(RewardType type);
+    /// What one level adds to the progress towards the row's unlock, 0..1.
+    static float GetModUnlockPercentageIncrement(const LevelData& row);
+    /// The progress towards the level's unlock as it begins, 0..1; 0 past the level table.
+    static float GetModUnlockPercentage2(int level);
+    /// The current level's share of its unlock, in whole percent.
+    static int GetModUnlockPercentage();
+
+    /// The expected failures of levels 1 to `count`.
+    static std::vector<float> GetAllFailCountFromFormula(const DebugDifficultyFormula& formula, int count);
+    static float GetFailCountFromFormula(const DebugDifficultyFormula& formula, int level);
+
+private:
+    void Awake() override { Load(dressCar); }
+};
+
+}  // namespace vantorq

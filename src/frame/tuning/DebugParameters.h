@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "frame/tuning/DebugDifficultyFormula.h"
+#include "frame/tuning/DebugGame_Parameters.h"
+#include "frame/tuning/DebugLevelData.h"
+#include "frame/tuning/DebugRV_Parameters.h"
+#include "frame/tuning/DebugRequiredModFormula.h"
+
+namespace vantorq {
+
+/// The tuning tables repeat every so many levels.
+inline constexpr int kLevelsPerChapter = 4;
+/// The level of a reward that the level table never gives: later than any the player reaches.
+inline constexpr int kUnreachedLevel = 1000;
+
+/// The game's tuning record. Each record's `Fields` lists its members once, for the save file, JSON and the editor.
+struct DebugParameters {
+    static constexpr std::string_view kClassName = "DebugParameters";
+
+    DebugRequiredModFormula requiredModFormula;
+    DebugDifficultyFormula difficultyFormula;
+    DebugGame_Parameters gameParameters;
+    DebugRV_Parameters rvParameters;
+    std::vector<DebugLevelData> levelData;
+
+    /// The first level that starts with that reward, or kUnreachedLevel.
+    int GetRewardLevel(RewardType reward) const;
+    /// What makes this record unplayable, in words; empty when nothing does.
+    std::string FindFault() const;
+    bool operator==(const DebugParameters&) const = default;
+
+    static void Fields(auto&& field) {
+        field("requiredModFormula", &DebugParameters::requiredModFormula);
+        field("difficultyFormula", &DebugParameters::difficultyFormula);
+        field("gameParameters", &DebugParameters::gameParameters);
+        field("rvParameters", &DebugParameters::rvParameters);
+        field("levelData", &DebugParameters::levelData);
+    }
+};
+
+}  // namespace vantorq
