@@ -59,15 +59,19 @@ public:
     static MeshPtr From(Recipe recipe);
 
     explicit Mesh(Recipe recipe) : recipe_(std::move(recipe)) {}
+    /// Is not built merely to be culled, since it promises to stay within `roughBounds`.
+    Mesh(Recipe recipe, Bounds roughBounds) : recipe_(std::move(recipe)), roughBounds_(roughBounds) {}
     explicit Mesh(MeshData data) : data_(std::move(data)) {}
 
     const MeshData& Data() const;
+    const Bounds& CullingBounds() const { return !data_ && roughBounds_ ? *roughBounds_ : Data().bounds; }
     int VertexCount() const { return static_cast<int>(Data().vertices.size()); }
     int TriangleCount() const { return Data().TriangleCount(); }
 
 private:
     mutable Recipe recipe_;
     mutable std::optional<MeshData> data_;
+    std::optional<Bounds> roughBounds_;
 };
 
 }  // namespace vantorq

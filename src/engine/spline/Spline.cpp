@@ -3,17 +3,17 @@
 namespace vantorq {
 
 void Spline::SetLocalPoints(std::vector<Vec3> points) {
-    path_ = Path(std::move(points));
+    path_ = std::make_shared<Path>(std::move(points));
     ++revision_;
     onChanged();
 }
 
 Vec3 Spline::Point(int index) const {
-    return ToWorld(path_.Points().at(index));
+    return ToWorld(path_->Points().at(index));
 }
 
 std::vector<Vec3> Spline::Points() const {
-    std::vector<Vec3> points = path_.Points();
+    std::vector<Vec3> points = path_->Points();
     for (Vec3& point : points) point = ToWorld(point);
     return points;
 }
@@ -29,8 +29,8 @@ float Spline::Length(double from, double to) const {
 
 SplineSample Spline::Project(Vec3 position) const {
     const Vec3 local = ToLocal(position);
-    size_t segment = path_.FindSegment(local);
-    return ToWorld(path_.Project(local, segment));
+    size_t segment = path_->FindSegment(local);
+    return ToWorld(path_->Project(local, segment));
 }
 
 SplineSample Spline::ToWorld(const SplineSample& local) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -15,21 +16,22 @@ public:
     /// After the points have changed, or the node has moved while active.
     Event<> onChanged;
 
-    const Path& LocalPath() const { return path_; }
+    /// A change of shape makes a new path, so a holder of this one may read it at leisure.
+    const std::shared_ptr<const Path>& LocalPath() const { return path_; }
     void SetLocalPoints(std::vector<Vec3> points);
 
-    int PointCount() const { return static_cast<int>(path_.Points().size()); }
+    int PointCount() const { return static_cast<int>(path_->Points().size()); }
     Vec3 Point(int index) const;
     Vec3 LastPoint() const { return Point(PointCount() - 1); }
     std::vector<Vec3> Points() const;
     void SetPoints(std::vector<Vec3> points);
 
-    float Length() const { return path_.Length(); }
+    float Length() const { return path_->Length(); }
     /// Never negative, whichever percent is the greater.
     float Length(double from, double to) const;
-    double PercentAt(float distance) const { return path_.PercentAt(distance); }
+    double PercentAt(float distance) const { return path_->PercentAt(distance); }
 
-    SplineSample Evaluate(double percent) const { return ToWorld(path_.Evaluate(percent)); }
+    SplineSample Evaluate(double percent) const { return ToWorld(path_->Evaluate(percent)); }
     /// The place nearest to `position`. To follow something that moves, use a SplineProjector.
     SplineSample Project(Vec3 position) const;
 
@@ -43,7 +45,7 @@ private:
     Vec3 ToLocal(Vec3 world) const { return Inverse(node().Rotation()) * (world - node().Position()); }
     SplineSample ToWorld(const SplineSample& local) const;
 
-    Path path_;
+    std::shared_ptr<const Path> path_ = std::make_shared<Path>();
     /// Counts the changes of shape.
     uint32_t revision_ = 0;
 };

@@ -26,8 +26,8 @@ const SplineSample& SplineProjector::LocalResult() const {
     const bool reshaped = revision_ != spline->revision_;
     if (!reshaped && position == asked_) return answer_;
 
-    if (reshaped || Distance(position, asked_) > kLongestWalk) segment_ = spline->path_.FindSegment(position);
-    answer_ = spline->path_.Project(position, segment_);
+    if (reshaped || Distance(position, asked_) > kLongestWalk) segment_ = spline->path_->FindSegment(position);
+    answer_ = spline->path_->Project(position, segment_);
     asked_ = position;
     revision_ = spline->revision_;
     return answer_;

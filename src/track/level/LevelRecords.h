@@ -14,6 +14,8 @@ struct Chunk_Data {
     std::string name;
     /// Its root carries a Chunk.
     Template chunk;
+    /// Added to the piece's position on the normal road and the loop road.
+    Vec3 spawnOffset{0};
     /// The piece has a baked layout: on the normal road the builder's `experimentalRefChunk` stands in for it.
     bool hasChunkData = false;
     SplineChunkProps splineProps;

@@ -38,8 +38,6 @@ public:
     bool isFinishLine = false;
     /// Carries the finish line's SplineProjector.
     Ref<Node> finishLinePos;
-    /// Added to the piece's position on the race road.
-    Vec3 spawnOffset{0};
     /// The road mesh that is repeated along a procedural piece.
     Template refSplineChunk;
 

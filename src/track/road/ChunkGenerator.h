@@ -8,7 +8,6 @@
 
 namespace vantorq {
 
-class ChallengerCar;
 class Chunk;
 class ParticleSystem;
 class SoftResetPoint;
@@ -53,7 +52,7 @@ public:
     /// The nearest idle piece that starts ahead of the player's car.
     Node* GetNextChunk() const;
     /// The farthest idle piece that is switched on.
-    Node* GetLastIdleChunk() const;
+    Node* GetLastIdleChunk() const { return FarthestShown(idleChunks_); }
     void DisableFrontChunks(const Node& currentChunk);
     float GetStartPosZ(const Node& chunk) const;
     void AddStartLineToChunk(const Node& chunk);
@@ -75,7 +74,6 @@ public:
 
 private:
     void Awake() override { instance = this; }
-    void Start() override;
     void Update() override;
 
     void SpeedOP();
@@ -84,18 +82,17 @@ private:
     void Recentre();
     Chunk& GetChunk();
     Chunk& CreateIdleChunk();
-    void PlaceChunk(float z);
+    void PlaceChunk(Chunk& chunk, float z);
     void SortIdleChunks();
+    static Node* FarthestShown(const std::vector<Ref<Chunk>>& chunks);
 
     void CreateLevelRoad(bool isLoop);
-    Chunk& LayPiece(const Chunk_Data& data, Node::Pose anchor, bool isLoop) const;
     void AddToRoad(Chunk& piece);
     void CloseRoad();
     void CreateFinishChunks() const;
 
     std::string chapterName_;
     Ref<Node> player_;
-    Ref<ChallengerCar> challenger_;
     std::vector<Ref<Chunk>> idleChunks_;
     /// The front of the idle road.
     Ref<Chunk> currentChunk_;

@@ -1,0 +1,18 @@
+#include "track/props/BoundsParent.h"
+
+#include "engine/render/MeshRenderer.h"
+
+namespace vantorq {
+
+void BoundsParent::Awake() {
+    if (!instance) instance = this;
+    left_ = node().Child(0).Get<MeshRenderer>();
+    right_ = node().Child(1).Get<MeshRenderer>();
+}
+
+void BoundsParent::Update() {
+    if (!offsetMove) return;
+    for (MeshRenderer* board : {&*left_, &*right_}) board->material().textureOffset.x -= offsetSpeed * Time::Delta();
+}
+
+}  // namespace vantorq

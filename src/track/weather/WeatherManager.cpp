@@ -1,0 +1,32 @@
+#include "track/weather/WeatherManager.h"
+
+#include "engine/core/Random.h"
+#include "engine/render/ParticleSystem.h"
+#include "frame/flow/Main.h"
+#include "track/level/LevelManager.h"
+
+namespace vantorq {
+
+void WeatherManager::Start() {
+    AssignWeatherData(
+        weathers.at(std::max(0, LevelManager::instance->currentLevel - 1) % std::max<size_t>(weathers.size(), 1)));
+    if (activeWeather_.name == "Rainy") StartRain();
+    ApplyActiveWeather();
+}
+
+void WeatherManager::StartRain() {
+    rainFX->node().SetParent(Main::instance->playerObject);
+    rainFX->node().SetActive(true);
+    rainFX->Play();
+}
+
+void WeatherManager::ApplyActiveWeather() {
+    environment->sky = activeWeather_.sky;
+    environment->lighting = activeWeather_.lighting;
+}
+
+const WeatherData& WeatherManager::GetRandomWeatherData() const {
+    return Random::Pick(weathers);
+}
+
+}  // namespace vantorq

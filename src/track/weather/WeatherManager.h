@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Environment.h"
+
+namespace vantorq {
+
+class ParticleSystem;
+
+/// A look for the sky, the fog and the sun.
+struct WeatherData {
+    /// "Rainy" also brings the rain.
+    std::string name;
+    Sky sky;
+    Lighting lighting;
+};
+
+/// Gives each level the next weather of a cycle.
+class WeatherManager : public Component {
+public:
+    /// Not empty.
+    std::vector<WeatherData> weathers;
+    Ref<Environment> environment;
+    Ref<ParticleSystem> rainFX;
+
+    const WeatherData& ActiveWeather() const { return activeWeather_; }
+    const WeatherData& GetRandomWeatherData() const;
+    /// Takes effect with ApplyActiveWeather.
+    void AssignWeatherData(WeatherData data) { activeWeather_ = std::move(data); }
+    void ApplyActiveWeather();
+
+private:
+    void Start() override;
+    void StartRain();
+
+    WeatherData activeWeather_;
+};
+
+}  // namespace vantorq
