@@ -20,6 +20,7 @@ void Engine::RunFrame(float seconds, const std::function<void()>& draw) {
     Input::BeginFrame();
     loader_.SwitchIfDue();
 
+    uiEvents_.Update();
     scene_.StartPending();
     StepPhysics();
     scene_.Update();

@@ -6,6 +6,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/UiEvents.h"
 
 namespace vantorq {
 
@@ -27,6 +28,7 @@ private:
 
     TweenRunner tweens_;
     SceneLoader loader_;
+    UiEvents uiEvents_;
     Scene scene_;
     /// The part of a physics step that the frames have run ahead, 0..1.
     double stepFraction_ = 0;

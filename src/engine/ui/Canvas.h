@@ -43,13 +43,21 @@ public:
     static Canvas* RootOf(const Node& node);
     /// Sizes and places a root canvas for the present screen. It happens by itself, from waking on.
     void Fit();
-    /// The camera through which this root canvas is seen and pressed; none for an overlay.
-    const Camera* Viewer() const;
+    /// Keeps every canvas of Camera mode in front of its camera.
+    static void FollowCameras();
+
+    // Between a root canvas's own space and the screen; none where no camera sees the point.
+    std::optional<Vec2> ToScreen(Vec2 point) const;
+    std::optional<Vec2> FromScreen(Vec2 screenPoint) const;
+    /// From a root canvas's own space to the world that `viewer` sees, or to screen pixels without one.
+    Mat4 Matrix(const Camera* viewer) const;
+    bool IsSeenBy(const Camera& viewer) const;
 
 private:
     void Awake() override { Fit(); }
     void OnEnable() override;
     void OnDisable() override;
+    const Camera* Viewer() const;
 
     std::optional<int> sortOrder_;
 };

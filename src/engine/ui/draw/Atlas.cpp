@@ -1,0 +1,90 @@
+#include "engine/ui/draw/Atlas.h"
+
+#include <bit>
+
+#include "engine/render/Bitmap.h"
+#include "engine/ui/text/Font.h"
+
+namespace vantorq {
+namespace {
+
+constexpr int kSide = 2048;
+constexpr int kShelfStep = 12;
+// Pictures come in sizes that are powers of two, so that a growing icon is not drawn anew on every frame.
+constexpr unsigned kSmallestPicture = 32, kLargestPicture = 512;
+
+Bitmap Halved(const Bitmap& image) {
+    Bitmap half(image.width / 2, image.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const auto at = [&](int dx, int dy) { return glm::ivec4(image.At(2 * x + dx, 2 * y + dy)); };
+            half.At(x, y) = (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1)) / 4;
+        }
+    }
+    return half;
+}
+
+Bitmap Load(const std::string& asset, int side) {
+    if (asset.ends_with(".svg")) return Bitmap::FromSvgAsset(asset, side, side);
+    Bitmap image = Bitmap::FromPngAsset(asset);
+    while (std::max(image.width, image.height) >= 2 * side) image = Halved(image);
+    return image;
+}
+
+/// With a clear pixel all round, so that filtering never reaches a neighbour.
+Bitmap Framed(const Bitmap& image) {
+    Bitmap framed(image.width + 2, image.height + 2);
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(&image.pixels[y * image.width], image.width, &framed.At(1, y + 1));
+    return framed;
+}
+
+}  // namespace
+
+Atlas::Atlas() : texture_({kSide, kSide}) {}
+
+const Atlas::Entry& Atlas::Glyph(char32_t character) {
+    const auto [entry, isNew] = glyphs_.try_emplace(character);
+    if (!isNew) return entry->second;
+    const Font::GlyphField field = Font::MakeField(character);
+    Bitmap image(field.width, field.height, kWhite);
+    for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i].a = field.distances[i];
+    return entry->second = Store(image, field.area);
+}
+
+const Atlas::Entry& Atlas::Picture(const std::string& asset, float pixels, bool grey) {
+    const int side = std::bit_ceil(static_cast<unsigned>(Clamp(pixels, kSmallestPicture, kLargestPicture)));
+    const auto [entry, isNew] = pictures_.try_emplace({asset, side, grey});
+    if (!isNew) return entry->second;
+    Bitmap image = Load(asset, side);
+    if (grey) {
+        for (Pixel& pixel : image.pixels) pixel.r = pixel.g = pixel.b = (pixel.r + 2 * pixel.g + pixel.b) / 4;
+    }
+    return entry->second = Store(image, {{}, Vec2(image.width, image.height)});
+}
+
+void Atlas::Clear() {
+    glyphs_.clear();
+    pictures_.clear();
+    shelves_.clear();
+    top_ = 0;
+    overflowed_ = false;
+}
+
+Atlas::Entry Atlas::Store(const Bitmap& image, Rect area) {
+    if (image.pixels.empty()) return {};
+    const Bitmap framed = Framed(image);
+    const int height = (framed.height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    glm::ivec2& free = shelves_.try_emplace(height, kSide, 0).first->second;
+    if (free.x + framed.width > kSide) {
+        overflowed_ |= top_ + height > kSide;
+        if (overflowed_) return {};
+        free = {0, std::exchange(top_, top_ + height)};
+    }
+    texture_.Write(framed, free);
+    const Vec2 corner = Vec2(free) + 1.f;
+    free.x += framed.width;
+    return {{(corner + Vec2(0, image.height)) / float{kSide}, (corner + Vec2(image.width, 0)) / float{kSide}}, area};
+}
+
+}  // namespace vantorq

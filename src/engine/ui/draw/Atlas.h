@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/render/gl/GlObjects.h"
+#include "engine/ui/Rect.h"
+
+namespace vantorq {
+
+/// The one texture that holds the UI's glyphs and icons, each added when it is first drawn.
+class Atlas {
+public:
+    /// Empty for what could not be read or found no room.
+    struct Entry {
+        /// The texture coordinates of the lower left and upper right corners.
+        Rect uv;
+        /// A glyph's place from the pen, in shares of its size; a picture's proportions.
+        Rect area;
+    };
+
+    Atlas();
+
+    const Entry& Glyph(char32_t character);
+    /// Sharp enough to be shown `pixels` across.
+    const Entry& Picture(const std::string& asset, float pixels, bool grey);
+    const GlTexture& texture() const { return texture_; }
+
+    bool HasOverflowed() const { return overflowed_; }
+    void Clear();
+
+private:
+    Entry Store(const Bitmap& image, Rect area);
+
+    GlTexture texture_;
+    std::unordered_map<char32_t, Entry> glyphs_;
+    std::map<std::tuple<std::string, int, bool>, Entry> pictures_;
+    /// The next free corner on the shelf of each height, and where the next shelf begins.
+    std::map<int, glm::ivec2> shelves_;
+    int top_ = 0;
+    bool overflowed_ = false;
+};
+
+}  // namespace vantorq
