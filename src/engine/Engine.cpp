@@ -1,13 +1,15 @@
 #include "engine/Engine.h"
 
 #include "engine/core/Random.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/platform/Input.h"
 
 namespace vantorq {
 
 using Moment = RoutineScheduler::Moment;
 
-Engine::Engine(uint64_t seed, std::vector<SceneDefinition> scenes) : loader_(std::move(scenes)) {
+Engine::Engine(uint64_t seed, std::vector<SceneDefinition> scenes)
+    : physics_(std::make_unique<physics::PhysicsWorld>()), loader_(std::move(scenes)) {
     Time::state_ = {};
     Input::state_ = {};
     Random::Generator() = Rng(seed);
@@ -42,10 +44,13 @@ void Engine::StepPhysics() {
     Time::state_.inPhysicsStep = true;
     for (; stepFraction_ >= 1 && Time::PhysicsStep() >= kShortestStep; --stepFraction_) {
         Time::state_.runningStep = Time::PhysicsStep();
+        physics_->BeginStep();
         scene_.FixedUpdate();
+        physics_->Step(Time::Delta());
         scene_.routines_.Resume(Moment::AfterPhysicsStep);
     }
     Time::state_.inPhysicsStep = false;
+    physics_->Interpolate(static_cast<float>(stepFraction_));
 }
 
 void Engine::SetInBackground(bool hidden) {

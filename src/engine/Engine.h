@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/animation/Tween.h"
@@ -9,6 +10,10 @@
 #include "engine/ui/UiEvents.h"
 
 namespace vantorq {
+
+namespace physics {
+class PhysicsWorld;
+}
 
 /// The simulation: it owns the scene and the systems that serve it, and runs them in a frame's order. It needs no
 /// window, and the same seed, frame times and input always play out alike. One exists at a time.
@@ -26,6 +31,7 @@ public:
 private:
     void StepPhysics();
 
+    std::unique_ptr<physics::PhysicsWorld> physics_;
     TweenRunner tweens_;
     SceneLoader loader_;
     UiEvents uiEvents_;

@@ -9,7 +9,11 @@
 namespace vantorq {
 
 class RigidBody;
+
+namespace physics {
+class PhysicsWorld;
 class Shape;
+}  // namespace physics
 
 /// A volume that bodies bump into and casts hit, on its node's layer and at its node's scale. It is part of the
 /// nearest rigid body at or above its node, or of the fixed world. Switch it with SetEnabled.
@@ -32,8 +36,8 @@ protected:
     void Reshape();
 
 private:
-    friend class PhysicsWorld;
-    friend class Shape;
+    friend class physics::PhysicsWorld;
+    friend class physics::Shape;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -43,7 +47,7 @@ private:
     Vec3 center_;
     bool trigger_ = false;
     std::vector<Ref<Collider>> ignored_;
-    std::unique_ptr<Shape> shape_;
+    std::unique_ptr<physics::Shape> shape_;
 };
 
 class BoxCollider : public Collider {

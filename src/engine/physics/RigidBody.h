@@ -7,7 +7,10 @@
 
 namespace vantorq {
 
+namespace physics {
 class Body;
+class PhysicsWorld;
+}  // namespace physics
 
 enum class ForceMode {
     /// Acts over the next step.
@@ -83,8 +86,9 @@ public:
     void AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode = ForceMode::Force);
 
 private:
-    friend class Body;
-    friend class PhysicsWorld;
+    friend class physics::Body;
+    friend class physics::PhysicsWorld;
+    friend class WheelCollider;
 
     /// What has been asked since the last step, for each ForceMode.
     struct Pending {
@@ -105,7 +109,7 @@ private:
     Vec3 angularVelocity_;
     Pending forces_;
     Pending torques_;
-    std::unique_ptr<Body> body_;
+    std::unique_ptr<physics::Body> body_;
 };
 
 }  // namespace vantorq

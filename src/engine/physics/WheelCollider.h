@@ -4,6 +4,10 @@
 
 namespace vantorq {
 
+namespace physics {
+class Suspension;
+}
+
 /// A wheel of the rigid body above it: a ray with a spring, a damper and side grip, which rolls without resistance.
 /// Its node is the hub of the car at rest; the springs are set so that the car then stands level, whatever its mass.
 /// It stands on whatever its layer collides with, but for triggers and its own car.
@@ -31,10 +35,11 @@ public:
     float Compression() const { return compression_; }
 
 private:
-    friend class Suspension;
+    friend class physics::Suspension;
 
     void OnEnable() override;
     void OnDisable() override;
+    void TellBody();
 
     bool grounded_ = false;
     float compression_ = 0;
