@@ -42,6 +42,13 @@ endfunction()
 
 function(vantorq_library name)
     vantorq_sources(sources ${ARGN})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
     target_precompile_headers(${name} PRIVATE ${COMMON_HEADERS})
+endfunction()
+
+function(vantorq_program name main)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+    add_dependencies(${name} assets)
 endfunction()

@@ -18,7 +18,7 @@ public:
 
     /// In rising order of speed.
     std::vector<Loop> loops;
-    /// 0..maxRpm. The voice glides there; near 0 it idles and dies away.
+    /// 0..maxRpm. The voice glides there; at 0 it idles.
     float currentRpm = 0;
     float maxRpm = 8000;
     float masterVolume = 1;

@@ -1,0 +1,150 @@
+#include "engine/audio/AudioDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "engine/core/Log.h"
+#include "engine/scene/ActiveList.h"
+
+namespace vantorq {
+namespace {
+
+/// Room for several loud sounds at once; the device's limiter catches the rest.
+constexpr float kHeadroom = 0.7f;
+constexpr size_t kMostVoices = 48;
+/// A shorter clip is computed in less than a frame, and must not come late.
+constexpr float kLongestInstantClip = 0.7f;
+
+void CloseDevice(ALCdevice* device) {
+    alcCloseDevice(device);
+}
+
+void CloseContext(ALCcontext* context) {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+}
+
+ALCcontext* OpenContext(ALCdevice* device, AudioDevice::Output output) {
+    std::vector<ALCint> wishes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+    if (output == AudioDevice::Output::Memory) {
+        wishes.insert(wishes.end(), {ALC_FREQUENCY, kSampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    }
+    wishes.push_back(0);
+    return alcCreateContext(device, wishes.data());
+}
+
+/// OpenAL's listener stays at its origin and looks along -z.
+Vec3 AsHeard(const AudioSource& source) {
+    const auto& listeners = ActiveList<AudioListener>::All();
+    if (source.fullVolumeRange <= 0 || listeners.empty()) return {};
+    return listeners.back()->node().InverseTransformPoint(source.node().Position()) * Vec3(1, 1, -1);
+}
+
+}  // namespace
+
+AudioDevice::AudioDevice(Output output)
+    : output_(output),
+      device_(output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr), CloseDevice),
+      context_(nullptr, CloseContext) {
+    if (device_) context_.reset(OpenContext(device_.get(), output));
+    if (!context_) {
+        Log::Info("There is no sound device: playing in silence.");
+        return;
+    }
+    alcMakeContextCurrent(context_.get());
+    alListenerf(AL_GAIN, kHeadroom);
+}
+
+AudioDevice::~AudioDevice() {
+    for (const auto& [id, voice] : voices_) alDeleteSources(1, &voice.name);
+    for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
+}
+
+void AudioDevice::Update() {
+    if (!context_) return;
+    for (auto& [id, voice] : voices_) voice.wanted = false;
+    for (const AudioSource* source : ActiveList<AudioSource>::All()) {
+        for (const AudioSource::Playback& playback : source->playbacks_) {
+            if (source->IsOver(playback)) continue;
+            if (Voice* voice = VoiceOf(playback)) Tune(*voice, *source, playback);
+        }
+    }
+    RetireVoices();
+}
+
+void AudioDevice::SetPaused(bool paused) {
+    if (context_) paused ? alcDevicePauseSOFT(device_.get()) : alcDeviceResumeSOFT(device_.get());
+}
+
+std::vector<float> AudioDevice::Listen(float seconds) {
+    const int frames = RoundToInt(seconds * kSampleRate);
+    std::vector<float> mix(2 * frames);
+    alcRenderSamplesSOFT(device_.get(), mix.data(), frames);
+    return mix;
+}
+
+/// 0 while the clip is still being computed.
+unsigned AudioDevice::BufferOf(ClipPtr clip) {
+    Buffer& buffer = buffers_[clip];
+    if (buffer.name != 0) return buffer.name;
+
+    if (!buffer.samples.valid()) {
+        const bool atOnce = output_ == Output::Memory || clip->Length() <= kLongestInstantClip;
+        buffer.samples = std::async(atOnce ? std::launch::deferred : std::launch::async, &AudioClip::Synthesize, clip);
+    }
+    if (buffer.samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return 0;
+
+    const AudioClip::Samples samples = buffer.samples.get();
+    alGenBuffers(1, &buffer.name);
+    alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(float)), kSampleRate);
+    return buffer.name;
+}
+
+AudioDevice::Voice* AudioDevice::VoiceOf(const AudioSource::Playback& playback) {
+    if (const auto playing = voices_.find(playback.id); playing != voices_.end()) return &playing->second;
+    const unsigned buffer = BufferOf(playback.clip);
+    if (buffer == 0 || voices_.size() >= kMostVoices) return nullptr;
+
+    Voice& voice = voices_[playback.id];
+    alGenSources(1, &voice.name);
+    alSourcei(voice.name, AL_BUFFER, static_cast<ALint>(buffer));
+    return &voice;
+}
+
+void AudioDevice::Tune(Voice& voice, const AudioSource& source, const AudioSource::Playback& playback) {
+    const Vec3 place = AsHeard(source);
+    alSourcef(voice.name, AL_GAIN, source.mute ? 0 : Clamp01(source.volume * playback.volumeScale));
+    alSourcef(voice.name, AL_PITCH, source.pitch);
+    alSourcei(voice.name, AL_LOOPING, source.Loops(playback));
+    alSource3f(voice.name, AL_POSITION, place.x, place.y, place.z);
+    alSourcef(voice.name, AL_REFERENCE_DISTANCE, std::max(1.f, source.fullVolumeRange));
+    voice.wanted = true;
+    voice.endTime = source.Loops(playback) ? HUGE_VAL : playback.endTime;
+
+    ALint state = 0;
+    alGetSourcei(voice.name, AL_SOURCE_STATE, &state);
+    if (state == AL_INITIAL) alSourcePlay(voice.name);
+}
+
+// A voice whose time is up may ring out. One that was cut short is silenced a frame before it goes, or it would click.
+void AudioDevice::RetireVoices() {
+    for (auto entry = voices_.begin(); entry != voices_.end();) {
+        Voice& voice = entry->second;
+        ALint state = AL_PLAYING;
+        if (!voice.wanted) alGetSourcei(voice.name, AL_SOURCE_STATE, &state);
+        if (voice.fading || state != AL_PLAYING) {
+            alDeleteSources(1, &voice.name);
+            entry = voices_.erase(entry);
+            continue;
+        }
+        voice.fading = !voice.wanted && Time::UnscaledNow() < voice.endTime;
+        if (voice.fading) alSourcef(voice.name, AL_GAIN, 0);
+        ++entry;
+    }
+}
+
+}  // namespace vantorq

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <future>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+
+struct ALCdevice_struct;
+struct ALCcontext_struct;
+
+namespace vantorq {
+
+/// Makes the scene's audio sources heard, through OpenAL. It only reads the scene. Without a device it does nothing.
+class AudioDevice {
+public:
+    enum class Output {
+        Speakers,
+        /// Mixed on request by Listen; for tests.
+        Memory,
+    };
+
+    explicit AudioDevice(Output output);
+    ~AudioDevice();
+
+    /// After each frame: starts, tunes and stops the voices to match the sources.
+    void Update();
+    void SetPaused(bool paused);
+    /// The next stretch of the mix, left and right in turn. For Output::Memory.
+    std::vector<float> Listen(float seconds);
+
+private:
+    struct Buffer {
+        std::future<AudioClip::Samples> samples;
+        unsigned name = 0;
+    };
+
+    struct Voice {
+        unsigned name = 0;
+        bool wanted = true;
+        bool fading = false;
+        /// When it would end by itself, on the game's unscaled clock.
+        double endTime = 0;
+    };
+
+    unsigned BufferOf(ClipPtr clip);
+    Voice* VoiceOf(const AudioSource::Playback& playback);
+    void Tune(Voice& voice, const AudioSource& source, const AudioSource::Playback& playback);
+    void RetireVoices();
+
+    Output output_;
+    std::unique_ptr<ALCdevice_struct, void (*)(ALCdevice_struct*)> device_;
+    std::unique_ptr<ALCcontext_struct, void (*)(ALCcontext_struct*)> context_;
+    std::map<ClipPtr, Buffer> buffers_;
+    std::map<uint64_t, Voice> voices_;
+};
+
+}  // namespace vantorq

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "playtest/Playtest.h"
+#include "support/TempFolder.h"
+
+namespace vantorq {
+
+/// The whole game in a data folder of its own, played through the pointer. A test fails if it logs a warning or an
+/// error that it did not expect.
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() { options.launch.dataFolder = folder.Path(); }
+    void TearDown() override;
+
+    /// Starts the game and runs until the game scene stands. With a text, that is the store first: `{"fakeLevel": 7}`.
+    void Launch(const std::string& preferences = {});
+    /// Quits as closing the window does and launches again. Statics live on, unlike in a real restart.
+    void Restart() { Launch(); }
+    void ExpectProblems(int count) { expectedProblems_ += count; }
+
+    TempFolder folder;
+    /// May be changed before Launch.
+    Options options;
+    std::unique_ptr<Playtest> game;
+
+private:
+    int expectedProblems_ = Log::ProblemCount();
+};
+
+}  // namespace vantorq

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/render/RenderPass.h"
+#include "playtest/View.h"
+
+// The driver's records in the form in which it answers.
+namespace vantorq {
+
+using Json = nlohmann::ordered_json;
+
+Json ToJson(const View& view);
+Json ToJson(View::Phase phase);
+Json ToJson(const FrameStats& stats);
+
+}  // namespace vantorq

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "playtest/Monkey.h"
+
+namespace vantorq {
+
+/// Carries out the driver's commands (see docs/playtest.md), answering each with one line of JSON.
+class Interpreter {
+public:
+    explicit Interpreter(Playtest& game) : game_(game), monkey_(game) {}
+
+    /// Until "quit" or the end of the input. Blank lines and lines that begin with '#' get no answer.
+    void Serve(std::istream& commands, std::ostream& answers);
+
+private:
+    class Arguments;
+
+    nlohmann::ordered_json Execute(const std::string& command, Arguments& arguments);
+    bool Touch(const std::string& command, Arguments& arguments);
+    void Expect(Arguments& arguments);
+
+    Playtest& game_;
+    Monkey monkey_;
+};
+
+}  // namespace vantorq
