@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace vantorq {
 
@@ -13,6 +14,9 @@ struct LaunchOptions {
     bool noAds = false;
 
     static LaunchOptions& Current();
+
+    /// A file in the data folder; an empty path when there is no folder.
+    std::filesystem::path DataFile(std::string_view name) const { return dataFolder.empty() ? "" : dataFolder / name; }
 };
 
 }  // namespace vantorq

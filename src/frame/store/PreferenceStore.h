@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,6 +40,7 @@ public:
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
     void DeleteKey(std::string_view key);
+    void DeleteKeysIf(const std::function<bool(std::string_view key)>& isDoomed);
     void DeleteAll();
 
 private:

@@ -43,6 +43,8 @@ struct DebugRequiredModFormula {
     std::vector<int> baseLevels;
 
     using Rows = std::span<const DebugLevelData>;
+    /// Level 1 and the levels that unlock a part type, in rising order.
+    static std::vector<int> FindKeyLevels(Rows rows);
     /// The requirements of levels 1 to `maxLevel`.
     std::vector<int> CalculateRequiredCount(int maxLevel, Rows rows, const Curve& curve) const;
     int CalculateRequiredCount_Single(int level, Rows rows, const Curve& curve) const;

@@ -1,0 +1,114 @@
+#include "frame/data/Data.h"
+#include "frame/files/JsonRecords.h"
+#include "frame/files/NrbfRecords.h"
+#include "frame/files/SafeFile.h"
+#include "frame/shared/LaunchOptions.h"
+#include "frame/store/PreferenceStore.h"
+
+// The data hub's files and assets.
+namespace vantorq {
+namespace {
+
+/// `findFault` says in words what makes a record that was read unusable, if anything does.
+template <class Record>
+std::optional<Record> ReadRecordFile(const std::filesystem::path& path, auto findFault) {
+    const std::optional<std::string> bytes = SafeFile::Read(path);
+    if (!bytes) return std::nullopt;
+    std::string fault;
+    try {
+        Record record = Nrbf::Load<Record>(*bytes);
+        fault = std::invoke(findFault, record);
+        if (fault.empty()) return record;
+    } catch (const std::runtime_error& failure) {
+        fault = failure.what();
+    }
+    SafeFile::SetAside(path, fault);
+    return std::nullopt;
+}
+
+void WriteRecordFile(const std::filesystem::path& path, const auto& record) {
+    if (!path.empty()) SafeFile::Write(path, Nrbf::Save(record));
+}
+
+template <class Row>
+std::vector<Row> LoadTable(const std::string& asset) {
+    return JsonRecords::Load<std::vector<Row>>(asset).value_or(std::vector<Row>{});
+}
+
+void LoadCarData(const Data::CarDresser& dress) {
+    std::vector<CarData>& cars = Data::enemyCarData = LoadTable<CarData>("cars.json");
+    std::ranges::stable_sort(cars, {}, &CarData::level);
+    if (const auto twin = std::ranges::adjacent_find(cars, {}, &CarData::level); twin != cars.end()) {
+        Log::Error("cars.json: two cars have the id {}", twin->level);
+    }
+    if (dress) std::ranges::for_each(cars, dress);
+
+    Data::allCarData.clear();
+    std::ranges::copy_if(cars, std::back_inserter(Data::allCarData), &CarData::isPurchasable);
+}
+
+void LoadCarLevelData() {
+    Data::allCarLevelData = LoadTable<CarLevelData>("car-levels.json");
+    for (const CarLevelData& row : Data::allCarLevelData) {
+        for (const int carId : row.offeredCarLevels) {
+            if (!Data::GetCarData(carId)) Log::Error("car-levels.json: level {} offers no such car as {}", row.level, carId);
+        }
+    }
+}
+
+}  // namespace
+
+void Data::Load(const CarDresser& dress) {
+    if (!isDataLoaded) {
+        mainParameters = LoadDebugParametersData();
+        LoadCarData(dress);
+        LoadCarLevelData();
+        playerData = LoadPlayerData();
+        isDataLoaded = true;
+    }
+    allLevelData = DebugToRealLevelData(mainParameters.levelData);
+    std::ranges::stable_sort(allLevelData, {}, &LevelData::level);
+}
+
+std::filesystem::path Data::PlayerDataPath() {
+    return LaunchOptions::Current().DataFile("playerData.data");
+}
+
+PlayerData Data::LoadPlayerData() {
+    const auto findFault = [](const PlayerData& save) {
+        return GetCarData(save.GetActiveCarIndex()) ? "" : "its car is not in the catalogue";
+    };
+    return ReadRecordFile<PlayerData>(PlayerDataPath(), findFault).value_or(PlayerData{});
+}
+
+void Data::SavePlayerData() {
+    WriteRecordFile(PlayerDataPath(), playerData);
+    PreferenceStore::Current().Flush();
+}
+
+void Data::DeletePlayerData() {
+    SafeFile::Delete(PlayerDataPath());
+}
+
+std::filesystem::path Data::DebugParametersPath() {
+    return LaunchOptions::Current().DataFile("dataParameters.data");
+}
+
+DebugParameters Data::LoadDebugParametersData() {
+    if (auto saved = ReadRecordFile<DebugParameters>(DebugParametersPath(), &DebugParameters::FindFault)) return *saved;
+
+    const auto builtIn = JsonRecords::Load<DebugParameters>("tuning.json");
+    if (!builtIn) throw std::runtime_error("COULD NOT FIND ANY PARAMETER DATA");
+    if (const std::string fault = builtIn->FindFault(); !fault.empty()) throw std::runtime_error("tuning.json: " + fault);
+    return *builtIn;
+}
+
+void Data::SaveDebugParametersData(const DebugParameters& parameters) {
+    WriteRecordFile(DebugParametersPath(), parameters);
+}
+
+void Data::DeleteDebugParameters() {
+    SafeFile::Delete(DebugParametersPath());
+}
+
+}  // namespace vantorq

@@ -1,0 +1,75 @@
+#include "frame/effects/FXManager.h"
+
+#include <algorithm>
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
+
+namespace vantorq {
+
+void FXManager::Awake() {
+    instance = this;
+    fxParent_ = Node::Create("Effects Parent");
+    fxParent_->SetActive(true);
+}
+
+void FXManager::PlayFX(FX fx, Vec3 position, float selfDestructTime) {
+    Play(fx, {.position = position}, selfDestructTime);
+}
+
+void FXManager::PlayFX(FX fx, Vec3 position, Quat rotation, float selfDestructTime) {
+    Play(fx, {.position = position, .rotation = rotation}, selfDestructTime);
+}
+
+void FXManager::PlayFX(FX fx, Node* parent, Vec3 position, float selfDestructTime) {
+    Play(fx, {.parent = parent, .position = position}, selfDestructTime);
+}
+
+void FXManager::PlayFX(FX fx, Node* parent, Vec3 position, Vec3 scale, float selfDestructTime) {
+    Play(fx, {.parent = parent, .position = position, .scale = scale}, selfDestructTime);
+}
+
+void FXManager::PlayFX(FX fx, Node* parent, float selfDestructTime) {
+    if (parent) Play(fx, {parent, parent->Position(), parent->Rotation()}, selfDestructTime);
+}
+
+// Placed before it is switched on, so that its first particles are born in the right spot.
+void FXManager::Play(FX fx, const Placement& placement, float seconds) {
+    Node* effect = instance ? instance->Take(fx) : nullptr;
+    if (!effect) return;
+    const Vec3 ownScale = effect->Scale();
+    effect->SetPosition(placement.position);
+    effect->SetRotation(placement.rotation.value_or(kNoRotation));
+    effect->SetScale(placement.scale.value_or(ownScale));
+    if (placement.parent) effect->SetParent(placement.parent);
+    effect->SetActive(true);
+    instance->StartRoutine(instance->PutBack(effect, ownScale, seconds));
+}
+
+// An effect is busy until its own timer puts it back, even under a parent that has been hidden meanwhile.
+Node* FXManager::Take(FX fx) {
+    std::vector<Ref<Node>>& effects = pool_[fx];
+    std::erase_if(effects, [](const Ref<Node>& effect) { return !effect; });
+    for (Node* effect : effects) {
+        if (!effect->IsActive()) return effect;
+    }
+
+    const auto prefab = std::ranges::find(fxPrefabs, fx, &FXPrefab::prefabType);
+    if (prefab == fxPrefabs.end()) {
+        Log::Error("the effect {} has no template", EnumName(fx));
+        return nullptr;
+    }
+    Node& effect = prefab->prefabObj();
+    effect.SetParent(fxParent_);
+    return effects.emplace_back(effect);
+}
+
+Routine FXManager::PutBack(Ref<Node> effect, Vec3 scale, float delay) {
+    co_await Seconds(delay);
+    if (!effect) co_return;
+    effect->SetActive(false);
+    effect->SetParentKeepingLocalPose(fxParent_);
+    effect->SetScale(scale);
+}
+
+}  // namespace vantorq

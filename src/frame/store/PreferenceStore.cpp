@@ -1,0 +1,108 @@
+#include "frame/store/PreferenceStore.h"
+
+#include <limits>
+#include <utility>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "frame/files/SafeFile.h"
+
+namespace vantorq {
+namespace {
+
+using nlohmann::json;
+
+float Finite(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return std::isnan(value) ? 0 : static_cast<float>(std::clamp(value, -kLargest, kLargest));
+}
+
+std::string Written(int value) {
+    return std::to_string(value);
+}
+
+// A point or an exponent is what tells a float from an integer in the file.
+std::string Written(float value) {
+    const std::string text = fmt::to_string(value);
+    return text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
+}
+
+std::string Written(const std::string& text) {
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+bool IsInt(const json& value) {
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<uint64_t>());
+    return value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
+}
+
+}  // namespace
+
+PreferenceStore& PreferenceStore::Current() {
+    static PreferenceStore store;
+    return store;
+}
+
+void PreferenceStore::Open(std::filesystem::path file) {
+    *this = {};
+    file_ = std::move(file);
+    const std::optional<std::string> text = SafeFile::Read(file_);
+    if (text && !ReadJson(*text)) SafeFile::SetAside(file_, "it is no JSON object");
+}
+
+bool PreferenceStore::ReadJson(std::string_view text) {
+    const json object = json::parse(text, nullptr, false);
+    if (!object.is_object()) return false;
+    for (const auto& [key, value] : object.items()) {
+        if (IsInt(value)) values_[key] = value.get<int>();
+        if (value.is_number_float()) values_[key] = Finite(value.get<double>());
+        if (value.is_string()) values_[key] = value.get<std::string>();
+    }
+    return true;
+}
+
+void PreferenceStore::Flush() {
+    if (changed_ && !file_.empty()) changed_ = !SafeFile::Write(file_, ToJson() + '\n');
+}
+
+std::string PreferenceStore::ToJson() const {
+    std::vector<std::string> members;
+    for (const auto& [key, value] : values_) {
+        members.push_back(Written(key) + ": " + std::visit([](const auto& held) { return Written(held); }, value));
+    }
+    return fmt::format("{{{}}}", fmt::join(members, ", "));
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Set(key, Finite(value));
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+    const auto entry = values_.find(key);
+    if (entry != values_.end() && entry->second == value) return;
+    values_.insert_or_assign(std::string(key), std::move(value));
+    changed_ = true;
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    changed_ |= values_.erase(std::string(key)) > 0;
+}
+
+void PreferenceStore::DeleteKeysIf(const std::function<bool(std::string_view key)>& isDoomed) {
+    changed_ |= std::erase_if(values_, [&](const auto& entry) { return isDoomed(entry.first); }) > 0;
+}
+
+void PreferenceStore::DeleteAll() {
+    DeleteKeysIf([](std::string_view) { return true; });
+}
+
+}  // namespace vantorq

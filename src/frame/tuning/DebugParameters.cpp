@@ -1,0 +1,59 @@
+#include "frame/tuning/DebugParameters.h"
+
+#include <algorithm>
+
+#include "engine/core/EnumNames.h"
+#include "frame/shared/GameDifficulty.h"
+
+namespace vantorq {
+namespace {
+
+constexpr size_t kKeyLevelCount = 4;
+constexpr int kCarsInRace = 4;
+
+/// The name of a record's first number that is below zero; empty when none is.
+template <class Record>
+std::string FindNegative(const Record& record) {
+    std::string found;
+    Record::Fields([&]<class Member>(const char* name, Member Record::*member) {
+        if constexpr (std::same_as<Member, int> || std::same_as<Member, float>) {
+            if (found.empty() && record.*member < 0) found = name;
+        }
+    });
+    return found;
+}
+
+}  // namespace
+
+int DebugParameters::GetRewardLevel(RewardType reward) const {
+    const auto row = std::ranges::find(levelData, reward, &DebugLevelData::startReward);
+    return row == levelData.end() ? kUnreachedLevel : row->level;
+}
+
+std::string DebugParameters::FindFault() const {
+    const DebugRequiredModFormula& required = requiredModFormula;
+    const std::pair<bool, const char*> rules[] = {
+        {required.keyLevels.size() == kKeyLevelCount, "keyLevels needs four entries"},
+        {required.baseLevels.size() == kLevelsPerChapter, "baseLevels needs four entries"},
+        {required.minReq <= required.maxReq, "minReq is above maxReq"},
+        {difficultyFormula.incrementals.size() == kLevelsPerChapter, "incrementals needs four entries"},
+        {difficultyFormula.bases.size() == kLevelsPerChapter, "bases needs four entries"},
+        {gameParameters.difficultyMultipliers.size() >= EnumValues<GameDifficulty>().size(),
+         "difficultyMultipliers needs five entries"},
+        {gameParameters.placementRequirement >= 1 && gameParameters.placementRequirement <= kCarsInRace,
+         "placementRequirement is no rank from 1 to 4"},
+        {std::ranges::all_of(levelData, [](const DebugLevelData& row) { return row.level >= 1; }),
+         "levelData has a level below 1"},
+        {DebugRequiredModFormula::FindKeyLevels(levelData).size() <= kKeyLevelCount,
+         "levelData unlocks part types on more than three levels"},
+    };
+    for (const auto& [holds, fault] : rules) {
+        if (!holds) return fault;
+    }
+    for (const std::string& name : {FindNegative(required), FindNegative(gameParameters), FindNegative(rvParameters)}) {
+        if (!name.empty()) return name + " is negative";
+    }
+    return {};
+}
+
+}  // namespace vantorq
