@@ -1,5 +1,6 @@
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "frame/files/NrbfFormat.h"
 
