@@ -48,6 +48,7 @@ public:
     /// Puts a new part into the first free cell. `adActive` makes it free; a `level` other than 0 makes it a bonus
     /// part.
     void OnItemPurchase(MergeType type, bool adActive, int level);
+    static int BonusPartLevel(MergeType type);
     void OnDowngradePurchase();
     void OnStartRace();
 
@@ -70,28 +71,34 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
+    void OnEnable() override { CancelDrag(); }
     void Update() override;
 
     // The drag.
     void OnClick();
+    void Lift(MergeBoardSlot& slot);
     void OnDrag();
     void OnClickRelease();
     void CheckDraggable();
     bool CanPlaceMerge() const;
+    bool IsTutorialGateOn() const;
+    bool IsDraggingFittedPart() const;
     void ClearDraggedProperties();
 
-    // The drop.
+    // The drop. Whichever of these takes the part ends the drag.
     /// False when the drop was refused in a way that leaves nothing to save.
     bool Drop(MergeBoardSlot* target);
     bool DropOnCarSlot(const MergeBoardSlot& target);
+    void ShowCantEquip() const;
     void MoveTo(MergeBoardSlot& cell);
     void OnDiscard();
     void OnMerge(MergeBoardSlot& slot);
+    void Celebrate(const MergeItem& merged) const;
     void OnPistonMerge(const MergeItem& piston);
     void OnPlaceMerge();
     void FitPart(MergeBoardSlot& carSlot, bool returnOldPart);
     void FitPiston();
+    void ActivatePiston(int level);
     void TakeOff();
     void ModLevelOP();
     void OnUpgradePurchase(const MergeItem& item);
@@ -99,8 +106,6 @@ private:
 
     Ref<MergeItem> draggedItem_;
     Ref<MergeBoardSlot> draggedSlot_;
-    /// The pointer is off the board, where a drop is a drop on the car.
-    bool overCar_ = false;
 };
 
 }  // namespace vantorq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Tween.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
@@ -20,10 +21,12 @@ public:
 
 private:
     void Awake() override;
+    void SlideBackground(Vec3 offset, float seconds);
     void FadeMaterial(int index, Color to);
 
     Color defaultInMatColor_, defaultOutMatColor_;
     Vec3 defaultBackgroundPos_{0}, defaultPos_{0};
+    Tween spin_;
 };
 
 }  // namespace vantorq

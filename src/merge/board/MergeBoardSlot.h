@@ -10,6 +10,7 @@ namespace vantorq {
 class AdStatus;
 class LockModUI;
 class MergeItem;
+class MeshRenderer;
 
 /// A place for one part: a board cell, one of the car's slots, or the slot of the reward pop-up.
 /// Its node's name is its key in the save, for good.
@@ -23,6 +24,9 @@ public:
     /// Some board cell holds a part of this one's level.
     bool readyToMerge = false;
 
+    /// Lights up under a dragged part; may be left out.
+    Ref<MeshRenderer> highlight;
+
     // What a bubble in this cell is dressed with.
     Ref<LockModUI> lockModUI;
     Ref<Node> chainParticle;
@@ -34,7 +38,7 @@ public:
     bool IsSingleSlot() const;
     bool HoldsBubble() const;
 
-    /// With `draggedSlot` the part flies in from there.
+    /// In place of any part it holds, which a piston only covers. With `draggedSlot` the part flies in from there.
     void AssignMergeItem(MergeItem& mergeItem, const MergeBoardSlot* draggedSlot = nullptr);
     /// Hands the part back to the pool; a bubble shrinks away first.
     void ClearSlot();

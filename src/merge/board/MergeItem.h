@@ -10,6 +10,10 @@ class MergeBoardSlot;
 /// A car part as the player handles it: on the board, in a car slot or in a reward pop-up.
 class MergeItem : public Component {
 public:
+    /// Its scale in a car slot, and as a reward.
+    static constexpr Vec3 kCarSlotScale{1.2f, 1.7f, 1.2f};
+    static constexpr float kRewardScale = 0.4f;
+
     MergeType itemType = MergeType::None;
     int level = 0;
     /// The slot it was last put into.
@@ -33,14 +37,19 @@ public:
     /// Seats the part in its slot, with a pop.
     void ResetTransform(bool exceptRot);
     void PopUp();
+    /// Ends a pop or a flight.
+    void StopMoving();
 
 private:
+    void OnDisable() override;
+    Vec3 RestingScale() const;
     void ShowTag(std::string_view text, bool shown);
     bool IsInCarSlot() const;
     Routine Pop();
 
     float originalScale_ = 1;
     Ref<Node> newTag_;
+    RoutineHandle pop_;
 };
 
 }  // namespace vantorq

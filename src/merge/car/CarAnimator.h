@@ -43,7 +43,7 @@ private:
     void Update() override;
     void PlayOnce(std::string_view clip);
     Routine LevelUpEvents();
-    Routine ResetAndStop();
+    Routine StopAfterStep();
     void CarLevelUp_PreSpin();
     void CarLevelUp_Landing();
 

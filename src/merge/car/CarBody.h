@@ -9,7 +9,7 @@
 
 namespace vantorq {
 
-class Collider;
+struct Material;
 class MeshRenderer;
 class TransformDataManager;
 enum class CurveType;
@@ -54,6 +54,7 @@ private:
     void OnEnable() override { Show(); }
     void Start() override { Show(); }
     void Show();
+    Material& Paint() const;
     Routine HighlightLerp(Color color, CurveType curveType, float duration);
 
     Color carColor_;

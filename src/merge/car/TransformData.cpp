@@ -22,6 +22,12 @@ void TransformData::ApplyTransform(Node& node) const {
     node.SetScale(localScale);
 }
 
+void ApplyPlacements(std::span<const TransformData> placements, std::span<const Ref<Node>> nodes) {
+    for (size_t i = 0; i < std::min(placements.size(), nodes.size()); ++i) {
+        if (nodes[i]) placements[i].ApplyTransform(*nodes[i]);
+    }
+}
+
 TirePositionData TirePositionData::Of(std::span<const Ref<Node>> tires) {
     TirePositionData data;
     for (int i = 0; i < std::ssize(tires); ++i) data[i] = TransformData::Of(*tires[i]);

@@ -11,6 +11,10 @@ namespace vantorq {
 
 class Node;
 
+/// How far a body sits behind the origin of its car's build, in whose frame its wheels and parts are placed. To put
+/// a wheel under the body itself, add this to its z.
+inline constexpr float kBodySetback = 0.256f;
+
 /// One node's placement within its parent.
 struct TransformData {
     Vec3 localPosition{0};
@@ -20,6 +24,9 @@ struct TransformData {
     static TransformData Of(const Node& node);
     void ApplyTransform(Node& node) const;
 };
+
+/// Places each node that has an entry and still exists.
+void ApplyPlacements(std::span<const TransformData> placements, std::span<const Ref<Node>> nodes);
 
 /// The placement of one part model: one entry for each of its nodes.
 struct ModTransformData {
@@ -33,6 +40,7 @@ struct TirePositionData {
 
     TransformData front_wheel_L, front_wheel_R, rear_wheel_L, rear_wheel_R;
 
+    static constexpr bool IsLeft(int index) { return index % 2 == 0; }
     /// From four wheel nodes in index order.
     static TirePositionData Of(std::span<const Ref<Node>> tires);
 

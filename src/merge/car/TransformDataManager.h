@@ -28,7 +28,6 @@ public:
     std::vector<Node*> GetTransforms() const;
 
 private:
-    void Awake() override;
     void TakeMounts();
 
     Ref<Node> nosBaseObj_, rocketBaseObj_, speedBoosterObj_;

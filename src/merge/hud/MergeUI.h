@@ -15,16 +15,19 @@ class Label;
 /// The merge screen's own controls: the buy bar's panel, the race button and the bin.
 class MergeUI : public Component {
 public:
+    static constexpr std::string_view kGoClip = "go";
     static inline Ref<MergeUI> instance;
 
-    /// `canvas` holds all of the HUD, the money included; `mergeCanvas` only what belongs to the board.
+    /// `canvas` holds all of this HUD; `mergeCanvas`, within it, what goes away with the board.
     Ref<Node> canvas, mergeCanvas;
     Ref<Node> moneyUI, raceButtonUI, buttonPanel, discardPanel;
     Ref<Node> thrashCan_active, thrashCan_inactive;
     Ref<Button> button_mod, button_go;
+    /// For a bar with one buy button; a bar with a button for each kind leaves them out.
     Ref<Label> cost_mod, modLevelText;
     Ref<Canvas> diamondCanvas;
     Ref<CanvasGroup> canvasGroup;
+    int leaderboardSortOrder = 3;
 
     /// "$999", "$1.0K", "$12.3M": the digit after the point is cut, not rounded.
     static std::string PriceText(int price);
@@ -39,7 +42,7 @@ public:
     void SetActiveDiscard(bool active) { discardPanel->SetActive(active); }
     void ChangeDiscardSprite(bool isHovered);
     void SetCanvasGroupAlpha(float value, float time);
-    /// Lifts the HUD above the leaderboard.
+    /// Gives the HUD its place while the leaderboard is open.
     void SortingOrderOP();
     void DiamondCanvasSetLayer(int layerValue);
 

@@ -8,6 +8,7 @@
 namespace vantorq {
 
 class Button;
+class Graphic;
 class ModPurchaseButton;
 
 /// The buy bar: a tab and a purchase button for each kind of part.
@@ -18,6 +19,8 @@ public:
     /// The tabs: exhaust, engine, tires, spoilers.
     std::vector<Ref<Button>> Buttons;
     Ref<Button> WheelButton;
+    /// One for each tab: green on the selected one, white on the others.
+    std::vector<Ref<Graphic>> tabMarks;
     /// Gathered from the bar's children when it wakes.
     std::vector<Ref<ModPurchaseButton>> modButtons;
     bool allowInput = true;

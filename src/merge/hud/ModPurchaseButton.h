@@ -53,10 +53,11 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     bool IsCoveredForGood() const { return IsUp(Overlay::Unlock) || IsUp(Overlay::BonusMod); }
     void WithdrawMoneyOffer();
-    Routine HideHighlightWhenReady();
+    static Routine HideHighlightWhenReady(Ref<Node> highlight);
 
     Color costTextColor_;
     Overlay overlay_ = Overlay::None;
@@ -65,6 +66,7 @@ private:
     /// Seconds since the last money video, and how many must pass before the next offer.
     float softCooldownTimer_ = 0, softCooldown_ = 0;
     bool incomeTimerActive_ = false;
+    bool started_ = false;
 };
 
 }  // namespace vantorq

@@ -1,0 +1,84 @@
+#include "merge/board/MergeItemPooler.h"
+
+#include <stdexcept>
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "frame/flow/Main.h"
+#include "merge/board/MergeItem.h"
+#include "merge/hud/ModButtonsManager.h"
+#include "merge/hud/ModPurchaseButton.h"
+#include "merge/visuals/Outlines.h"
+
+namespace vantorq {
+
+void MergeItemPooler::Awake() {
+    instance = this;
+    usedMergeItems = Main::GetMergeItems();
+    poolParent_ = Node::Create("Pool Parent");
+    poolParent_->SetActive(true);
+}
+
+MergeItem& MergeItemPooler::GetMergeItem(MergeType itemType, int level) {
+    std::vector<Ref<MergeItem>>& idle = idle_[{itemType, level}];
+    MergeItem& item = idle.empty() ? CreateMergeItem(itemType, level) : *idle.back();
+    if (!idle.empty()) idle.pop_back();
+    item.node().SetActive(true);
+    return item;
+}
+
+// Parts are made when first asked for: a level uses a handful of the two hundred templates.
+MergeItem& MergeItemPooler::CreateMergeItem(MergeType itemType, int level) {
+    const auto prefab = std::ranges::find_if(mergeItemPrefabs, [&](const MergePrefab& entry) {
+        return entry.itemType == itemType && entry.itemLevel == level;
+    });
+    if (prefab == mergeItemPrefabs.end()) {
+        throw std::out_of_range(fmt::format("no template for {} of level {}", EnumName(itemType), level));
+    }
+    Node& object = prefab->itemObject();
+    object.SetParentKeepingLocalPose(poolParent_);
+    auto& item = object.Add<MergeItem>();
+    item.Init(itemType, level);
+    return item;
+}
+
+void MergeItemPooler::Release(MergeItem& item) {
+    item.isRewardMod = item.isLockMod = false;
+    item.node().SetActive(false);
+    item.SetParent(poolParent_);
+    item.StopMoving();
+    item.node().SetLocalRotation(kNoRotation);
+    item.SetNew(false);
+    Outlines::Set(item.node(), Outlines::kNone);
+    idle_[{item.itemType, item.level}].emplace_back(item);
+}
+
+void MergeItemPooler::RemoveDeActiveMods() {
+    for (const auto& [key, items] : idle_) {
+        for (const auto& item : items) item->node().Destroy();
+    }
+    idle_.clear();
+}
+
+MergeType MergeItemPooler::GetRandomMergeType() const {
+    return Random::Pick(usedMergeItems);
+}
+
+MergeType MergeItemPooler::GetMergeType() const {
+    std::vector<MergeType> unlocked;
+    for (const auto& button : ModButtonsManager::instance->modButtons) {
+        if (button->isUnlocked) unlocked.push_back(button->type);
+    }
+    return unlocked.empty() ? MergeType::None : Random::Pick(unlocked);
+}
+
+std::vector<MergeType> MergeItemPooler::GetAvailableMergeTypes() const {
+    std::vector<MergeType> types;
+    for (const MergePrefab& prefab : mergeItemPrefabs) {
+        if (std::ranges::find(types, prefab.itemType) == types.end()) types.push_back(prefab.itemType);
+    }
+    return types;
+}
+
+}  // namespace vantorq
