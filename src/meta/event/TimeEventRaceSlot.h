@@ -28,8 +28,8 @@ public:
     void EnemyRaceTrigger(int rank);
     void CarIconPopup();
 
-    /// The miles that the row shows now.
-    int ShownScore() const { return shownScore_; }
+    /// Miles since the event's first level.
+    int Score() const { return score_; }
     bool IsRaceComplete() const { return isRaceComplete_; }
 
     static int PlayerGain(int rank);
@@ -40,13 +40,12 @@ private:
     void Awake() override;
 
     void Gain(int miles);
-    Routine SliderValueUpdater();
+    Routine SliderValueUpdater(int from);
     void ShowScore(int miles);
     void ShowBar(float value);
     void Complete();
 
-    /// Miles since the event's first level.
-    int score_ = 0, shownScore_ = 0;
+    int score_ = 0;
     /// Where this level began.
     int minScore_ = 0;
     float sliderVal_ = 0;

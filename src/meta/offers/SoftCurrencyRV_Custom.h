@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
-
-#include "engine/core/Color.h"
+#include "engine/core/Gradient.h"
 #include "engine/scene/Component.h"
 
 namespace vantorq {
@@ -25,7 +23,7 @@ public:
     Ref<Node> durationBarParent;
     Ref<Image> rvDurationBar;
     /// The bar's colour over its life, 0..1.
-    std::function<Color(float)> gradient;
+    Gradient gradient;
     Ref<Label> currenyText;
     Ref<CanvasGroup> group;
     Ref<AdStatus> adStatus;
@@ -40,6 +38,7 @@ private:
 
     static bool IsMoneyLow();
     void SetLoadingState(bool videoReady);
+    void ShowReward();
     Routine SetTimerOnRV();
 
     /// Seconds since the offer last closed.

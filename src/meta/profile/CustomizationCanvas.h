@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Sprite.h"
 
 namespace vantorq {
 
@@ -23,9 +23,9 @@ public:
     /// Active in the hierarchy exactly while the canvas is open.
     Ref<Image> Background;
     Ref<TextField> inputText;
-    Ref<Button> NameButton, FlagButton;
-    Ref<Image> nameButtonImage;
-    Sprite ButtonGreenBackground, ButtonGrayBackground;
+    Ref<Button> NameButton;
+    /// The name button's colour with and without text.
+    Color ButtonGreenBackground, ButtonGrayBackground;
     /// Stands in for an empty field.
     std::string defaultName = "Player#46259";
 

@@ -37,22 +37,19 @@ public:
     void AcquireSkill();
     /// Redraws the node from the stored state.
     void UpdateSkill();
-    void CheckAffordability();
 
     int GetCost() const { return cost; }
     int CalculateSoftReward() const;
     int CalculateHardReward() const;
 
 private:
-    void Start() override { UpdateSkill(); }
-
     void ApplyEffect() const;
     void UpdateLine();
     void UpdateIcon(const SkillManager& panel);
     void UpdateState(const SkillManager& panel);
     void UpdateAmountText();
     void UpdateUnequippableIcon();
-    void SetAffordability(bool isAffordable);
+    void CheckAffordability();
 };
 
 }  // namespace VantorqSkills

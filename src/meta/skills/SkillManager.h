@@ -58,6 +58,7 @@ private:
     void Update() override;
 
     std::vector<Ref<Skill>> skills_;
+    int shownPoints_ = 0;
     Tween fade_;
 };
 

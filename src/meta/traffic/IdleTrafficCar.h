@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -13,11 +12,8 @@ struct CarData;
 /// An ambient car on the idle road. The player takes its place in the world ranking by drawing level with it.
 class IdleTrafficCar : public Component {
 public:
-    /// Gives the car the body and wheel placements of a catalogue car.
+    /// Gives the car the looks of a catalogue car.
     std::function<void(const CarData&)> wearBody;
-    std::vector<Ref<Node>> Wheels;
-    /// Degrees a second.
-    float WheelRotSpeed = 0;
     Ref<CarInfoHandler> handler;
 
     /// Follows the player's idle speed.
@@ -27,6 +23,7 @@ public:
     void RestartOP(bool isForward);
 
 private:
+    void OnEnable() override { UpdateSpeed(); }
     void Start() override;
     void Update() override;
 

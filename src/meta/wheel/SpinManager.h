@@ -60,7 +60,6 @@ private:
     void RemoveSlot(const SpinSlot& slot);
     void StoreDraw() const;
     Routine Turn(Ref<SpinSlot> won, float duration, float endAngle);
-    void OnSpinAdWatched(bool watched);
 
     std::vector<Ref<SpinSlot>> allSlots_;
     /// Those still in the draw.

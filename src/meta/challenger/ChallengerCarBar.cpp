@@ -1,0 +1,41 @@
+#include "meta/challenger/ChallengerCarBar.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "frame/shared/Layers.h"
+#include "race/drive/PlayerController.h"
+
+namespace vantorq {
+namespace {
+
+constexpr float kHeight = 0.275f;
+constexpr float kGapToNose = 0.2f;
+
+/// The car's triggers reach well beyond its body, and would flatter the player.
+bool IsPlayersBody(const Collider& collider) {
+    return !collider.IsTrigger() && collider.node().GetInParent<PlayerController>();
+}
+
+}  // namespace
+
+void ChallengerCarBar::PositionFix(const Node& challenger) {
+    const Vec3 from = challenger.Position() + Vec3(0, 0.5f, 20);
+    if (const auto nose = Physics::Raycast(from, -kForward, Physics::kUnlimited, Layers::kChallengerCar)) {
+        node().SetPosition({node().Position().x, kHeight, nose->point.z + kGapToNose});
+    }
+}
+
+void ChallengerCarBar::OnTriggerStay(Collider& other) {
+    if (IsPlayersBody(other)) isTrigger_ = true;
+}
+
+void ChallengerCarBar::OnTriggerExit(Collider& other) {
+    if (IsPlayersBody(other)) isTrigger_ = false;
+}
+
+void ChallengerCarBar::Update() {
+    Color& color = renderer->material().color;
+    color = Lerp(color, isTrigger_ ? kGreen : kRed, ColorSpeed * Time::Delta());
+}
+
+}  // namespace vantorq

@@ -1,0 +1,23 @@
+#include "meta/offers/NosADPanel.h"
+
+#include "engine/animation/Tween.h"
+#include "frame/shared/TimeManager.h"
+
+namespace vantorq {
+
+void NosADPanel::Awake() {
+    if (!instance) instance = this;
+}
+
+void NosADPanel::SetActive(bool active) {
+    TimeManager::SetScale(active ? 0 : 1);
+    Tween::StopAll(*parentObj);
+    if (active) {
+        node().SetActive(true);
+        parentObj->SetScale(1);
+    } else {
+        Tween::Scale(*parentObj, 0, 0.2f).OnComplete([this] { node().SetActive(false); });
+    }
+}
+
+}  // namespace vantorq

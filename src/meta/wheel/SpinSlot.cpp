@@ -1,0 +1,53 @@
+#include "meta/wheel/SpinSlot.h"
+
+#include "engine/ui/Label.h"
+#include "frame/economy/DiamondManager.h"
+#include "frame/economy/MoneyManager.h"
+#include "frame/widgets/ColorGroup.h"
+#include "screens/popups/IGMManager.h"
+#include "track/level/LevelManager.h"
+
+namespace vantorq {
+namespace {
+
+constexpr float kBlinkSeconds = 10;
+constexpr float kBlinksPerSecond = 4;
+constexpr float kPayDelay = 2;
+
+}  // namespace
+
+void SpinSlot::OnEnable() {
+    finalAmount_ = spinPrize.amount;
+    if (spinPrize.type == RewardType::Currency_Money) {
+        finalAmount_ = ToInt(static_cast<double>(spinPrize.amount) * MoneyManager::instance->income);
+        text->SetText(MoneyManager::ValueToString(finalAmount_));
+    } else if (spinPrize.type == RewardType::Currency_Gem) {
+        finalAmount_ *= DiamondManager::CalculateReward(LevelManager::instance->currentLevel, 1);
+        text->SetText(std::to_string(finalAmount_));
+    }
+}
+
+void SpinSlot::GiftSpinReward() {
+    StartRoutine(Blink());
+    After(kPayDelay, [this] { IGMManager::instance->InGameReward(spinPrize.type, finalAmount_); });
+}
+
+Routine SpinSlot::Blink() {
+    for (float elapsed = 0; elapsed < kBlinkSeconds; elapsed += Time::Delta()) {
+        highlightObj->SetActive(CeilToInt(kBlinksPerSecond * elapsed) % 2 == 0);
+        co_await NextFrame();
+    }
+    highlightObj->SetActive(true);
+}
+
+void SpinSlot::SlotActive(bool inDraw) {
+    colorGroup->SetColor(inDraw ? kWhite : deActiveColor);
+    earnedObj->SetActive(!inDraw);
+}
+
+void SpinSlot::ResetState() {
+    StopAllRoutines();
+    highlightObj->SetActive(false);
+}
+
+}  // namespace vantorq
