@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Gradient.h"
 #include "engine/scene/Component.h"
-#include "screens/hud/ColorGradient.h"
 
 namespace vantorq {
 
@@ -28,7 +28,7 @@ class DriftCanvas : public Component {
 public:
     TextAnimation textAnim, warningTextAnim, comboAnim, comboFeedback, toRoadAnim;
     std::vector<TextAnimation> closeCallAnims;
-    ColorGradient gradient;
+    Gradient gradient;
     /// The score's scale at rest.
     float defaultScale = 1;
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Gradient.h"
 #include "engine/scene/Component.h"
-#include "screens/hud/ColorGradient.h"
 
 namespace vantorq {
 
@@ -18,7 +18,7 @@ public:
 
     /// The displayed speed that lights every bar.
     float maxSpeed = 0;
-    ColorGradient colors;
+    Gradient colors;
     /// Lowest first.
     std::vector<Ref<Image>> speedBars;
     Ref<Label> speedText;

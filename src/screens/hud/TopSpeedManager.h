@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
@@ -14,6 +12,7 @@ class Label;
 /// Dares the player to beat the top-speed record. The race start enables it.
 class TopSpeedManager : public Component {
 public:
+    static constexpr const char* kRecordClip = "record";
     static inline Ref<TopSpeedManager> instance;
 
     Ref<CanvasGroup> canvasGroup;
@@ -44,7 +43,6 @@ private:
     void SetSpeed();
     void SetIndicator();
     Routine TrackTopSpeed();
-    Routine DimAlpha();
 
     int topSpeed_ = 0;
     bool showTopSpeed_ = false;

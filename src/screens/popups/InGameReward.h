@@ -11,12 +11,17 @@ class MergeBoardSlot;
 /// The pop-up of one kind of reward, which it grants the moment it is shown.
 class InGameReward : public InGameMessage {
 public:
+    /// The size at which the part pop-up stands open.
+    static constexpr float kModPanelScale = 4;
+
     RewardType rewardType = RewardType::None;
     Ref<Label> countText;
     // Only the part reward has these.
     Ref<Node> modPanel, rewardFX;
     Ref<MergeBoardSlot> modSlot;
     Ref<Image> background;
+    /// The way that the reward hand shows, in its own canvas.
+    Vec2 handStart{}, handEnd{};
 
     /// For a part, `quantity` is the number of levels above the car's weakest part.
     void SetActive(bool active, int quantity);
@@ -25,6 +30,9 @@ public:
     void RewardFXrotation();
     /// Lets the background's border swell and shrink for ever.
     void RewardPPUM(bool upper);
+
+private:
+    void OnDisable() override;
 };
 
 }  // namespace vantorq

@@ -33,7 +33,6 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDisable() override { SettleReward(); }
     void OnQuit() override { SettleReward(); }
@@ -41,7 +40,8 @@ private:
     void PrepareRewardMultiplierAd();
     Routine RewardAdPanel();
     void ShowBonusAvailable(bool available);
-    /// Pays at once whatever is still owed.
+    void PayIfOwed();
+    /// The scene or the game is ending: pays what is still owed, without any show.
     void SettleReward();
 
     bool rewardOwed_ = false;

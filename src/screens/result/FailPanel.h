@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Sprite.h"
 
@@ -18,7 +19,7 @@ struct FailedPanelSlot {
     Ref<Image> background, flag;
     Ref<Label> text;
 
-    void Fill(std::string name, Sprite flagSprite, Sprite backgroundSprite) const;
+    void Fill(std::string name, Sprite flagSprite, Color backgroundColor) const;
 };
 
 /// The lost race's finishing order, and the way to try again.
@@ -30,7 +31,7 @@ public:
     Ref<Button> restartButton;
     /// First place first.
     std::vector<FailedPanelSlot> slots;
-    Sprite playerBackground, otherBackground;
+    Color playerBackground, otherBackground;
 
     void ActivePanel();
     void Restart();

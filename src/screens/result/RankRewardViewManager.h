@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Sprite.h"
 
 namespace vantorq {
 
@@ -14,7 +14,7 @@ class RankRewardViewManager : public Component {
 public:
     static inline Ref<RankRewardViewManager> instance;
 
-    Sprite activeRankSprite, inactiveRankSprite;
+    Color activeRankColor, inactiveRankColor;
 
     void Init(int playerRank, bool hideOthers);
     RankRewardViewer* GetActiveRewardViewer() const;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Sprite.h"
 
 namespace vantorq {
 
@@ -20,7 +20,7 @@ public:
     bool isActive = false;
 
     /// `visibility` is the alpha of a row that is not the active one.
-    void SetVisibility(bool active, int hardCount, int softCount, Sprite panelSprite, float visibility);
+    void SetVisibility(bool active, int hardCount, int softCount, Color panelColor, float visibility);
     Vec3 GetSoftPanelPos() const { return softRewardPanel->Position(); }
 };
 

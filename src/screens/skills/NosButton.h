@@ -26,7 +26,6 @@ public:
     void OnPress();
     /// Reads the charges again and shows them.
     void UpdateState();
-    void UpdateButton();
     void UpdateText();
     void CheatAmmo();
     void SetActive(bool activate);
@@ -38,10 +37,12 @@ public:
 private:
     void Awake() override;
     void Start() override { UpdateState(); }
-    Routine WaitUntilAdReady();
+    void Update() override;
+    bool CanBePressed() const;
+    void UpdateAvailability();
 
     int count_ = 0;
-    RoutineHandle adWait_;
+    RoutineHandle lock_;
 };
 
 }  // namespace vantorq

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "frame/shared/SkillType.h"
@@ -17,6 +19,8 @@ public:
     Ref<Animator> highlightAnim;
     Ref<Image> btnImage;
     Color buttonLockColor;
+
+    static SkillButton* FirstOfType(const std::vector<Ref<SkillButton>>& buttons, SkillType type);
 
     /// Remembers its resting place, then hides behind the NOS button.
     void Init();

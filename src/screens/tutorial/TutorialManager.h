@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "frame/shared/CurveManager.h"
 #include "screens/tutorial/FocusManager.h"
 
 namespace vantorq {
 
-class Camera;
-class Curve;
 class HandAnimator;
 class TutorialTunnel;
 
@@ -40,22 +39,28 @@ public:
 
     void FocusArea(FocusAreaName area);
     void MoveInTunnel();
-    static Vec2 ConvertPosition(Vec3 worldPos, const Camera& camera);
+
+    /// A lesson's slow motion ends with the tutorial at the latest.
+    void SetSlowMotion(bool slow);
 
     void ShowHand(bool shown);
+    /// Stills and hides it.
+    void RestHand();
     /// Lets the hand glide to a screen point.
     void PointAt(Vec2 target);
     void StopGliding() { allowHandControls_ = false; }
     /// Draws the hand, pressing, from one screen point to another.
-    Routine DemonstrateDrag(Vec2 from, Vec2 to, float duration, Curve path);
+    Routine DemonstrateDrag(Vec2 from, Vec2 to, float duration, CurveType path);
 
 private:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     Vec2 targetPosition_{};
     bool allowHandControls_ = false;
+    bool slowMotion_ = false;
 };
 
 }  // namespace vantorq

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -24,8 +23,7 @@ public:
     bool IsLastSection() const { return currentSection_ == std::ssize(sections); }
 
 private:
-    void Awake() override { Paint(); }
-    void OnDisable() override;
+    void Awake() override;
     Routine MoveTunnel();
     Routine LeaveTunnel();
     void RememberTrails();
@@ -37,8 +35,10 @@ private:
         Vec3 rest;
     };
 
+    Vec3 origin_{};
     int currentSection_ = 0;
     std::vector<Trail> trails_;
+    RoutineHandle move_;
 };
 
 }  // namespace vantorq

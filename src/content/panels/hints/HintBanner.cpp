@@ -1,0 +1,54 @@
+#include "content/panels/hints/HintBanner.h"
+
+#include "content/kit/Kit.h"
+#include "content/panels/ShownWhile.h"
+#include "content/panels/Tracks.h"
+#include "content/panels/hints/HintPanels.h"
+#include "engine/scene/SceneBuilder.h"
+#include "screens/hints/ObjectiveManager.h"
+
+namespace vantorq {
+
+using namespace kit;
+
+Node& MakeHintBanner() {
+    Node& root = Node::Create("Objective");
+    UiRect::Of(root).Place(Center(0, 0, 900, 104));
+    Image& plate = AddBox(root, Fill(), palette::kInk.WithAlpha(0.9f), Shape::kRound);
+    plate.shape.border = 6;
+    plate.shape.borderColor = palette::kGold;
+
+    auto& banner = root.Add<ObjectiveArea>();
+    banner.body = plate.node();
+    banner.text = AddLabel(plate, Fill(44, 10, 44, 10), "", 56);
+    banner.anim = root.Add<Animator>();
+    banner.anim->clips = {
+        {ObjectiveArea::kPopUpClip, {tracks::Scale(plate.node(), {{0, 0}, {0.18f, 1.1f}, {0.3f, 1}})}},
+        {ObjectiveArea::kPopDownClip, {tracks::Scale(plate.node(), {{0, 1}, {0.05f, 1.05f}, {0.18f, 0}})}}};
+    plate.node().SetActive(false);
+    return root;
+}
+
+void AddHintBanners(SceneBuilder& scene) {
+    constexpr int kSortOrder = 75;
+    constexpr int kReadyBanners = 3;
+    Node& root = MakeCanvas("Hint Banners", kSortOrder);
+    root.Add<ShownWhile>([] { return !IsShowroomOpen(); });
+    auto& manager = root.Add<ObjectiveManager>();
+    manager.color_equip = palette::kCyan;
+    manager.color_merge = palette::kGold;
+    manager.areaPrefab = MakeHintBanner;
+
+    const auto addZone = [&](UIZone zone, Placement at) {
+        manager.zonePositions.push_back({zone, AddGroup(root, "Zone", at)});
+    };
+    addZone(UIZone::Top, Top(0, 310, 0, 0));
+    addZone(UIZone::Car, Top(0, 440, 0, 0));
+    addZone(UIZone::Mergeboard, Bottom(0, 985, 0, 0));
+    addZone(UIZone::Mergeboard_Legacy, Bottom(0, 1085, 0, 0));
+    addZone(UIZone::Bottom, Bottom(0, 420, 0, 0));
+    for (int count = 0; count < kReadyBanners; ++count) root.Attach(MakeHintBanner());
+    scene.Add(root);
+}
+
+}  // namespace vantorq

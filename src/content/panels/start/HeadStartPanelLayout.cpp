@@ -1,0 +1,71 @@
+#include "content/kit/Kit.h"
+#include "content/panels/Tracks.h"
+#include "content/panels/start/StartPanels.h"
+#include "screens/start/Booster.h"
+#include "screens/start/BoosterManager.h"
+#include "screens/start/HeadStartPanel.h"
+
+namespace vantorq {
+namespace {
+
+using namespace kit;
+
+struct BoosterLook {
+    BoosterType type;
+    const char* name;
+    const char* title;
+    const char* icon;
+};
+
+constexpr BoosterLook kBoosters[] = {{BoosterType::SpeedBooster, "booster-speed", "EXTRA\nSPEED", "bolt"},
+                                     {BoosterType::HeadStart, "booster-head-start", "HEAD\nSTART", "nitro"},
+                                     {BoosterType::RocketStart, "booster-rocket", "ROCKET\nSALVO", "rocket"}};
+
+void AddBooster(Node& row, const BoosterLook& look) {
+    CanvasGroup& group = AddFadeGroup(row, look.title, Sized(300, 420));
+    Image& glow = AddBox(group, Fill(-16), palette::kGold.WithAlpha(0.8f), 56);
+    glow.shape.softness = 36;
+    Button& button = AddButton(group, look.name, Fill(), palette::kBlue);
+    AddIcon(button, Top(0, 24, 160, 160), look.icon);
+    AddLabel(button, TopBand(186, 104, 16), look.title, 46);
+
+    const Placement foot = BottomBand(34, 84, 22);
+    Image& offer = AddCard(button, foot, palette::kPurple);
+    Image& taken = AddCard(button, foot, palette::kGreen);
+    AddIcon(taken, Center(0, 3, 60, 60), "check");
+    Image& waiting = AddCard(button, foot, palette::kGrey);
+    AddLabel(waiting, Fill(12), "NO VIDEO", 38);
+
+    auto& booster = group.node().Add<Booster>();
+    booster.boosterType = look.type;
+    booster.disabledAlpha = 0.65f;
+    booster.group = group;
+    booster.button = button;
+    booster.glow = glow.node();
+    booster.state_isAvailable = offer.node();
+    booster.state_isWatched = taken.node();
+    booster.state_isLocked = waiting.node();
+    booster.adIcon = AddIcon(offer, Left(22, 3, 64, 64), "video").node();
+    booster.freeText = AddLabel(offer, Center(36, 3, 140, 60), "FREE", 46).rect();
+    booster.popAnimaton = group.node().Add<Animator>();
+    booster.popAnimaton->clips = {
+        {Booster::kPopDownClip, {tracks::Scale(group.node(), {{0, 1}, {0.1f, 1.1f}, {0.3f, 0}})}}};
+    button.onClick.Add(booster, &Booster::OnClick);
+}
+
+}  // namespace
+
+void AddHeadStartPanel(Node& canvas) {
+    CanvasGroup& group = AddFadeGroup(canvas, "Head Start Panel");
+    group.alpha = 0;
+    group.node().Add<HeadStartPanel>().group = group;
+
+    Image& backdrop = AddBox(group, Bottom(0, 470, 1030, 580), palette::kGlass, 56);
+    AddLabel(backdrop, TopBand(18, 80), "PICK YOUR BOOSTERS", 62, palette::kGold);
+    Node& row = AddRow(group, Bottom(0, 510, 1000, 420), 30);
+    for (const BoosterLook& look : kBoosters) AddBooster(row, look);
+    row.Add<BoosterManager>().bgFilter = backdrop.node();
+    group.node().SetActive(false);
+}
+
+}  // namespace vantorq

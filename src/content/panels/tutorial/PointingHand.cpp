@@ -1,0 +1,90 @@
+#include "content/kit/Kit.h"
+#include "content/panels/Tracks.h"
+#include "content/panels/tutorial/TutorialPanels.h"
+#include "screens/tutorial/HandAnimator.h"
+
+namespace vantorq {
+namespace {
+
+using namespace kit;
+
+constexpr int kRippleCount = 5;
+constexpr float kPressedScale = 0.8f;
+
+/// The picture, with its finger's tip on the parent's origin.
+Node& AddHandPicture(Parent parent) {
+    Placement at = Center(0, 0, 200, 200);
+    at.pivot = {0.36f, 0.95f};
+    return AddIcon(parent, at, "hand").node();
+}
+
+Node& AddRipple(Node& parent) {
+    CanvasGroup& ripple = AddFadeGroup(parent, "Ripple", Center(0, 0, 220, 220));
+    Image& ring = AddBox(ripple, Fill(), kWhite, Shape::kRound);
+    ring.shape.hollow = true;
+    ring.shape.border = 14;
+    tracks::PlayWhenShown(ripple.node(), {"spread",
+                                          {tracks::Scale(ring.node(), {{0, 0.1f}, {0.2f, 0.7f}, {0.6f, 1}}),
+                                           tracks::Alpha(ripple, {{0.1f, 0.9f}, {0.6f, 0}})}});
+    ripple.node().SetActive(false);
+    return ripple.node();
+}
+
+/// Sends out a ripple each time the clip passes `moment`.
+Clip::Track RippleAt(HandAnimator& hand, float moment) {
+    return {Curve::Straight({{0, 0}, {moment, 1}}), [&hand, wasDown = false](float progress) mutable {
+                const bool isDown = progress >= 1;
+                if (isDown && !wasDown && hand.hand->IsActive()) hand.PlayCircleFX();
+                wasDown = isDown;
+            }};
+}
+
+/// Every gesture sets the whole pose, so that none inherits a part of the last.
+Clip MakeGesture(const char* name, Node& wrist, Curve scale, Curve turn, Curve x = Curve::Constant(0)) {
+    return {
+        name,
+        {tracks::Scale(wrist, std::move(scale)), tracks::Turn(wrist, std::move(turn)), tracks::X(wrist, std::move(x))}};
+}
+
+Clip MakeTap(const char* name, HandAnimator& hand, Node& wrist, float period) {
+    const float down = period * 0.35f;
+    Clip tap = MakeGesture(name, wrist, {{0, 1}, {down, kPressedScale}, {period * 0.7f, 1}, {period, 1}},
+                           {{0, 14}, {down, 24}, {period * 0.7f, 14}});
+    tap.tracks.push_back(RippleAt(hand, down));
+    tap.loops = true;
+    return tap;
+}
+
+}  // namespace
+
+HandAnimator& AddPointingHand(Node& host) {
+    auto& hand = host.Add<HandAnimator>();
+    hand.CircleFxParent = AddGroup(host, "Ripples");
+    for (int count = 0; count < kRippleCount; ++count) hand.circleFxPool.push_back(AddRipple(*hand.CircleFxParent));
+
+    // Its local origin is where the hand rests while it shows how to steer.
+    hand.hand = AddGroup(AddGroup(host, "Hand Rest", Bottom(0, 420, 0, 0)), "Hand", Center(0, 0, 0, 0));
+    Node& wrist = AddGroup(*hand.hand, "Wrist", Center(0, 0, 0, 0));
+    hand.handImg = AddHandPicture(wrist);
+    hand.hand->SetActive(false);
+
+    Clip swerve =
+        MakeGesture(Gesture::kSwerve, wrist, Curve::Constant(kPressedScale),
+                    {{0, 14}, {0.45f, 0}, {1.35f, 28}, {1.8f, 14}}, {{0, 0}, {0.45f, 210}, {1.35f, -210}, {1.8f, 0}});
+    swerve.loops = true;
+    hand.animator = host.Add<Animator>();
+    hand.animator->unscaledTime = true;
+    hand.animator->clips = {MakeGesture(Gesture::kIdle, wrist, Curve::Constant(1), Curve::Constant(14)),
+                            MakeGesture(Gesture::kTapHold, wrist, {{0, 1}, {0.1f, kPressedScale}}, Curve::Constant(20)),
+                            MakeTap(Gesture::kTap, hand, wrist, 0.8f), MakeTap(Gesture::kTapFast, hand, wrist, 0.3f),
+                            std::move(swerve)};
+
+    // Beside the host, which is switched off once its lessons are over.
+    Node& rewardHand = AddGroup(*host.Parent(), "Reward Hand", Bottom(0, 0, 0, 0));
+    AddHandPicture(rewardHand);
+    rewardHand.SetActive(false);
+    hand.rewardHand = UiRect::Of(rewardHand);
+    return hand;
+}
+
+}  // namespace vantorq

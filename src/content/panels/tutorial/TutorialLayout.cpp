@@ -1,0 +1,63 @@
+#include "content/kit/Kit.h"
+#include "content/panels/ShownWhile.h"
+#include "content/panels/tutorial/TutorialPanels.h"
+#include "content/templates/tutorial/Tunnel.h"
+#include "engine/scene/SceneBuilder.h"
+#include "screens/tutorial/HandAnimator.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/TutorialTunnel.h"
+
+namespace vantorq {
+namespace {
+
+using namespace kit;
+
+constexpr int kSortOrder = 80;
+
+TutorialManager& AddManager(Node& canvas) {
+    Node& host = AddGroup(canvas, "Tutorial");
+    auto& tutorial = host.Add<TutorialManager>();
+    tutorial.handAnimator = AddPointingHand(host);
+    return tutorial;
+}
+
+Node& AddRaceHint(Parent parent, float bottom, std::string text) {
+    Image& plate = AddBox(parent, Bottom(0, bottom, 860, 100), palette::kGlass, Shape::kRound);
+    AddLabel(plate, Fill(36, 10, 36, 10), std::move(text), 56);
+    PopInWhenShown(plate);
+    plate.node().SetActive(false);
+    return plate.node();
+}
+
+Node& AddArrows(Parent parent) {
+    Node& arrows = AddGroup(parent, "Arrows", Bottom(0, 360, 720, 120));
+    AddIcon(arrows, Left(0, 0, 120, 120), "arrow").node().SetLocalEuler({0, 0, 90});
+    AddIcon(arrows, Right(0, 0, 120, 120), "arrow").node().SetLocalEuler({0, 0, -90});
+    Pulse(arrows);
+    arrows.SetActive(false);
+    return arrows;
+}
+
+}  // namespace
+
+void AddTutorial(SceneBuilder& scene) {
+    Node& canvas = MakeCanvas("Tutorial Canvas", kSortOrder);
+    canvas.Add<ShownWhile>([] { return !IsShowroomOpen(); });
+    TutorialManager& tutorial = AddManager(canvas);
+    tutorial.handSpeed = 5;
+    tutorial.arrows = AddArrows(tutorial);
+    tutorial.swerveTutorialText = AddRaceHint(tutorial, 510, "HOLD AND DRAG TO <color=#ffd231>STEER</color>");
+    tutorial.driftTutorialText = AddRaceHint(tutorial, 1130, "<color=#ff62b8>DRIFT</color> TO FILL THE BAR");
+    tutorial.useTunnel = true;
+    tutorial.tunnel = scene.Add(MakeTunnel()).Get<TutorialTunnel>();
+    scene.Link(tutorial.WheelButton, "buy");
+    scene.Add(canvas);
+}
+
+void AddCarShopTutorial(SceneBuilder& scene) {
+    Node& canvas = MakeCanvas("Tutorial Canvas", kSortOrder);
+    AddManager(canvas);
+    scene.Add(canvas);
+}
+
+}  // namespace vantorq

@@ -1,0 +1,22 @@
+#include "screens/hud/CurrencyUI.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/ui/Canvas.h"
+
+namespace vantorq {
+
+void CurrencyUI::SetActive(bool activate, bool force) {
+    StopAllRoutines();
+    Canvas& canvas = *node().Get<Canvas>();
+    if (force) {
+        canvas.SetEnabled(activate);
+    } else if (activate) {
+        canvas.SetEnabled(true);
+        appearAnim->Play(kAppearClip);
+    } else {
+        appearAnim->Play(kDisappearClip);
+        After(1, [&canvas] { canvas.SetEnabled(false); });
+    }
+}
+
+}  // namespace vantorq

@@ -1,0 +1,118 @@
+#include "screens/popups/InGameReward.h"
+
+#include <fmt/core.h>
+
+#include "engine/animation/Tween.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "frame/economy/DiamondManager.h"
+#include "frame/economy/MoneyManager.h"
+#include "frame/shared/Helper.h"
+#include "frame/store/PreferenceManager.h"
+#include "merge/board/MergeBoard.h"
+#include "merge/board/MergeBoardSlot.h"
+#include "merge/car/CarModifier.h"
+#include "merge/hud/MergeUI.h"
+#include "meta/wheel/SpinManager.h"
+#include "screens/PlayerCar.h"
+#include "screens/hints/ObjectiveManager.h"
+#include "screens/skills/SkillsPanelButton.h"
+#include "screens/tutorial/HandAnimator.h"
+
+namespace vantorq {
+namespace {
+
+void Refuse(std::string reason) {
+    ObjectiveManager::instance->PrintCustom(UIZone::Top, std::move(reason), 3);
+}
+
+std::string CountText(RewardType type, int quantity) {
+    switch (type) {
+        case RewardType::Currency_Money: return Helper::KFormat(quantity);
+        case RewardType::Currency_Gem:
+        case RewardType::Currency_NOS: return "x" + Helper::KFormat(quantity);
+        default: return std::to_string(quantity);
+    }
+}
+
+}  // namespace
+
+void InGameReward::SetActive(bool active, int quantity) {
+    if (rewardType != RewardType::Currency_Mod) {
+        InGameMessage::SetActive(active, "EARNED");
+        if (!active) return;
+        countText->SetText(CountText(rewardType, quantity));
+        Reward(quantity);
+    } else if (!active) {
+        node().SetActive(false);
+    } else if (quantity > MergeBoard::instance->maxAllowedMergeLevel) {
+        Refuse("YOU ALREADY HAVE REACHED MAXIMUM LEVEL");
+    } else {
+        Reward(quantity);
+    }
+}
+
+void InGameReward::OnDisable() {
+    // The part stands in the board's view, apart from this node.
+    if (modPanel) modPanel->Parent()->SetActive(false);
+}
+
+void InGameReward::Reward(int quantity) {
+    switch (rewardType) {
+        case RewardType::Currency_Money: MoneyManager::instance->EarnMoney(quantity); break;
+        case RewardType::Currency_Gem: DiamondManager::instance->EarnDiamond(quantity); break;
+        case RewardType::Currency_NOS: PreferenceManager::IncreaseSkillCount(quantity); break;
+        case RewardType::Currency_SkillPoint:
+            PreferenceManager::IncreaseSkillPoint();
+            SkillsPanelButton::instance->SkillPointControl();
+            break;
+        case RewardType::Currency_Mod: ModReward(quantity); break;
+        default: break;
+    }
+}
+
+void InGameReward::ModReward(int plusLevel) {
+    MergeBoard& board = *MergeBoard::instance;
+    const ModLevel weakest = PlayerCar().carModifier->GetWeakestMod();
+    if (weakest.level >= board.maxAllowedMergeLevel) return Refuse("MAX LEVEL ALREADY REACHED");
+    const int level = std::min(weakest.level + plusLevel, board.maxAllowedMergeLevel);
+
+    MergeUI::instance->SetActiveDiscard(false);
+    board.SetVisibilityForModReward(false);
+    if (SpinManager::instance) SpinManager::instance->SpinButtonSetActive(false);
+
+    node().SetActive(true);
+    modPanel->Parent()->SetActive(true);
+    Tween::StopAll(*modPanel);
+    modPanel->SetScale(0);
+    Tween::Scale(*modPanel, kModPanelScale, 0.75f);
+    titleText->SetText(
+        fmt::format("<color=green>LVL{}</color> {}", level, ObjectiveManager::GetMergeItemName(weakest.type)));
+    board.SpawnMergeItem(*modSlot, weakest.type, level, true);
+    RewardFXrotation();
+
+    if (PreferenceManager::GetModRewardTutorialPlayed()) return;
+    HandAnimator::instance->ModRewardHandController(true, {handStart, 0}, {handEnd, 0});
+    PreferenceManager::SetModRewardTutorialPlayed();
+}
+
+void InGameReward::RewardFXrotation() {
+    Tween::StopAll(*rewardFX);
+    rewardFX->SetLocalRotation(kNoRotation);
+    Tween::RotateBy(*rewardFX, {0, 0, 360}, 5).SetEase(Ease::Linear).OwnedBy(*this).OnComplete([this] {
+        RewardFXrotation();
+    });
+}
+
+void InGameReward::RewardPPUM(bool upper) {
+    constexpr float kCoarse = 0.8f, kFine = 1.4f;
+    Image& image = *background;
+    Tween::StopAll(image);
+    Tween::Value(image, upper ? kCoarse : kFine, upper ? kFine : kCoarse, 1,
+                 [&image, radius = image.shape.radius](float density) { image.shape.radius = radius / density; })
+        .SetEase(Ease::Linear)
+        .SetPingPong();
+}
+
+}  // namespace vantorq

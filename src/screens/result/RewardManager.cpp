@@ -1,0 +1,78 @@
+#include "screens/result/RewardManager.h"
+
+#include <fmt/core.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiTween.h"
+#include "frame/data/Data.h"
+#include "frame/store/PreferenceManager.h"
+#include "merge/hud/UnlockModManager.h"
+#include "screens/result/CompletePanel.h"
+#include "track/level/LevelManager.h"
+
+namespace vantorq {
+namespace {
+
+/// A sum of shares may fall a rounding error short of the whole.
+constexpr float kComplete = 0.99f;
+
+}  // namespace
+
+void RewardManager::CheckForRewards() {
+    const RewardType unlock = LevelManager::instance->currentLevelData.unlockable;
+    if (unlock == RewardType::None) return;
+    ActivateRewardImage(unlock, PreferenceManager::GetCarLevel());
+    fx->SetActive(true);
+}
+
+void RewardManager::ActivateRewardImage(RewardType reward, int index) {
+    if (index >= maxCarIndex) return;
+    CompletePanel::Instance->ClaimButtonActive(false);
+    for (Image* image : {rewardImage.Get(), ShadowImage.Get()}) {
+        image->sprite = pictureOf(reward, index);
+        image->node().SetActive(true);
+    }
+
+    const LevelManager& levels = *LevelManager::instance;
+    const float before = Data::GetModUnlockPercentage2(levels.currentLevel);
+    const float after = before + Data::GetModUnlockPercentageIncrement(levels.currentLevelData);
+    const bool unlocked = after >= kComplete;
+    rewardImage->SetFill(before);
+    UiTween::Fill(*rewardImage, unlocked ? 1 : after, 1)
+        .SetDelay(2)
+        .SetEase(Ease::Flash)
+        .OnComplete([this, reward, unlocked] {
+            CompletePanel::Instance->ClaimButtonActive(true);
+            if (unlocked) Celebrate(reward);
+        });
+
+    PreferenceManager::SetAmount(unlocked ? 0 : after);
+    if (unlocked) Announce(reward);
+}
+
+void RewardManager::Announce(RewardType reward) {
+    if (reward == RewardType::Car) {
+        PreferenceManager::SetCarLevel(PreferenceManager::GetCarLevel() + 1);
+        rewardText_car->SetActive(true);
+    } else {
+        (reward == RewardType::Drift ? rewardText_drift : rewardText_mod)->SetActive(true);
+    }
+}
+
+void RewardManager::Celebrate(RewardType reward) {
+    for (Node* picture : {&rewardImage->node(), &ShadowImage->node()}) {
+        picture->SetScale(picture->Scale() / 2.f);
+        Tween::Scale(*picture, 1, 2).SetEase(Ease::OutElastic);
+    }
+    Tween::Scale(PercentageText->node(), 0, 0.5f).SetEase(Ease::Flash);
+    if (reward == RewardType::Car) return;
+    UnlockPanel->SetActive(true);
+    UnlockModManager::instance->SetUnlockUI(reward);
+}
+
+void RewardManager::PercentageTextOP() {
+    if (rewardImage->sprite) PercentageText->SetText(fmt::format("{}%", ToInt(rewardImage->Fill() * 100)));
+}
+
+}  // namespace vantorq

@@ -1,0 +1,35 @@
+#include "screens/start/SkillPanelSlot.h"
+
+#include "merge/fever/FeverMode.h"
+#include "race/boosters/RocketBase.h"
+#include "race/steering/PlayerSteering.h"
+#include "screens/PlayerCar.h"
+#include "screens/start/HeadStartPanel.h"
+#include "screens/start/TapToStartPanel.h"
+
+namespace vantorq {
+namespace {
+
+void StartRace() {
+    HeadStartPanel::instance->AllButtonsDeActive();
+    HeadStartPanel::instance->SetActive(false);
+    TapToStartPanel::instance->SetActive(false);
+    TapToStartPanel::instance->EnterRace();
+}
+
+}  // namespace
+
+void SkillPanelSlot::NOSpress() {
+    StartRace();
+    FeverMode::instance->FillTank(1);
+    PlayerCar().isBraking = false;
+    PlayerSteering& steering = *Main::instance->playerSteering;
+    steering.StartRoutine(steering.BrakingLockController(0.25f));
+}
+
+void SkillPanelSlot::RocketPress() {
+    StartRace();
+    PlayerCar().rocketBase->CallTripleRocketFire();
+}
+
+}  // namespace vantorq

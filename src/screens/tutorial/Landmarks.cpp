@@ -1,0 +1,32 @@
+#include "screens/tutorial/Landmarks.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/UiRect.h"
+#include "merge/board/InventoryManager.h"
+#include "merge/board/MergeBoardSlot.h"
+#include "race/camera/CamManager.h"
+#include "screens/PlayerCar.h"
+
+namespace vantorq {
+
+MergeBoardSlot& TireSlot() {
+    return *InventoryManager::instance->GetSlot(MergeType::Tires);
+}
+
+Vec2 ScreenPoint::OnBoard(const Node& node) {
+    return CamManager::instance->mergeCam->WorldToScreen(node.Position());
+}
+
+Vec2 ScreenPoint::InWorld(const Node& node) {
+    return CamManager::instance->mainCam->WorldToScreen(node.Position());
+}
+
+Vec2 ScreenPoint::OfUi(Node& node) {
+    return UiRect::Of(node).ScreenRect().Center();
+}
+
+Vec2 ScreenPoint::OfCar() {
+    return InWorld(PlayerCar().node());
+}
+
+}  // namespace vantorq

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace vantorq {
+
+class MergeBoardSlot;
+class Node;
+
+/// The car's slot for tires.
+MergeBoardSlot& TireSlot();
+
+/// Where the things that the tutorial points at are on the screen, in pixels.
+namespace ScreenPoint {
+
+/// A cell, a car slot or a part.
+Vec2 OnBoard(const Node& node);
+/// Anything that the main camera sees.
+Vec2 InWorld(const Node& node);
+/// The middle of a piece of UI, whatever its canvas.
+Vec2 OfUi(Node& node);
+Vec2 OfCar();
+
+}  // namespace ScreenPoint
+
+}  // namespace vantorq
