@@ -21,7 +21,7 @@ struct Vertex {
     Vec3 normal;
     Vec2 uv;
     glm::u8vec4 color{255};
-    /// Gloss, glow and tint as in Surface, each 0..255.
+    /// Gloss, glow and tint as in Surface, and how far the colour is added to what is behind; each 0..255.
     glm::u8vec4 finish{0, 0, 255, 0};
 
     bool operator==(const Vertex&) const = default;
@@ -43,6 +43,8 @@ struct MeshData {
     /// For each blend shape, how far each vertex moves at full weight.
     std::vector<std::vector<Vec3>> blendShapes;
     Bounds bounds;
+    /// Whether any vertex has gloss.
+    bool glossy = false;
 
     int TriangleCount() const;
 };

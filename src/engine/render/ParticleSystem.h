@@ -120,11 +120,15 @@ private:
         Node::Pose origin;
         double birth;
         float lifetime;
-        uint32_t seed;
+        int seed;
     };
 
     struct Launch {
         Vec3 position, direction;
+    };
+
+    struct Motion {
+        Vec3 position, velocity;
     };
 
     void OnEnable() override;
@@ -134,12 +138,12 @@ private:
     void Begin();
     void EmitBursts(float from, float to);
     void EmitSteadily(float seconds);
-    void Spawn(Vec3 position, float age);
+    void Spawn(const Node::Pose& origin, float age);
     Launch DrawLaunch(Rng& rng) const;
+    Motion MotionOf(Rng& rng, float age, const Node::Pose& pose) const;
     void DrawParticle(SpriteBatch& batch, const Particle& particle, const Node::Pose& pose) const;
 
     std::vector<Particle> particles_;
-    Rng rng_;
     double clock_ = 0;
     float runTime_ = 0;
     /// The part of a particle that the rates have earned but not yet emitted.

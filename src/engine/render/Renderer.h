@@ -10,6 +10,7 @@
 namespace vantorq {
 
 class ScenePainter;
+struct Still;
 
 /// Draws the scene, which it only reads. It needs a current OpenGL ES 3 context with a depth buffer for all its life.
 class Renderer {
@@ -24,6 +25,8 @@ public:
     /// What the last Draw drew; ask before the buffers are swapped.
     Bitmap Capture() const;
     bool SavePng(const std::filesystem::path& path) const { return Capture().SavePng(path); }
+    /// Draws a still on its own, and hands back its pixels.
+    Bitmap Develop(const Still& still, glm::ivec2 size);
 
 private:
     void DrawCamera(const Camera& camera);

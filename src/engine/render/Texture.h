@@ -50,9 +50,14 @@ public:
     /// In pixels. Asking a PNG or a painted texture makes it load.
     glm::ivec2 Size() const;
     const Source& GetSource() const { return source_; }
+    /// Runs the painter, which the texture must have. A picture that cannot be read comes out as one clear pixel.
+    Bitmap Paint() const;
 
-    /// Whether coordinates beyond 0..1 wrap round. Set it before the texture is first shown.
+    // Set these before the texture is first shown.
+    /// Coordinates beyond 0..1 wrap round.
     bool repeats = false;
+    /// Keeps it smooth when it is drawn much smaller than it is, at a price on a software driver.
+    bool mipmaps = true;
 
 private:
     Source source_;

@@ -14,6 +14,8 @@ namespace vantorq {
 
 struct Bitmap;
 
+void GlSwitch(GLenum capability, bool on);
+
 /// Base of the owners: they stay where they were made.
 class GlObject {
 public:
@@ -98,7 +100,7 @@ public:
 private:
     static constexpr GLenum kSwitches[] = {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST};
 
-    GLint framebuffer_ = 0, program_ = 0, geometry_ = 0, frontFace_ = 0, viewport_[4] = {};
+    GLint framebuffer_ = 0, program_ = 0, geometry_ = 0, viewport_[4] = {};
     GLboolean depthWrites_ = GL_FALSE, switches_[std::size(kSwitches)] = {};
 };
 

@@ -28,6 +28,9 @@ public:
     /// For vertices that change every frame; good until the next call.
     const GlGeometry& Stream(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
 
+    /// Draws a still and reads it back.
+    Bitmap Develop(const Still& still, glm::ivec2 size);
+
     /// Draws with the program in use, and counts it.
     void DrawTriangles(const GlGeometry& geometry, size_t firstIndex, size_t indexCount);
 

@@ -1,0 +1,58 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/scene/ActiveList.h"
+
+namespace vantorq {
+namespace {
+
+const Outline* OutlineRound(const Node& node) {
+    for (const Outline* outline : ActiveList<Outline>::All()) {
+        if (outline->color.a > 0 && outline->width > 0 && node.IsWithin(outline->node())) return outline;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void DrawList::Gather(const Camera& camera, const View& view) {
+    for (auto* items : {&opaque, &outlined, &seeThrough}) items->clear();
+
+    const Vec3 eye = view.eye.position;
+    for (const MeshRenderer* renderer : ActiveList<MeshRenderer>::All()) {
+        const Node& node = renderer->node();
+        if (!camera.cullingMask.Has(node.GetLayer()) || !renderer->mesh || renderer->materials.empty()) continue;
+        if (node.WorldScale() == Vec3()) continue;
+
+        const Mat4 placement = node.DrawMatrix();
+        const Bounds bounds = Placed(renderer->mesh->Data().bounds, placement);
+        const float limit = camera.cullDistances[static_cast<size_t>(node.GetLayer())];
+        if (limit > 0 && Distance(eye, glm::clamp(eye, bounds.min, bounds.max)) > limit) continue;
+        if (view.Sees(bounds)) Add(*renderer, placement, bounds, eye);
+    }
+
+    std::ranges::stable_sort(opaque, std::less(), &DrawItem::distance);
+    std::ranges::stable_sort(seeThrough, std::greater(), &DrawItem::distance);
+}
+
+void DrawList::Add(const MeshRenderer& renderer, const Mat4& placement, const Bounds& bounds, Vec3 eye) {
+    const auto& sections = renderer.mesh->Data().sections;
+    const Outline* outline = OutlineRound(renderer.node());
+    for (size_t section = 0; section < sections.size(); ++section) {
+        if (sections[section].empty()) continue;
+        const Material& material = renderer.materials[std::min(section, renderer.materials.size() - 1)];
+        DrawItem item{&renderer.mesh, section, &material, placement, renderer.BlendShapeWeights(), outline,
+                      Distance(eye, bounds.Center())};
+        if (material.blend == Blend::Opaque) {
+            // By its far side, a stretch of ground comes after whatever stands on it.
+            item.distance += Length(bounds.Size()) / 2;
+            (outline ? outlined : opaque).push_back(item);
+        } else if (material.color.a > 0) {
+            seeThrough.push_back(item);
+        }
+    }
+}
+
+}  // namespace vantorq

@@ -1,0 +1,36 @@
+#include "engine/render/Mesh.h"
+
+#include <unordered_map>
+#include <utility>
+
+#include "engine/render/MeshBuilder.h"
+
+namespace vantorq {
+
+int MeshData::TriangleCount() const {
+    size_t indices = 0;
+    for (const auto& section : sections) indices += section.size();
+    return static_cast<int>(indices / 3);
+}
+
+MeshPtr Mesh::Shared(const std::string& name, Recipe recipe) {
+    static std::unordered_map<std::string, MeshPtr> meshes;
+    MeshPtr& mesh = meshes[name];
+    if (!mesh) mesh = From(std::move(recipe));
+    return mesh;
+}
+
+MeshPtr Mesh::From(Recipe recipe) {
+    return std::make_shared<Mesh>(std::move(recipe));
+}
+
+const MeshData& Mesh::Data() const {
+    if (!data_) {
+        MeshBuilder builder;
+        if (const Recipe recipe = std::exchange(recipe_, nullptr)) recipe(builder);
+        data_ = builder.Finish();
+    }
+    return *data_;
+}
+
+}  // namespace vantorq
