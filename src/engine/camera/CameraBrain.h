@@ -20,7 +20,6 @@ private:
     VirtualCamera::View shown_;
     /// The view that the blend began with, from the anchor, so that it keeps up with a moving target.
     VirtualCamera::View blendFrom_;
-    Vec3 lastAnchor_{};
     float blendLeft_ = 0;
 };
 

@@ -46,7 +46,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Quat Shake(float seconds);
+    Quat SwingAfter(Quat target, float seconds);
+    /// Euler angles.
+    Vec3 Shake(float seconds);
 
     float yaw_ = 0;
     float noiseTime_ = 0;

@@ -38,6 +38,8 @@ private:
     void Awake() override;
     void FixedUpdate() override;
 
+    /// 0..1, by the race's rating and how far the rival has come.
+    float Strength() const;
     /// How far the player is ahead along the road; negative when behind.
     float PlayerLead() const;
     void CheckProgress();

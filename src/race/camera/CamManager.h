@@ -8,6 +8,7 @@
 namespace vantorq {
 
 class Camera;
+class PlayerController;
 class VirtualCamera;
 
 struct CameraData {
@@ -60,9 +61,11 @@ private:
     void Update() override;
 
     void Adopt(const CameraData& camera);
-    void RaiseWithPitch();
-    void MoveFollowTarget();
+    void RaiseWithPitch(const PlayerController& car);
+    void MoveFollowTarget(const PlayerController& car);
     Routine Shake(float duration, float magnitude, float frequency);
+    void EndShake();
+    void SetNoise(float amplitude, float frequency);
 
     Ref<VirtualCamera> active_;
     Vec3 defaultOffset_{};

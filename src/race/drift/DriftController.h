@@ -68,7 +68,6 @@ private:
     /// Seconds that have not been scored yet.
     float unscoredTime_ = 0;
     int maxScore_ = 1000;
-    int shownTier_ = 0;
 };
 
 }  // namespace vantorq

@@ -4,11 +4,14 @@
 
 namespace vantorq {
 
+class TrackChunkManager;
+
 /// Sets up the drift race: no rivals, no walls, no grip.
 class DriftManager : public Component {
 public:
     static inline Ref<DriftManager> instance;
 
+    Ref<TrackChunkManager> obstacleManager;
     /// The drift road's measure, against which points count.
     float maxLength = 0;
     /// How fast points fill the progress bar; higher for an easier race.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "race/drive/EngineController.h"
+#include "engine/animation/Tween.h"
 
 namespace vantorq {
 
@@ -90,6 +91,7 @@ private:
     void EndTumble();
 
     float defaultMass_ = 0;
+    Tween tumbling_;
     RoutineHandle waitForLandingAction_;
 };
 

@@ -7,14 +7,14 @@
 
 namespace vantorq {
 
-class ColorGradient;
+class Gradient;
 
 /// Paints and numbers the rows of the bonus zone behind the finish line, which are its children.
 class EndSceneManager : public Component {
 public:
     std::vector<Color> colors;
 
-    ColorGradient GetColors() const;
+    Gradient GetColors() const;
 
 private:
     void Start() override;

@@ -6,7 +6,6 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Sprite.h"
 #include "frame/shared/GameDifficulty.h"
 
 namespace vantorq {
@@ -24,6 +23,8 @@ struct DashBar {
 class RaceDifficultyManager : public Component {
 public:
     static inline Ref<RaceDifficultyManager> instance;
+    /// The range of the dash bars' fill.
+    static constexpr float kEmptyFill = 0.06f, kFullFill = 0.44f;
 
     Ref<Button> raceButton;
     Ref<Image> buttonImage;
@@ -32,7 +33,7 @@ public:
     Ref<Node> buttonHighlight;
     std::array<DashBar, 3> dashBars;
     // One for each GameDifficulty.
-    std::array<Sprite, 5> buttonSprites;
+    std::array<Color, 5> buttonColors;
     std::array<Color, 5> difficultyColors;
     std::vector<int> requiredModsByLevel;
 
@@ -65,7 +66,9 @@ public:
 
 private:
     void Awake() override { instance = this; }
+    void OnEnable() override;
 
+    size_t Index() const { return static_cast<size_t>(difficulty); }
     void UpdateDifficulty();
     void UpdateDashBars();
     void UpdateFill();

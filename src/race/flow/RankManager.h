@@ -30,6 +30,7 @@ private:
 
     /// The leader first.
     std::vector<Ref<RankUI>> ranks_;
+    bool placesHandedOut_ = false;
 };
 
 }  // namespace vantorq

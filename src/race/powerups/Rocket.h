@@ -9,7 +9,6 @@ class EngineController;
 class ParticleSystem;
 
 /// The homing rocket: lies on the road as a pickup, rides on the player's roof, then hunts a rival or an obstacle.
-/// Its model points along -z while it flies.
 class Rocket : public Component {
 public:
     Ref<Node> body;
@@ -36,7 +35,11 @@ private:
 
     Routine ShootController();
     Routine Hunt();
+    bool HasTarget() const;
+    void Look(Vec3 direction);
     void FlyAway();
+    /// Explodes if that is what the rocket was after.
+    void Strike(Node& struck);
     void CollAICar(EngineController& rival);
     void Explosion();
 

@@ -30,11 +30,13 @@ public:
 private:
     void Update() override { CheckInput(false); }
     void FixedUpdate() override;
+    void LateUpdate() override { seenPosition_ = node().DrawPose().position; }
 
     void RotateCar();
     Vec3 FingerTarget() const;
     Vec3 ClampWorldTouchPos(Vec3 worldTouchPosition) const;
 
+    Vec3 seenPosition_{};
     /// Pixels.
     float startX_ = 0;
     float lastMouseX_ = 0;

@@ -43,6 +43,8 @@ public:
     void RotateTiresLocally(float yRot);
 
 protected:
+    static constexpr float kWidestWheelYaw = 60;
+
     void Awake() override;
 
     /// Turns about the vertical toward `yaw`, keeping pitch and roll.
