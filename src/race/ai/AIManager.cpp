@@ -62,7 +62,7 @@ void AIManager::PrepareCars() {
 }
 
 void AIManager::AssignCarBody(AIController& car) {
-    car.carModifier->SpawnCarBody(car, Data::GetRandomEnemyCarData());
+    car.carModifier->SpawnCarBody(car, *Data::GetRandomEnemyCarData());
     car.carModifier->AssignTag(Tags::kEnemyCar);
 }
 

@@ -14,7 +14,7 @@ void SpeedBooster::Awake() {
 }
 
 float SpeedBooster::CalculateMultiplier() {
-    const Curve& curve = CurveManager::instance->GetCurve(CurveType::Exponential);
+    const Curve& curve = CurveManager::GetCurve(CurveType::Exponential);
     return Lerp(1, 1.2f, curve.Evaluate(RaceDifficultyManager::instance->easinessRate));
 }
 

@@ -30,7 +30,7 @@ constexpr float kCarLength = 5;
 constexpr float kShuntImpulse = 2000;
 
 void Jolt(SoundFX sound, float haptic, float shakeSeconds, float shakeMagnitude) {
-    SoundManager::instance->Play(sound, 1);
+    SoundManager::Play(sound);
     HapticManager::Haptic(haptic);
     CamManager::instance->PlayCamShake(shakeSeconds, shakeMagnitude);
 }
@@ -108,7 +108,7 @@ void CarCollisions::HitSoftObstacle(const Hit& hit) {
     if (!Shield::IsUp()) return;
     Log::Info("{}", hit.object.Name());
     ShowHit(hit);
-    SoundManager::instance->Play(SoundFX::Brick, 1);
+    SoundManager::Play(SoundFX::Brick);
     Impacts::Fling(hit.object, hit.Away(100, 5));
 }
 

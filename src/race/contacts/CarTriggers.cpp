@@ -42,7 +42,7 @@ void CarTriggers::EnterAsPlayer(PlayerController& player, Collider& other) {
     const Node& volume = other.node();
     if (volume.HasTag(Tags::kClampArea)) {
         if (const auto* area = volume.Get<ClampArea>()) {
-            player.constraint->SetClampValue(area->ClampValuesX, area->ClampValuesY, area->ClampValuesZ);
+            player.constraint->SetClampValue(area->clampValuesX, area->clampValuesY, area->clampValuesZ);
         }
     } else if (volume.HasTag(Tags::kTumbleTrigger)) {
         if (const auto* tumble = volume.Get<TumbleTrigger>()) player.Tumble(*tumble);
@@ -69,7 +69,7 @@ void CarTriggers::EnterRamp(const Node& volume) {
 
     if (PlayerController* player = Player()) {
         if (ramp->tumpleTrigger && tumble) player->Tumble(*tumble);
-        SoundManager::instance->Play(SoundFX::RampBoost, 1);
+        SoundManager::Play(SoundFX::RampBoost);
     }
 }
 

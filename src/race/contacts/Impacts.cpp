@@ -17,7 +17,7 @@ void Spin(RigidBody& body) {
 }  // namespace
 
 void Impacts::ShowHit(Vec3 point, Vec3 direction, bool shielded) {
-    FXManager::instance->PlayFX(shielded ? FX::ShieldHit : FX::HitFX, point, LookRotation(direction), false, 1);
+    FXManager::PlayFX(shielded ? FX::ShieldHit : FX::HitFX, point, LookRotation(direction), 1);
 }
 
 void Impacts::Kick(Node& object, Vec3 impulse) {
@@ -44,7 +44,7 @@ void Impacts::Smash(const EngineController& car, Node& prop, Vec3 point, Vec3 di
     if (!car.IsPlayer()) return;
 
     if (Shield::IsUp()) ShowHit(point, direction, true);
-    SoundManager::instance->Play(SoundFX::CarHit, 1);
+    SoundManager::Play(SoundFX::CarHit);
     if (Shield::IsUp()) {
         Kick(prop, {direction.x * 20000, Random::Range(1500, 2000), direction.z * 20000});
     } else if (body) {

@@ -99,7 +99,7 @@ void DriftController::Slide() {
     node().SetPosition(position);
 
     driftCenterX_ = Lerp(driftCenterX_, dot(position - road.position, road.right), step * driftCorrectionSpeed);
-    const Vec3 aim = road.position + road.right * driftCenterX_ + road.forward * Lerp(1, 10, speedRate);
+    const Vec3 aim = road.position + road.right * driftCenterX_ + road.forward * Lerp(1.f, 10.f, speedRate);
     const Vec3 euler = node().Euler();
     node().SetRotation(Slerp(node().Rotation(), FromEuler(euler.x, YawOf(aim - position), euler.z), step * driftSpeed));
 }

@@ -60,7 +60,7 @@ void CarConstraint::ClampRotation() {
 
     float rate = kRivalRate;
     if (controller_->IsPlayer()) {
-        const Curve& easing = CurveManager::instance->GetCurve(CurveType::Exponential);
+        const Curve& easing = CurveManager::GetCurve(CurveType::Exponential);
         rate = Lerp(kRateAtRest, kRateAtSpeed, easing.Evaluate(Clamp01(controller_->Speed() / kFullSpeed)));
     }
     node().SetRotation(Slerp(node().Rotation(), allowed, rate * Time::Delta()));

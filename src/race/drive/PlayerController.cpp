@@ -179,10 +179,11 @@ void PlayerController::PrepareForStart(float duration) {
 
 Routine PlayerController::MoveCarToStartLine(float duration) {
     const bool drift = RaceManager::instance->isRaceDrift;
-    const Curve pace = CurveManager::instance->GetCurve(drift ? CurveType::Linear : CurveType::Logarithmic);
+    const Curve pace = CurveManager::GetCurve(drift ? CurveType::Linear : CurveType::Logarithmic);
     const Vec3 from = node().Position();
     Vec3 to(from.x, from.y, TrackGenerator::instance->playerPoint->node().Position().z);
     co_await Seconds(0.1f);
+    while (!LevelManager::instance->IsGridReady()) co_await NextFrame();
 
     BuildRaceRoad();
     if (drift) {
@@ -211,8 +212,8 @@ Routine PlayerController::WaitForLanding() {
     const float severity = Clamp01(airTime);
     CamManager::instance->PlayCamShake(severity * 0.5f, severity * 10);
     if (severity > 0.5f) {
-        SoundManager::instance->Play(SoundFX::CarHit, severity * 0.5f);
-        FXManager::instance->PlayFX(FX::HitFX, node().Position(), 0.5f);
+        SoundManager::Play(SoundFX::CarHit, severity * 0.5f);
+        FXManager::PlayFX(FX::HitFX, node().Position(), 0.5f);
     }
 }
 
@@ -244,13 +245,13 @@ Routine PlayerController::TumbleEffectSpawner() {
     while (true) {
         const auto road = Physics::Raycast(carParent->Position(), -carParent->Up(), kGroundReach, Layers::kChunk);
         if (road && road->node().HasTag(Tags::kChunkRoad)) {
-            FXManager::instance->PlayFX(FX::TumbleGroundCollExp, road->point, 3);
+            FXManager::PlayFX(FX::TumbleGroundCollExp, road->point, 3);
             break;
         }
         co_await NextFrame();
     }
     StartRoutine(CamManager::instance->ExperimentalShake(0.25f, 10, 0));
-    SoundManager::instance->Play(SoundFX::CarHit, 1);
+    SoundManager::Play(SoundFX::CarHit);
 }
 
 void PlayerController::InitRaceDifficultyButton() {
@@ -282,7 +283,7 @@ void PlayerController::RenderTrails() {
 void PlayerController::LevelUP() {
     carModifier->ActiveBodyScript()->Highlight(kWhite, true, CurveType::Bell, 0.5f);
     CarAnimator::instance->PlayCarLevelUp();
-    SoundManager::instance->Play(SoundFX::Assemble, 1);
+    SoundManager::Play(SoundFX::Assemble);
 }
 
 void PlayerController::SizeEffect() {

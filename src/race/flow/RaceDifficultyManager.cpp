@@ -14,6 +14,7 @@
 #include "race/drift/DriftManager.h"
 #include "race/drive/PlayerController.h"
 #include "track/level/LevelManager.h"
+#include "track/level/LevelRecords.h"
 
 namespace vantorq {
 namespace {
@@ -42,7 +43,7 @@ void RaceDifficultyManager::Init() {
 
 int RaceDifficultyManager::GetRequiredCount_FromFormula(int level) {
     const DebugParameters& tuning = Data::mainParameters;
-    const Curve& curve = CurveManager::instance->GetCurve(tuning.requiredModFormula.curveType);
+    const Curve& curve = CurveManager::GetCurve(tuning.requiredModFormula.curveType);
     return PreviousTotal() + tuning.requiredModFormula.CalculateRequiredCount_Single(level, tuning.levelData, curve);
 }
 

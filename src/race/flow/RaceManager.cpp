@@ -35,7 +35,7 @@ Routine RaceManager::Countdown() {
 void RaceManager::SetRace(bool start) {
     hasRaceStarted = start;
     HapticManager::Haptic(0.5f);
-    SoundManager::instance->Play(SoundFX::TiresScreech, 0.8f);
+    SoundManager::Play(SoundFX::TiresScreech, 0.8f);
     SoundManager::instance->SetCrowdSound(false);
     CamManager::instance->PlayCamShake(0.5f, 1.5f);
 

@@ -36,7 +36,7 @@ Node* Collectible::ExtractMesh() {
 
 Routine Collectible::CollectLerp(Ref<EngineController> controller) {
     constexpr float kDuration = 0.5f, kArcHeight = 3;
-    const Curve bell = CurveManager::instance->GetCurve(CurveType::Bell);
+    const Curve bell = CurveManager::GetCurve(CurveType::Bell);
     const Ref<Node> model = ExtractMesh();
     // Measured from the car, or the model would be left behind the camera for most of its flight.
     const Vec3 offset = model->Position() - controller->node().Position();
@@ -52,10 +52,10 @@ Routine Collectible::CollectLerp(Ref<EngineController> controller) {
 
     if (controller->IsPlayer()) {
         FinalizeCollect(*controller);
-        SoundManager::instance->Play(SoundFX::Pop, 1);
+        SoundManager::Play(SoundFX::Pop);
         HapticManager::Haptic(HapticType::LightImpact);
     }
-    FXManager::instance->PlayFX(FX::Powerup, controller->node().Position() + kUp * 0.5f, 1.5f);
+    FXManager::PlayFX(FX::Powerup, controller->node().Position() + kUp * 0.5f, 1.5f);
     controller->carModifier->ActiveBodyScript()->Highlight(kWhite, false, CurveType::Bell, 0.5f);
 }
 

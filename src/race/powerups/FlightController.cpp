@@ -60,7 +60,7 @@ void FlightController::ShowWings(bool open) {
 }
 
 Routine FlightController::FlightTimer() {
-    const Curve climb = CurveManager::instance->GetCurve(CurveType::Logarithmic);
+    const Curve climb = CurveManager::GetCurve(CurveType::Logarithmic);
     for (float elapsed = 0; elapsed < flightDuration; elapsed += Time::Delta()) {
         currentHeight_ = flightHeight * Clamp01(climb.Evaluate(elapsed / flightDuration));
         flightFillImage->SetFill(1 - elapsed / flightDuration);

@@ -64,8 +64,8 @@ void Rocket::Collect() {
     if (std::exchange(isCollect_, true)) return;
     PlayerController& player = Player();
     player.haveRocket = true;
-    FXManager::instance->PlayFX(FX::Powerup, player.node().Position(), 1.5f);
-    SoundManager::instance->Play(SoundFX::Pop, 1);
+    FXManager::PlayFX(FX::Powerup, player.node().Position(), 1.5f);
+    SoundManager::Play(SoundFX::Pop);
     HapticManager::Haptic(HapticType::LightImpact);
 
     idleEffect->SetActive(false);
@@ -82,7 +82,7 @@ void Rocket::Collect() {
     body->SetLocalPosition({});
     body->SetLocalRotation(kNoRotation);
     Tween::Scale(node(), fullScale, 0.1f).OnComplete([this] { StartRoutine(ShootController()); });
-    FXManager::instance->PlayFX(FX::RocketSpawn, body->Position(), 1.5f);
+    FXManager::PlayFX(FX::RocketSpawn, body->Position(), 1.5f);
 }
 
 void Rocket::Radar() {
@@ -168,14 +168,14 @@ void Rocket::CollAICar(EngineController& rival) {
     rival.rb->SetVelocity({});
     rival.rb->AddForce(blast, ForceMode::Impulse);
     rival.rb->AddTorque(Vec3(Random::Range(120, 300)), ForceMode::Acceleration);
-    FXManager::instance->PlayFX(FX::CarSmoke, position + kUp, rival.node(), 5.5f);
-    FXManager::instance->PlayFX(FX::CarFireFX, position + kUp, rival.node(), 5.75f);
+    FXManager::PlayFX(FX::CarSmoke, &rival.node(), position + kUp, 5.5f);
+    FXManager::PlayFX(FX::CarFireFX, &rival.node(), position + kUp, 5.75f);
     rival.SpeedStopper();
 }
 
 void Rocket::Explosion() {
-    FXManager::instance->PlayFX(FX::RocketExplosion, node().Position(), 1.5f);
-    SoundManager::instance->Play(SoundFX::Explosion, 1);
+    FXManager::PlayFX(FX::RocketExplosion, node().Position(), 1.5f);
+    SoundManager::Play(SoundFX::Explosion);
     CamManager::instance->PlayCamShake(0.5f, 10);
     node().SetActive(false);
 }

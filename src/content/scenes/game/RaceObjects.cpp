@@ -1,7 +1,78 @@
+#include "content/kit/Kit.h"
+#include "content/panels/race/RaceMarkers.h"
 #include "content/scenes/game/GameObjects.h"
+#include "content/templates/race/Cameras.h"
+#include "content/templates/race/FinishZone.h"
+#include "content/templates/race/Pickups.h"
+#include "content/templates/race/RaceCars.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/spline/SplineProjector.h"
+#include "frame/shared/Layers.h"
+#include "race/ai/AIManager.h"
+#include "race/drift/DriftManager.h"
+#include "race/flow/RaceManager.h"
+#include "race/flow/RankManager.h"
+#include "race/flow/RankUI.h"
+#include "race/powerups/CollectibleManager.h"
+#include "track/level/TrackChunkManager.h"
 
 namespace vantorq {
+namespace {
 
-void AddRaceObjects(SceneBuilder&) {}
+void SetLayerRules() {
+    using namespace Layers;
+    Physics::IgnoreLayers(kGhost, {kCar, kGhost, kShield});
+    Physics::IgnoreLayers(kNoCollCar, {kCar, kGhost, kShield});
+    Physics::IgnoreLayers(kShield, {kDefault, kChunk});
+}
+
+void AddRivals(Node& parent) {
+    auto& rivals = parent.AddChild("Rivals").Add<AIManager>();
+    rivals.aiCarPrefab = MakeRivalCar;
+    rivals.difficultyRandomness = 0.03f;
+    rivals.aiCarColors = {Rgb(0xff4d57), Rgb(0xffc526), Rgb(0xa05cff)};
+
+    // Rivals stay on the player's heels for most of a race. The easier it is rated, the sooner they tire.
+    rivals.ghostCurves = {Curve::Constant(1),
+                          {{0, 1}, {0.7f, 1}, {1, 0.7f}},
+                          {{0, 1}, {0.6f, 0.9f}, {0.85f, 0.6f}, {1, 0.55f}},
+                          {{0, 1}, {0.45f, 0.8f}, {0.7f, 0.55f}, {1, 0.42f}},
+                          {{0, 0.9f}, {0.3f, 0.7f}, {0.6f, 0.5f}, {1, 0.38f}}};
+    // A quick starter, one who comes on in the middle and one who blows hot and cold: places change hands.
+    rivals.fakeSpeedCurves = {{{0, 1.1f}, {0.3f, 1.04f}, {0.6f, 0.95f}, {1, 0.97f}},
+                              {{0, 0.97f}, {0.4f, 1.07f}, {0.7f, 1}, {1, 0.95f}},
+                              {{0, 1.04f}, {0.25f, 0.95f}, {0.55f, 1.05f}, {1, 0.96f}}};
+}
+
+void AddPickupManager(Node& parent) {
+    const auto pickup = [](CollectibleType type) { return [type]() -> Node& { return MakePickup(type); }; };
+    auto& pickups = parent.Add<CollectibleManager>();
+    pickups.collectibleNOS = pickup(CollectibleType::NOS);
+    pickups.collectibleShield = pickup(CollectibleType::Shield);
+    pickups.collectibleRocket = pickup(CollectibleType::Rocket);
+    pickups.collectibleParent = parent.AddChild("Pickups");
+}
+
+}  // namespace
+
+void AddRaceObjects(SceneBuilder& scene) {
+    SetLayerRules();
+    Node& hud = scene.Add(kit::MakeCanvas("Car HUD", 30));
+    Node& player = scene.Add(MakePlayerCar(scene, hud));
+    SplineProjector& projector = *player.Get<SplineProjector>();
+    scene.Later([&projector] { projector.SetSpline(SceneBuilder::Require("Race Spline")->Get<Spline>()); });
+    AddGameCameras(scene, player);
+
+    Node& race = scene.AddRoot("Race");
+    race.Add<RaceManager>();
+    scene.Link(race.Add<DriftManager>().obstacleManager);
+    auto& ranks = race.Add<RankManager>();
+    ranks.playerRank = AddPlayerRank(hud);
+    ranks.playerRank->projector = projector;
+    AddRivals(race);
+    AddPickupManager(race);
+    scene.Add(MakeFinishLineDetector());
+}
 
 }  // namespace vantorq

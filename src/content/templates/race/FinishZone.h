@@ -4,11 +4,10 @@ namespace vantorq {
 
 class Node;
 
-/// How far the bonus zone reaches past the finish line.
-inline constexpr float kBonusZoneLength = 200;
-
-/// The finish gantry, its chequered line and the bonus zone's painted rows along +z behind it. It has no road of its
-/// own. Its origin is the middle of the line: put it at (0, 0, 50) of the finish piece.
+/// The finish gantry and its chequered line, 50 units along +z, and the bonus zone's rows behind them up to 350.
+/// It belongs at the origin of the road's finish piece, and has no road of its own.
 Node& MakeFinishZone();
+/// The one trigger that is moved onto each race's finish line, with its confetti.
+Node& MakeFinishLineDetector();
 
 }  // namespace vantorq

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/camera/VirtualCamera.h"
+#include "race/camera/CamManager.h"
+
+namespace vantorq {
+
+/// A scene's "Main Camera" with its ears, under a new root that carries the CamManager.
+CamManager& AddCameraRig(class SceneBuilder& scene);
+/// A virtual camera, switched off, on a node named after it: "Garage Camera".
+VirtualCamera& AddVirtualCamera(CamManager& rig, CamID id);
+/// All of the game scene's cameras.
+void AddGameCameras(SceneBuilder& scene, Node& playerCar);
+
+}  // namespace vantorq
