@@ -28,6 +28,14 @@ void Input::PressKey(std::string name) {
     state_.queue.push_back({Queued::Kind::Key, {}, std::move(name)});
 }
 
+void Input::HoldKey(const std::string& name, bool held) {
+    if (held) {
+        state_.heldKeys.insert(name);
+    } else {
+        state_.heldKeys.erase(name);
+    }
+}
+
 void Input::Type(std::string text) {
     state_.queue.push_back({Queued::Kind::Text, {}, std::move(text)});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ public:
 
     /// By its name on the keyboard, in either case: "R", "Backspace", "Return".
     static bool KeyPressed(std::string_view name);
+    /// By its name in capitals.
+    static bool KeyHeld(const std::string& name) { return state_.heldKeys.contains(name); }
     /// UTF-8 text entered this frame.
     static const std::string& TypedText() { return state_.text; }
     /// Asks for the on-screen keyboard, where there is one.
@@ -46,6 +49,7 @@ public:
     static void Move(Vec2 position);
     static void Release();
     static void PressKey(std::string name);
+    static void HoldKey(const std::string& name, bool held);
     static void Type(std::string text);
 
 private:
@@ -63,6 +67,7 @@ private:
         bool pressed = false, held = false, released = false;
         Vec2 position, delta;
         std::vector<std::string> keys;
+        std::set<std::string> heldKeys;
         std::string text;
         bool textEntry = false;
         std::deque<Queued> queue;

@@ -105,7 +105,8 @@ void Window::Handle(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) Input::Release();
             break;
         case SDL_MOUSEMOTION: Input::Move(ToScreen(event.motion.x, event.motion.y)); break;
-        case SDL_KEYDOWN: Input::PressKey(SDL_GetKeyName(event.key.keysym.sym)); break;
+        case SDL_KEYDOWN: Input::PressKey(SDL_GetKeyName(event.key.keysym.sym)); [[fallthrough]];
+        case SDL_KEYUP: Input::HoldKey(SDL_GetKeyName(event.key.keysym.sym), event.type == SDL_KEYDOWN); break;
         case SDL_TEXTINPUT: Input::Type(event.text.text); break;
         case SDL_APP_WILLENTERBACKGROUND: SetHidden(true); break;
         case SDL_APP_DIDENTERFOREGROUND: SetHidden(false); break;

@@ -17,6 +17,8 @@ inline constexpr Layer kChallengerCar{6};
 inline constexpr Layer kShowcase{7};
 /// Small roadside things, which the main camera draws only nearby.
 inline constexpr Layer kRoadDetail{8};
+/// The bubble around the player's car: it meets cars and obstacles, but not the road.
+inline constexpr Layer kShield{9};
 
 /// The car's slots and the parts in them.
 inline constexpr Layer kSingleSlot{13};

@@ -9,7 +9,7 @@ namespace vantorq {
 class ChaseAnchor : public Component {
 public:
     /// How much of the car's offset from the road's middle the camera takes on.
-    float sideShare = 0.6f;
+    float sideShare = 0.5f;
     /// The same for its height above the road.
     float heightShare = 0.8f;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "race/drive/EngineController.h"
 #include "engine/animation/Tween.h"
+#include "race/drive/EngineController.h"
 
 namespace vantorq {
 
@@ -23,7 +23,7 @@ public:
     Ref<Node> statsCanvas;
     Ref<TrailRenderer> wheelTrail_L;
     Ref<TrailRenderer> wheelTrail_R;
-    /// The box by which a dragged part finds the car; gone once a race begins.
+    /// The box by which the idle traffic knows that it has been passed; gone once a race begins.
     Ref<Collider> triggerCollider;
     Ref<NosBase> nosBase;
     Ref<RocketBase> rocketBase;

@@ -46,7 +46,9 @@ void DriftCanvas::OffRoadControl() {
     constexpr float kReach = 10;
     // The road surface is a piece of its own; the chunk's collider is the ground beside it.
     const auto hit = Physics::Raycast(playerPos_->Position() + kUp, -kUp, kReach, Layers::kChunk, Triggers::Ignore);
-    if (hit) OffRoadAnimSetActive(hit->node().Get<Chunk>() != nullptr);
+    if (!hit) return;
+    offRoad = hit->node().Get<Chunk>() != nullptr;
+    OffRoadAnimSetActive(offRoad);
 }
 
 void DriftCanvas::OffRoadAnimSetActive(bool active) {

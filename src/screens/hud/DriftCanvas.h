@@ -31,6 +31,8 @@ public:
     Gradient gradient;
     /// The score's scale at rest.
     float defaultScale = 1;
+    /// No points are scored while the car is off the road.
+    bool offRoad = false;
 
     void SetActiveCanvas(bool active);
     void UpdateScore(int points, float comboRate);

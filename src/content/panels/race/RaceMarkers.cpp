@@ -23,7 +23,7 @@ Clip PlaceChange(const char* name, Label& label, float peakScale, Color flash) {
 RankUI& AddPlayerRank(Node& hud) {
     Node& marker = kit::AddCanvas(hud, "Player Rank", 30);
     marker.Get<Canvas>()->SetEnabled(false);
-    Label& label = kit::AddLabel(marker, kit::TopLeft(30, 250, 240, 190), kFirstPlace, 140);
+    Label& label = kit::AddLabel(marker, kit::TopLeft(30, 150, 240, 190), kFirstPlace, 140);
     marker.Add<Animator>().clips = {PlaceChange("rank-up", label, 1.45f, palette::kGreen),
                                     PlaceChange("rank-down", label, 0.75f, palette::kRed)};
     auto& rank = marker.Add<RankUI>();
@@ -39,7 +39,8 @@ RankUI& AddRivalRank(Node& car) {
 
 PowerUpGauge AddPowerUpGauge(Node& hud, CollectibleType type) {
     const bool shield = type == CollectibleType::Shield;
-    Node& root = kit::AddGroup(hud, shield ? "Shield Gauge" : "Flight Gauge", kit::Top(30, shield ? 300 : 400, 380, 80));
+    Node& root =
+        kit::AddGroup(hud, shield ? "Shield Gauge" : "Flight Gauge", kit::Top(30, shield ? 300 : 400, 380, 80));
     root.SetActive(false);
     kit::PopInWhenShown(root);
     Image& fill = kit::AddBar(root, kit::Center(0, 0, 380, 46), PowerUpColor(type));

@@ -36,8 +36,8 @@ constexpr Shot kCarShots[] = {
     {CamID::Exhaust, {1.8f, 0.9f, -6}, {0, 0.5f, -2}},
     {CamID::ChallengerRace, {3, 5.5f, -13}, {0, 0.7f, 2}, 8},
     {CamID::Finish, {4.5f, 5.5f, -14}, {0, 1.5f, 4}, 0, 0.8f},
-    {CamID::Onboarding, {7.4f, 3, 7.4f}, {0, 0.7f, 0.1f}, kAboveBoard},
-    {CamID::OnboardingAlt, {-7.4f, 3, 7.4f}, {0, 0.7f, 0.1f}, kAboveBoard},
+    {CamID::Onboarding, {6.6f, 3, 8.2f}, {0, 0.7f, 0.1f}, kAboveBoard},
+    {CamID::OnboardingAlt, {-6.6f, 3, 8.2f}, {0, 0.7f, 0.1f}, kAboveBoard},
     {CamID::Rear, {5.5f, 3.4f, -9.5f}, {0, 0.7f, 0}, kAboveBoard},
 };
 
@@ -90,7 +90,8 @@ void AddGameCameras(SceneBuilder& scene, Node& playerCar) {
     anchor.Add<ChaseAnchor>();
 
     CamManager& rig = AddCameraRig(scene);
-    rig.mainCam->cullingMask = ~LayerMask{Layers::kSingleSlot, Layers::kMergeBoard, Layers::kMergeUI, Layers::kHitboard};
+    rig.mainCam->cullingMask =
+        ~LayerMask{Layers::kSingleSlot, Layers::kMergeBoard, Layers::kMergeUI, Layers::kHitboard};
     scene.Link(rig.mergeCam, "Merge Camera");
     rig.followTarget = rig.node().AddChild("Follow Target");
     rig.followTargetOffset = rig.followTarget->AddChild("Follow Target Offset");

@@ -5,8 +5,10 @@
 
 namespace vantorq {
 
+class SceneBuilder;
+
 /// A scene's "Main Camera" with its ears, under a new root that carries the CamManager.
-CamManager& AddCameraRig(class SceneBuilder& scene);
+CamManager& AddCameraRig(SceneBuilder& scene);
 /// A virtual camera, switched off, on a node named after it: "Garage Camera".
 VirtualCamera& AddVirtualCamera(CamManager& rig, CamID id);
 /// All of the game scene's cameras.

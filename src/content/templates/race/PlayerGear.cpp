@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/ui/Image.h"
 #include "frame/shared/Layers.h"
 #include "race/boosters/NosBase.h"
 #include "race/boosters/RocketBase.h"

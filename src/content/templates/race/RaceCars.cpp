@@ -100,7 +100,8 @@ Node& MakePlayerCar(SceneBuilder& scene, Node& hud) {
     build.modifier.node().Parent()->SetTag(Tags::kPlayer);
     FitWheels(car, steering, build);
     AddRoadSense(car);
-    car.triggerCollider = node.Add<BoxCollider>(Vec3(kFootprint.x, 2, kFootprint.y), kUp).SetTrigger();
+    // It reaches below the road, where the idle traffic feels for the car that it passes.
+    car.triggerCollider = node.Add<BoxCollider>(Vec3(kFootprint.x, 3, kFootprint.y), kUp * 0.9f).SetTrigger();
 
     AddWings(car, hud);
     AddShield(car, hud);

@@ -19,7 +19,7 @@ ParticleSystem& AddWheelDust(Node& parent, Vec3 position);
 ParticleSystem& AddDriftSmoke(Node& parent, Vec3 position, Color color);
 /// Streaks of air that rush past the car.
 ParticleSystem& AddWindStreaks(Node& parent, const char* name, Color color, float speed, float rate);
-/// A halo with rising sparkles.
+/// A halo that breathes.
 Node& AddPickupGlow(Node& parent, Color color, float height);
 
 }  // namespace vantorq
