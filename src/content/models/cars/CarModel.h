@@ -50,5 +50,7 @@ struct CarModel {
 
 /// Ids run from 1 to kCarModelCount; others are clamped. Cheap: the meshes are built only when drawn.
 const CarModel& GetCarModel(int id);
+/// The car with all four parts at that level; at 0 it is bare, on stock wheels.
+Still StillOf(const CarModel& car, int partLevel);
 
 }  // namespace vantorq

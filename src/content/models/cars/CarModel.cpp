@@ -1,0 +1,134 @@
+#include "content/models/cars/CarModel.h"
+
+#include "content/models/cars/CarFittings.h"
+#include "content/models/parts/PartModels.h"
+
+namespace vantorq {
+namespace {
+
+using Detail = Coachwork::Detail;
+
+constexpr glm::ivec2 kPictureSize{512, 320};
+/// From ahead and to the right, a little above the roof.
+constexpr Vec3 kPictureAngles{15, 232, 0};
+
+/// Crumples whatever lies near the side of the car that faces `outward`.
+void AddDent(MeshBuilder& mesh, Vec3 outward, float reach) {
+    constexpr float kDepth = 0.2f, kSoftZone = 0.6f;
+    mesh.BlendShape([=](Vec3 point) {
+        const float exposure = InverseLerp(reach - kSoftZone, reach, dot(point, outward));
+        const float crumple = std::sin(point.x * 5 + point.z * 4.3f + 1) * std::cos(point.y * 5 + point.z * 2);
+        return (-outward * (0.6f + 0.4f * crumple) + kUp * (0.3f * crumple)) * (kDepth * exposure);
+    });
+}
+
+void BuildBody(MeshBuilder& mesh, const Coachwork& body) {
+    body.AddShell(mesh);
+    body.AddCabin(mesh);
+    AddFaces(mesh, body);
+    AddLivery(mesh, body);
+    AddExtras(mesh, body);
+    AddTailLights(mesh.Section(CarModel::kTailLightMaterial), body);
+
+    AddDent(mesh, -kForward, -body.shape.tail);
+    AddDent(mesh, kRight, body.shape.halfWidth);
+    AddDent(mesh, -kRight, body.shape.halfWidth);
+    AddDent(mesh, kForward, body.shape.nose);
+}
+
+void BuildTraffic(MeshBuilder& mesh, const Coachwork& body, const std::array<Mount, 4>& wheels) {
+    constexpr int kWheelSides = 10;
+    constexpr Vec3 kHalfAxle{0.19f, 0, 0};
+    body.AddShell(mesh);
+    body.AddCabin(mesh);
+    AddFaces(mesh, body);
+    AddExtras(mesh, body);
+    AddTailLights(mesh, body);
+    for (const Mount& wheel : wheels) {
+        mesh.At(wheel.Matrix(), [&] {
+            mesh.Paint(Finishes::kPlastic).Cylinder(-kHalfAxle, kHalfAxle, kWheelRadius, kWheelSides);
+            mesh.Paint(Finishes::kChrome).Disc(kHalfAxle * 1.06f, kRight, kWheelRadius * 0.6f, kWheelSides);
+        });
+    }
+}
+
+std::array<Mount, 2> Pair(Vec3 right) {
+    return {Mount{right * Vec3(-1, 1, 1)}, Mount{right}};
+}
+
+/// On the centre line of the deck, pitched to lie along it.
+Mount OnDeck(const Coachwork& body, float z, float scale = 1) {
+    const float drop = body.OnTop(0, z - 0.25f).y - body.OnTop(0, z + 0.25f).y;
+    return {body.OnTop(0, z), {Degrees(std::atan2(drop, 0.5f)), 0, 0}, Vec3(scale)};
+}
+
+void PlaceMounts(CarModel& car, const Coachwork& body) {
+    const Silhouette& shape = body.shape;
+    const Silhouette::Cabin& cabin = shape.cabin;
+    const float track = shape.halfWidth + shape.flare - 0.16f;
+    for (int wheel = 0; wheel < 4; ++wheel) {
+        const bool left = wheel % 2 == 0;
+        car.wheels[wheel] = {{left ? -track : track, kWheelRadius, wheel < 2 ? shape.frontAxle : shape.rearAxle},
+                             {0, left ? 180 : 0, 0}};
+    }
+
+    const float bonnet = shape.nose - cabin.front;
+    car.engine = shape.midEngine ? OnDeck(body, cabin.rear - 0.25f, 0.95f)
+                                 : OnDeck(body, cabin.front + bonnet * 0.46f, std::min(bonnet / 1.25f, 1.1f));
+
+    const bool hasBoot = cabin.rear - shape.tail > 0.4f;
+    car.spoiler = hasBoot ? Mount{body.OnTop(0, shape.tail + 0.28f)}
+                          : Mount{body.OnRoof(cabin.roofRear + 0.18f) - kUp * 0.03f, {}, Vec3(0.88f)};
+
+    const Bounds tail = body.EndFace(shape.tail);
+    car.exhausts = Pair({tail.max.x * 0.6f, tail.min.y + 0.1f, shape.tail});
+    car.brakeLights = Pair(TailLightPlace(body));
+    car.headLights = Pair(HeadLightPlace(body));
+
+    const bool bottlesFitOnDeck = cabin.rear - shape.tail > 1 && !shape.midEngine;
+    car.nos = {bottlesFitOnDeck ? body.OnTop(0, cabin.rear - 0.4f) : body.OnRoof(cabin.roofRear + (hasBoot ? 0.1f : 0.7f))};
+    car.rocket = {body.OnRoof(cabin.open ? cabin.rear : cabin.roofFront - 0.25f)};
+    car.speedBooster = {tail.Center()};
+}
+
+CarModel MakeCarModel(int id) {
+    const CarDesign& design = DesignOf(id);
+    const Coachwork body(design, Detail::Full);
+    const Silhouette& shape = body.shape;
+
+    CarModel car;
+    car.paint = Rgb(design.paint);
+    car.size = {2 * (shape.halfWidth + shape.flare), shape.cabin.height - design.chop, shape.nose - shape.tail};
+    PlaceMounts(car, body);
+    car.body = Mesh::From([id](MeshBuilder& mesh) { BuildBody(mesh, {DesignOf(id), Detail::Full}); });
+    car.traffic = Mesh::From([id, wheels = car.wheels](MeshBuilder& mesh) {
+        BuildTraffic(mesh, {DesignOf(id), Detail::Distant}, wheels);
+    });
+    car.picture = Texture::OfStill(StillOf(car, 0), kPictureSize.x, kPictureSize.y);
+    return car;
+}
+
+}  // namespace
+
+Still StillOf(const CarModel& car, int partLevel) {
+    Still still{.models = {{car.body, car.Materials()}}, .viewAngles = kPictureAngles};
+    const auto fit = [&](MergeType type, const Mount& mount) {
+        still.models.push_back({.mesh = PartMesh(type, partLevel), .placement = mount.Matrix()});
+    };
+    for (const Mount& wheel : car.wheels) fit(MergeType::Tires, wheel);
+    if (partLevel > 0) {
+        fit(MergeType::Engine, car.engine);
+        fit(MergeType::Spoilers, car.spoiler);
+        for (const Mount& exhaust : car.exhausts) fit(MergeType::Exhaust, exhaust);
+    }
+    return still;
+}
+
+const CarModel& GetCarModel(int id) {
+    static std::array<std::optional<CarModel>, kCarModelCount> cars;
+    id = std::clamp(id, 1, kCarModelCount);
+    if (!cars[id - 1]) cars[id - 1] = MakeCarModel(id);
+    return *cars[id - 1];
+}
+
+}  // namespace vantorq

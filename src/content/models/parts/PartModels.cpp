@@ -1,0 +1,106 @@
+#include "content/models/parts/PartModels.h"
+
+#include <map>
+
+#include "content/models/parts/PartStyle.h"
+
+namespace vantorq {
+namespace {
+
+constexpr int kPictureSize = 256;
+
+/// Each bulge swells the part round one point of its length, from `front` to `rear`.
+void AddPulses(MeshBuilder& mesh, float front, float rear) {
+    constexpr float kSwell = 0.3f, kReach = 0.3f;
+    for (int pulse = 0; pulse < kPartPulseCount; ++pulse) {
+        mesh.BlendShape([z = Lerp(front, rear, Ratio(pulse, kPartPulseCount - 1))](Vec3 point) {
+            return Vec3(point.x, point.y, 0) * (kSwell * Clamp01(1 - std::abs(point.z - z) / kReach));
+        });
+    }
+}
+
+void BuildPart(MeshBuilder& mesh, MergeType type, int level) {
+    const PartStyle style(level);
+    switch (type) {
+        case MergeType::Tires: level > 0 ? BuildTire(mesh, style) : BuildStockWheel(mesh); break;
+        case MergeType::Engine:
+            BuildEngine(mesh, style);
+            AddPulses(mesh, 0.4f, -0.4f);
+            break;
+        case MergeType::Exhaust:
+            BuildExhaust(mesh, style);
+            AddPulses(mesh, 0.1f, ExhaustTip(style).z);
+            break;
+        case MergeType::Spoilers: BuildSpoiler(mesh, style); break;
+        case MergeType::Piston: BuildPiston(mesh, style); break;
+        case MergeType::None:
+        case MergeType::Carbody: break;
+    }
+}
+
+/// Turns a part's best side toward -z. A spoiler is also shortened, or it would be a sliver in its cell.
+Mat4 DisplayPose(MergeType type) {
+    const auto pose = [](float yaw, float tilt, float roll, Vec3 scale = Vec3(1)) {
+        return Compose({}, FromEuler(0, 0, roll) * FromEuler(-tilt, 0, 0) * FromEuler(0, yaw, 0), scale);
+    };
+    switch (type) {
+        case MergeType::Tires: return pose(66, 14, 0);
+        case MergeType::Engine: return pose(142, 24, 0);
+        case MergeType::Exhaust: return pose(-48, 16, -8);
+        case MergeType::Spoilers: return pose(156, 24, 0, {0.62f, 1.1f, 1});
+        default: return pose(15, 18, -25);
+    }
+}
+
+void BuildLoosePart(MeshBuilder& mesh, MergeType type, int level) {
+    MeshBuilder posing;
+    const MeshPtr posed = posing.At(DisplayPose(type), [&] { posing.Append(*PartMesh(type, level)); }).Build();
+    const Bounds& bounds = posed->Data().bounds;
+    // A wheel fills its square, so it is made smaller to weigh the same as the others.
+    const float scale = Ratio(type == MergeType::Tires ? 0.92f : 1.06f, std::max(bounds.Size().x, bounds.Size().y));
+    mesh.At(-bounds.Center() * scale, {}, Vec3(scale), [&] { mesh.Append(*posed); });
+}
+
+struct PartArt {
+    MeshPtr fitted, loose;
+    TexturePtr picture;
+};
+
+const PartArt& ArtOf(MergeType type, int level) {
+    static std::map<std::pair<MergeType, int>, PartArt> parts;
+    level = std::clamp(level, type == MergeType::Tires ? 0 : 1, kPartLevelCount);
+    PartArt& art = parts[{type, level}];
+    if (!art.fitted) {
+        art.fitted = Mesh::From([=](MeshBuilder& mesh) { BuildPart(mesh, type, level); });
+        art.loose = Mesh::From([=](MeshBuilder& mesh) { BuildLoosePart(mesh, type, level); });
+        art.picture = Texture::OfStill({.models = {{art.loose}}}, kPictureSize, kPictureSize);
+    }
+    return art;
+}
+
+}  // namespace
+
+MeshPtr PartMesh(MergeType type, int level) {
+    return ArtOf(type, level).fitted;
+}
+
+MeshPtr LoosePartMesh(MergeType type, int level) {
+    return ArtOf(type, level).loose;
+}
+
+TexturePtr PartPicture(MergeType type, int level) {
+    return ArtOf(type, level).picture;
+}
+
+Vec3 ExhaustTip(int level) {
+    return ExhaustTip(PartStyle(level));
+}
+
+Color PartColor(int level) {
+    // Neighbours lie far apart on the colour wheel. The count shares no factor with a family's, so pairings vary.
+    constexpr uint32_t kColors[] = {0x4fd13a, 0x2589ff, 0xff3b36, 0xffd324, 0xa24bff,
+                                    0x1fdbd0, 0xff8420, 0xff5cb8, 0xb6f02a, 0x4a55f5};
+    return Rgb(kColors[(std::max(level, 1) - 1) % std::size(kColors)]);
+}
+
+}  // namespace vantorq

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/MeshBuilder.h"
+
+namespace vantorq {
+
+/// How the parts of one level look. The colour changes with every level and the shape with every third; after the
+/// eighth shape they come round again, in gold and with lights.
+struct PartStyle {
+    static constexpr int kStepsPerFamily = 3, kFamilyCount = 8;
+    static constexpr Surface kRubber{Rgb(0x33353f), 0.15f};
+    static constexpr Surface kIron{Rgb(0x565c6e), 0.3f};
+    static constexpr Surface kSoot{Rgb(0x14151c)};
+    static constexpr Surface kSteel{Rgb(0xdde4ee), 1};
+
+    explicit PartStyle(int level);
+
+    /// Which shape, 0..7, and how far it has grown, 0..2.
+    int family, step;
+    bool elite;
+    Surface paint, metal;
+    /// A pale shade of the paint that shines by itself.
+    Surface light;
+};
+
+void BuildStockWheel(MeshBuilder& mesh);
+void BuildTire(MeshBuilder& mesh, const PartStyle& style);
+void BuildEngine(MeshBuilder& mesh, const PartStyle& style);
+void BuildExhaust(MeshBuilder& mesh, const PartStyle& style);
+void BuildSpoiler(MeshBuilder& mesh, const PartStyle& style);
+void BuildPiston(MeshBuilder& mesh, const PartStyle& style);
+Vec3 ExhaustTip(const PartStyle& style);
+
+/// An open pipe end that widens from one radius to another, with `inside` showing in its mouth.
+void AddMouth(MeshBuilder& mesh, Vec3 from, Vec3 to, Vec2 radii, Surface inside, int sides = 8);
+
+}  // namespace vantorq
