@@ -46,12 +46,10 @@ public:
 private:
     void Awake() override;
     void OnDisable() override;
-    void OnQuit() override;
     void OnBackground(bool hidden) override;
 
     Routine Launch(int count, Vec3 from, Vec3 to);
     Routine Fly(Vec3 from, Vec3 to, float delay);
-    void CreditGemsInFlight();
 
     /// Promised but not yet counted.
     int inFlight_ = 0;

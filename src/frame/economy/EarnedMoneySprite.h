@@ -24,15 +24,16 @@ public:
     /// Its root carries an EarnedMoneySprite.
     Template make;
     Ref<Node> parent;
+    /// The width, in canvas units, over which scattered sprites start.
+    float scatter = 1;
 
     /// An active sprite.
     EarnedMoneySprite& Take();
+    /// A screen point at random around the given one.
+    Vec3 Scattered(Vec3 point) const;
 
 private:
     std::vector<Ref<EarnedMoneySprite>> sprites_;
 };
-
-/// Shifts each coordinate at random, by up to half of `range` either way.
-Vec3 RandomizeVector3(Vec3 point, float range);
 
 }  // namespace vantorq

@@ -74,6 +74,7 @@ private:
     void Start() override;
     void OnQuit() override;
 
+    Routine RaceAgainIfDue();
     void LeaveMergeScreen();
     void SendCarToStartLine();
     void StowMergeActivities();

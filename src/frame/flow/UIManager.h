@@ -36,6 +36,9 @@ public:
     Ref<Button> continueButton;
     /// The backdrop of the result screens.
     Ref<Image> M_Background;
+    /// The money and gem counters, and the sort order that lifts them above the result screens.
+    Ref<Canvas> currencyCanvas;
+    int currencyResultOrder = 0;
     /// The full-screen flash that hides a crashed car's return to the road.
     Ref<Image> resetEffect;
     /// The whole HUD, for AllUISetActive.
