@@ -33,6 +33,8 @@ public:
     bool facesCamera = false;
     /// Camera and World modes: never hidden by meshes.
     bool alwaysOnTop = false;
+    /// For a root canvas that takes over the screen: while it is enabled, overlays of a lower order are hidden.
+    bool exclusive = false;
 
     /// Higher orders are drawn later and pressed first.
     int SortOrder() const;

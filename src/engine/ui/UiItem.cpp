@@ -1,5 +1,6 @@
 #include "engine/ui/UiItem.h"
 
+#include <limits>
 #include <ranges>
 
 #include "engine/platform/Input.h"
@@ -101,9 +102,14 @@ Rect Affine::Bounds(const Rect& rect) const {
 
 std::vector<UiItem> UiItem::Gather() {
     std::vector<UiItem> items;
+    int lowestOrder = std::numeric_limits<int>::min();
     for (Canvas* canvas : ActiveList<Canvas>::All()) {
+        if (canvas->exclusive) lowestOrder = std::max(lowestOrder, canvas->SortOrder());
         if (Canvas::RootOf(canvas->node()) == canvas) GatherTree(canvas->node(), {.canvas = canvas}, items);
     }
+    std::erase_if(items, [&](const UiItem& item) {
+        return item.canvas->mode != Canvas::Mode::World && item.sortOrder < lowestOrder;
+    });
     std::ranges::stable_sort(items, {}, [](const UiItem& item) {
         return std::pair(item.canvas->mode == Canvas::Mode::Overlay, item.sortOrder);
     });

@@ -1,13 +1,25 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "merge/hud/AdButton.h"
 
 namespace vantorq {
 
-/// The panel that offers a default car and a better one.
+class CarSelectionButton;
+class Image;
+class Label;
+
+/// The panel that offers a default car and a better one. Its node also carries its Canvas and CanvasGroup.
 class CarLevelSelectionUI : public Component {
 public:
     static inline Ref<CarLevelSelectionUI> instance;
+
+    /// The default car, and the better one.
+    Ref<CarSelectionButton> car1, car2;
+    Ref<Image> currentCarImg;
+    Ref<Label> currentCarName, currentCarSpeedText, gemCountText;
+    AdButton hardCurrencyAdButton;
+    Ref<Label> hardRvButtonText;
 
     /// Gems that the panel's video pays.
     int hardRV_amount = 1;
@@ -15,7 +27,18 @@ public:
 
     /// Follows a change of the gem balance, if the scene has the panel.
     static void UpdateButtons();
+    /// `carOrder` is 0 for the default car and 1 for the better one.
+    static int CalculateCost(int carOrder, int carLevel);
+
     void SetActive(bool activate);
+    void OnHardAdClicked();
+
+private:
+    void Awake() override { instance = this; }
+    void Update() override;
+    void SetUpCarButtons(int carLevel);
+    void SetUpActiveCar();
+    void UpdateVideoOffer();
 };
 
 }  // namespace vantorq

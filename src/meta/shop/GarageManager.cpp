@@ -1,0 +1,127 @@
+#include "meta/shop/GarageManager.h"
+
+#include "engine/ui/Label.h"
+#include "frame/audio/SoundManager.h"
+#include "frame/data/Data.h"
+#include "frame/flow/Loading.h"
+#include "frame/flow/Main.h"
+#include "frame/settings/HapticManager.h"
+#include "frame/settings/SettingsManager.h"
+#include "frame/shared/SceneIndex.h"
+#include "frame/store/PreferenceManager.h"
+#include "merge/car/CarAnimator.h"
+#include "merge/car/CarBody.h"
+#include "merge/car/CarModifier.h"
+#include "meta/shop/PurchasableItem.h"
+#include "meta/shop/PurchasableItemButton.h"
+#include "meta/shop/PurchasableItemManager.h"
+#include "meta/shop/StatsManager.h"
+#include "meta/shop/UnlockEffect.h"
+#include "race/camera/CamManager.h"
+#include "race/drive/PlayerController.h"
+
+namespace vantorq {
+namespace {
+
+constexpr int kCataloguedPartLevels = 24;
+constexpr float kCameraDelay = 0.1f;
+constexpr float kHapticStrength = 0.5f;
+
+CarModifier& ModifierOf(const PlayerController& car) {
+    return *Ref<CarModifier>(car.node().GetInChildren<CarModifier>());
+}
+
+}  // namespace
+
+int GarageManager::GetMergeButtonUpgrade(MergeType mergeType, int maxModLength) {
+    const std::vector<ItemData> items = PreferenceManager::GetAllItemDataDict(maxModLength)[mergeType];
+    const auto active = std::ranges::find(items, true, &ItemData::isActive);
+    return active == items.end() ? 0 : active->level;
+}
+
+int GarageManager::CalculateItemStat(MergeType mergeType, int level) {
+    return mergeType == MergeType::Tires && level == 1 ? 0 : std::max(0, 3 * level - 2);
+}
+
+void GarageManager::Start() {
+    SettingsManager::ApplyStoredSettings();
+    if (!debugMode) gem = PreferenceManager::GetDiamond();
+    purchasableManager->InitializePurchasables();
+    Main::LoadCar(*playerController);
+    CamManager::instance->SwitchCam(CamID::Front, kCameraDelay);
+    UpdateGem();
+
+    // Reading the part catalogue also gives a new player its default entries.
+    PreferenceManager::GetAllItemDataDict(kCataloguedPartLevels);
+    CarModifier& modifier = ModifierOf(*playerController);
+    modifier.LoadCarMods(GetMergeTypes());
+    modifier.InitUpgradeLevels();
+
+    if (const CarData* car = Data::GetActiveCarData()) {
+        purchasableManager->UpdateHighlightFrames(*car);
+        UpdateCarInfo(*car);
+    }
+    isReady = true;
+}
+
+void GarageManager::OnClickItemButton(PurchasableItem& item) {
+    if (item.State() == PurchaseState::Unlocked) {
+        Data::playerData.ActivateCar(item.Car().level, true);
+        Display(item);
+    } else if (item.State() == PurchaseState::Locked && gem >= item.Car().cost) {
+        Buy(item);
+    }
+    HapticManager::Haptic(kHapticStrength);
+}
+
+void GarageManager::OnClickItemPreview(PurchasableItem& item) {
+    item.State() == PurchaseState::Locked ? Display(item) : OnClickItemButton(item);
+}
+
+void GarageManager::Buy(PurchasableItem& item) {
+    PreferenceManager::SetDiamond(gem - item.Car().cost);
+    gem = PreferenceManager::GetDiamond();
+    Data::playerData.ActivateCar(item.Car().level, true);
+    UpdateGem();
+    Display(item);
+    SoundManager::Play(SoundFX::Coin);
+    unlockEffect->PlayFX(item);
+}
+
+void GarageManager::Display(PurchasableItem& item) {
+    CarAnimator::instance->Restart();
+    StartRoutine(SpawnWithDelay(item));
+    purchasableManager->UpdatePurchaseStates(item.Car());
+    purchasableManager->UpdateHighlightFrames(item.Car());
+    UpdateCarInfo(item.Car());
+}
+
+// The wait lets the restarted animator put the car straight before the new body is fitted.
+Routine GarageManager::SpawnWithDelay(Ref<PurchasableItem> item) {
+    co_await NextPhysicsStep();
+    CarModifier& modifier = ModifierOf(*playerController);
+    modifier.SpawnCarBody(*playerController, item->Car());
+    statsManager->OnClickSkillButton();
+    if (item->State() == PurchaseState::Locked) modifier.ActiveBodyScript()->SetDark();
+}
+
+void GarageManager::UpdateGem() {
+    gemText->SetText(std::to_string(gem));
+    purchasableManager->UpdateAllPurchasables(gem);
+}
+
+void GarageManager::UpdateCarInfo(const CarData& car) {
+    statsManager->UpdateStatBars(car.stats);
+    statsManager->UpdateSkillButtons(car);
+}
+
+void GarageManager::OnContinue() {
+    Loading::GoTo(SceneIndex::kGame, 1);
+}
+
+Node* GarageManager::GetFirstPurchaseButton() const {
+    const PurchasableItem* item = purchasableManager->GetFirstPurchasable();
+    return item ? &item->button->node() : nullptr;
+}
+
+}  // namespace vantorq

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "frame/shared/PurchaseState.h"
+
+namespace vantorq {
+
+class Button;
+class Image;
+class Label;
+
+/// The button of a shop entry, which buys or equips its car. Its node also carries its Image.
+class PurchasableItemButton : public Component {
+public:
+    Ref<Button> button;
+    Ref<Label> buttonText, costText;
+    Ref<Image> lockIcon;
+    /// The share of the button's width that the price takes from the caption.
+    float priceShare = 0.5f;
+
+    void UpdateButton(PurchaseState state, int cost);
+    void UpdateButtonAffordability(bool canAfford);
+};
+
+}  // namespace vantorq

@@ -1,0 +1,44 @@
+#include "meta/shop/PurchasableItemManager.h"
+
+#include "frame/data/Data.h"
+#include "meta/shop/PurchasableItem.h"
+
+namespace vantorq {
+
+void PurchasableItemManager::InitializePurchasables() {
+    purchasableItems_.clear();
+    for (const CategoryParent& category : listParents) {
+        for (const CarData& car : Data::allCarData) {
+            if (car.tier != category.tier) continue;
+            purchasableItems_.emplace_back(Instantiate(purchasablePrefab, category.parent).Get<PurchasableItem>());
+            purchasableItems_.back()->Init(car);
+        }
+    }
+}
+
+void PurchasableItemManager::UpdateAllPurchasables(int gems) {
+    for (PurchasableItem* item : purchasableItems_) {
+        item->UpdatePurchaseState(Data::playerData.GetCarPurchaseState(item->Car().level));
+        item->UpdateAffordability(gems >= item->Car().cost);
+    }
+}
+
+void PurchasableItemManager::UpdatePurchaseStates(const CarData& displayed) {
+    for (PurchasableItem* item : purchasableItems_) {
+        if (item->State() == PurchaseState::Locked) continue;
+        item->UpdatePurchaseState(&item->Car() == &displayed ? PurchaseState::Owned : PurchaseState::Unlocked);
+    }
+}
+
+void PurchasableItemManager::UpdateHighlightFrames(const CarData& displayed) {
+    for (PurchasableItem* item : purchasableItems_) item->highlightFrame->SetActive(&item->Car() == &displayed);
+}
+
+PurchasableItem* PurchasableItemManager::GetFirstPurchasable() const {
+    for (PurchasableItem* item : purchasableItems_) {
+        if (item->State() == PurchaseState::Locked) return item;
+    }
+    return nullptr;
+}
+
+}  // namespace vantorq

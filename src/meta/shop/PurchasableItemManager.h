@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "frame/shared/Tier.h"
+
+namespace vantorq {
+
+class PurchasableItem;
+struct CarData;
+
+/// Where the entries of one tier go.
+struct CategoryParent {
+    Tier tier = Tier::Common;
+    Ref<Node> parent;
+};
+
+/// The shop's entries, one for each car on sale.
+class PurchasableItemManager : public Component {
+public:
+    Template purchasablePrefab;
+    std::vector<CategoryParent> listParents;
+
+    void InitializePurchasables();
+    /// Shows the entries as the save has them.
+    void UpdateAllPurchasables(int gems);
+    /// Of the owned cars, only the one on display reads as owned; the others offer to be equipped.
+    void UpdatePurchaseStates(const CarData& displayed);
+    void UpdateHighlightFrames(const CarData& displayed);
+    /// The first car that the player does not have yet; null when there is none.
+    PurchasableItem* GetFirstPurchasable() const;
+
+private:
+    std::vector<Ref<PurchasableItem>> purchasableItems_;
+};
+
+}  // namespace vantorq

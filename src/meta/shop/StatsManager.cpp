@@ -1,0 +1,66 @@
+#include "meta/shop/StatsManager.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "frame/data/Data.h"
+#include "frame/shared/CurveManager.h"
+#include "merge/car/CarAnimator.h"
+
+namespace vantorq {
+namespace {
+
+constexpr float kHighestStat = 150;
+constexpr float kEmptyBar = 0.3f;
+constexpr float kFillSeconds = 2;
+
+float BarValue(int stat) {
+    const float share = CurveManager::GetCurve(CurveType::Logarithmic).Evaluate(stat / kHighestStat);
+    return kEmptyBar + (StatsManager::kFullBar - kEmptyBar) * share;
+}
+
+}  // namespace
+
+void SkillUI::PlaySkillAnimation() const {
+    switch (skillType) {
+        case CollectibleType::NOS: return CarAnimator::instance->PlayShowcase("showcase-nitro");
+        case CollectibleType::Rocket: return CarAnimator::instance->PlayShowcase("showcase-rocket");
+        case CollectibleType::Shield: return CarAnimator::instance->PlayShowcase("showcase-shield");
+        case CollectibleType::Wing: return CarAnimator::instance->PlayShowcase("showcase-flight");
+        default: return;
+    }
+}
+
+void StatsManager::UpdateStatBars(const CarStats& stats) {
+    for (const StatBarUI& bar : statBars) bar.valueText->SetText(std::to_string(GetBaseStat(stats, bar.type)));
+    StopAllRoutines();
+    StartRoutine(UpdateFills(stats));
+}
+
+Routine StatsManager::UpdateFills(CarStats stats) {
+    for (float elapsed = 0;; elapsed += Time::Delta()) {
+        for (const StatBarUI& bar : statBars) {
+            bar.fill->SetValue(Lerp(bar.fill->Value(), BarValue(GetBaseStat(stats, bar.type)), elapsed / kFillSeconds));
+        }
+        if (elapsed >= kFillSeconds) co_return;
+        co_await NextFrame();
+    }
+}
+
+void StatsManager::UpdateSkillButtons(const CarData& car) {
+    const bool owned = Data::playerData.IsCarOwned(car);
+    for (const SkillUI& skill : skillButtons) {
+        skill.button->node().SetActive(skill.skillType == car.skillType);
+        skill.button->interactable = owned;
+    }
+    skillText->node().SetActive(car.skillType != CollectibleType::None);
+    skillText->color = owned ? kGreen : kWhite.Shaded(0.5f);
+}
+
+void StatsManager::OnClickSkillButton() {
+    for (const SkillUI& skill : skillButtons) {
+        if (skill.button->node().IsActiveInHierarchy()) skill.PlaySkillAnimation();
+    }
+}
+
+}  // namespace vantorq

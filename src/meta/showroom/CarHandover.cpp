@@ -1,0 +1,27 @@
+#include "meta/showroom/CarHandover.h"
+
+#include "frame/data/Data.h"
+#include "frame/economy/DiamondManager.h"
+#include "frame/flow/Main.h"
+#include "frame/shared/CurveManager.h"
+#include "frame/store/PreferenceManager.h"
+#include "merge/car/CarBody.h"
+#include "merge/car/CarModifier.h"
+#include "race/drive/PlayerController.h"
+
+namespace vantorq {
+
+int TotalRewardSinceLastCar() {
+    return DiamondManager::CalculateTotalReward(PreferenceManager::GetLastCarPurchaseLevel(),
+                                                PreferenceManager::GetFakeLevel());
+}
+
+void HandOverCar(int carId) {
+    constexpr float kFlashSeconds = 0.5f;
+    Data::playerData.ActivateCar(carId, true);
+    PlayerController& car = *Main::instance->playerController;
+    Main::LoadCar(car);
+    car.carModifier->ActiveBodyScript()->Highlight(kWhite, true, CurveType::Bell, kFlashSeconds);
+}
+
+}  // namespace vantorq

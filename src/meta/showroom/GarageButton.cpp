@@ -1,0 +1,45 @@
+#include "meta/showroom/GarageButton.h"
+
+#include <fmt/core.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "frame/data/Data.h"
+#include "frame/flow/Loading.h"
+#include "frame/shared/SceneIndex.h"
+#include "frame/store/PreferenceManager.h"
+#include "track/level/LevelManager.h"
+
+namespace vantorq {
+namespace {
+
+int ShopLevel() {
+    return LevelManager::instance->GetRewardLevel(RewardType::Shop);
+}
+
+}  // namespace
+
+void GarageButton::Start() {
+    isUnlocked |= PreferenceManager::GetFakeLevel() >= ShopLevel();
+    UpdateState(isUnlocked);
+}
+
+void GarageButton::UpdateState(bool active) {
+    for (Node* effect : fx) effect->SetActive(active);
+    button->interactable = active;
+    unlockedText->SetActive(active);
+    lockIcon->SetActive(!active);
+    lockText->node().SetActive(!active);
+    lockText->SetText(fmt::format("LVL {}", ShopLevel()));
+    notificationTag->SetActive(isUnlocked && Data::CanPurchaseNewCars(PreferenceManager::GetDiamond()));
+}
+
+void GarageButton::OnClickGarage() {
+    Loading::GoTo(SceneIndex::kGarage, 0.5f);
+}
+
+void GarageButton::SetNewTag(bool active) {
+    if (newTag) newTag->SetActive(active);
+}
+
+}  // namespace vantorq

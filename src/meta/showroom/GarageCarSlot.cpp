@@ -1,0 +1,76 @@
+#include "meta/showroom/GarageCarSlot.h"
+
+#include <fmt/core.h>
+
+#include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiTween.h"
+#include "frame/data/CarData.h"
+#include "frame/store/PreferenceManager.h"
+#include "meta/showroom/GarageLevel.h"
+#include "meta/showroom/GarageManager.h"
+
+namespace vantorq {
+
+void GarageCarSlot::Start() {
+    if (PreferenceManager::GetFakeLevel() != 1) return;
+    if (levelIcon) levelIcon->SetActive(false);
+    if (promptText) promptText->SetText("PURCHASE");
+    speedText->SetText("CHOOSE!");
+    speedText->color = kWhite;
+    speedText->style.size = 34;
+    node().Get<Image>()->color = greenBackground;
+}
+
+void GarageCarSlot::OnClick(bool fakeClick) {
+    auto& showroom = *node().GetInParent<VantorqGarage::GarageManager>();
+    showroom.Select(*this);
+    if (!fakeClick) showroom.GuideToPurchase(*this);
+}
+
+void GarageCarSlot::AassignmentData(const CarData& data) {
+    carData = &data;
+    carIcon->sprite = data.image;
+    nameText->SetText(data.name);
+    // The three starter cars share the first level.
+    carLevel->SetText(fmt::format("LVL <size=+20>{}</size>", std::max(1, data.level - 2)));
+    ChangeCost(data.cost);
+}
+
+void GarageCarSlot::ChangeCost(int newCost) {
+    cost = newCost;
+    carCost->SetText(std::to_string(cost));
+}
+
+void GarageCarSlot::CostUpdate() {
+    carCost->color = PreferenceManager::GetDiamond() >= cost ? kWhite : kRed;
+}
+
+void GarageCarSlot::HandSetActive(bool active) {
+    // Above all the slots, so that it can travel across the panel.
+    hand->SetParent(&node().GetInParent<Canvas>()->node());
+    hand->SetActive(active);
+    Tween::StopAll(*hand);
+    hand->SetScale(1);
+    if (active) Tween::Scale(*hand, 1.25f, 0.25f).SetEase(Ease::Linear).SetPingPong();
+}
+
+bool GarageCarSlot::IsOnTheRight() const {
+    return UiRect::Of(*this).AnchoredPosition().x > 0;
+}
+
+void GarageCarSlot::Buy() {
+    UiRect& rect = UiRect::Of(*this);
+    UiTween::Move(rect, {0, rect.AnchoredPosition().y}, 0.65f).SetEase(Ease::Linear);
+    GarageLevel::instance->EarnGarageEXP(carData->level);
+}
+
+void GarageCarSlot::DeActive() {
+    node().Get<Button>()->SetEnabled(false);
+    Tween::Move(node(), node().Position() - Screen::Height() * kUp, 0.5f).SetEase(Ease::Linear);
+}
+
+}  // namespace vantorq

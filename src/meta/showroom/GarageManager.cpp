@@ -1,0 +1,274 @@
+#include "meta/showroom/GarageManager.h"
+
+#include <fmt/core.h>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiTween.h"
+#include "frame/ads/ADManager.h"
+#include "frame/audio/SoundManager.h"
+#include "frame/data/Data.h"
+#include "frame/economy/DiamondManager.h"
+#include "frame/effects/FXManager.h"
+#include "frame/flow/Main.h"
+#include "frame/flow/UIManager.h"
+#include "frame/store/PreferenceManager.h"
+#include "merge/board/MergeBoard.h"
+#include "merge/car/CarBody.h"
+#include "merge/car/CarModifier.h"
+#include "merge/car/TransformDataManager.h"
+#include "meta/challenger/ChallengerCarManager.h"
+#include "meta/showroom/CarHandover.h"
+#include "meta/showroom/GarageCar.h"
+#include "meta/showroom/GarageCarSlot.h"
+#include "race/camera/CamManager.h"
+#include "race/drive/PlayerController.h"
+#include "screens/hints/ObjectiveArea.h"
+
+namespace vantorq::VantorqGarage {
+namespace {
+
+constexpr int kFirstLevel = 1;
+/// The second showroom comes a level early; the later ones open each chapter.
+constexpr int kEarlyLevel = 4;
+constexpr int kLevelsBetween = 4;
+/// Cars below this id are the starter cars, which only the first showroom sells.
+constexpr int kFirstUpgradeCar = 4;
+
+// In gems.
+constexpr int kStarterPrice = 1;
+constexpr int kPriceStep = 3;
+constexpr int kLargestVideoReward = 3;
+
+/// Degrees a second, and canvas units a second.
+constexpr float kTurntableSpeed = -10;
+constexpr float kHandSpeed = 550;
+constexpr float kTurntableDelay = 1;
+constexpr float kFadeSeconds = 0.5f;
+
+}  // namespace
+
+bool GarageManager::OpensAt(int level) {
+    return level == kEarlyLevel || (level % kLevelsBetween == 1 && level != kEarlyLevel + 1);
+}
+
+int GarageManager::NextShowroomLevel(int level) {
+    do ++level;
+    while (!OpensAt(level));
+    return level;
+}
+
+std::vector<int> GarageManager::OfferedCars(int level, int activeCarId, int count) {
+    const bool starters = level == kFirstLevel;
+    const int lastCar = static_cast<int>(Data::allCarData.size());
+    std::vector<int> ids{starters ? 1 : activeCarId};
+    while (std::ssize(ids) < count) {
+        ids.push_back(std::min(std::max(ids.back() + 1, starters ? 1 : kFirstUpgradeCar), lastCar));
+    }
+    return ids;
+}
+
+void GarageManager::Awake() {
+    if (!instance) instance = this;
+    loadedAt_ = Time::Now();
+}
+
+void GarageManager::Start() {
+    levelIndex_ = PreferenceManager::GetFakeLevel();
+    newCarText->SetText(fmt::format("LVL{}", NextShowroomLevel(levelIndex_)));
+    if (PreferenceManager::GetGarageLevelIsPlayed(levelIndex_) || !OpensAt(levelIndex_)) return node().SetActive(false);
+
+    LoadCarData();
+    SetGlow(glowBlue);
+    // A new player has to take a car; later, one without gems must be able to leave.
+    continueButton->node().SetActive(levelIndex_ != kFirstLevel);
+    SetActive(true);
+    CarCostsUpdate();
+    if (const CarBody* worn = Main::instance->playerController->carModifier->ActiveBodyScript()) LoadCar(*worn);
+}
+
+void GarageManager::Update() {
+    const float spinUp = Clamp01(static_cast<float>(Time::Now() - loadedAt_) - kTurntableDelay);
+    viewCarParent->Parent()->Rotate({0, kTurntableSpeed * spinUp * Time::Delta(), 0});
+    if (currentHand_ && handTarget_) {
+        const float step = kHandSpeed * Canvas::ScaleFactor() * Time::Delta();
+        currentHand_->SetPosition(MoveTowards(currentHand_->Position(), handTarget_->Position(), step));
+    }
+}
+
+void GarageManager::LoadCarData() {
+    const std::vector<int> ids =
+        OfferedCars(levelIndex_, Data::playerData.GetActiveCarIndex(), static_cast<int>(carSlots.size()));
+    for (size_t i = 0; i < carSlots.size(); ++i) {
+        const CarData* car = Data::GetCarData(ids[i]);
+        carSlots[i]->AassignmentData(car ? *car : Data::allCarData.at(0));
+    }
+}
+
+void GarageManager::SetActive(bool active) {
+    canvas->SetEnabled(active);
+    panelActive = active;
+    if (!active) {
+        resetEffect->node().SetActive(true);
+        resetEffect->SetAlpha(0);
+        // On real time: whatever has paused the game behind the showroom cannot be answered before it is gone.
+        UiTween::Fade(*resetEffect, 1, kFadeSeconds).SetEase(Ease::Linear).SetUnscaled().OnComplete([this] {
+            HandScreenBack();
+        });
+        return;
+    }
+
+    carSlots.front()->OnClick(false);
+    UIManager::instance->AllUISetActive(false);
+    MergeBoard::instance->SetActive(false);
+    SoundManager::instance->MuteCarSound(true);
+    CamManager::instance->SwitchCam(CamID::Garage);
+    if (levelIndex_ == kFirstLevel) StartRoutine(TutorialActive());
+}
+
+void GarageManager::HandScreenBack() {
+    const bool challenged = ChallengerCarManager::Instance && ChallengerCarManager::Instance->isChallengerActive;
+    const CamID usual = challenged ? CamID::ChallengerRace : CamID::Side;
+    CamManager::instance->SwitchCam(levelIndex_ == kFirstLevel ? CamID::Onboarding : usual);
+    SoundManager::instance->MuteCarSound(false);
+    UIManager::instance->DeActiveResetEffect();
+    UIManager::instance->AllUISetActive(true);
+    MergeBoard::instance->SetActive(true);
+    node().SetActive(false);
+}
+
+void GarageManager::Select(GarageCarSlot& slot) {
+    for (GarageCarSlot* other : carSlots) other->highlightEffect->SetActive(other == &slot);
+    Node& body = slot.carData->carBody();
+    LoadCar(*body.Get<CarBody>());
+    body.DestroyNow();
+
+    currentCarSlot_ = slot;
+    UpdateCosts();
+    if (!readyToContinue_) buyButton->node().SetPosition(slot.buyButtonPos->Position());
+    BuyButtonUpdate();
+    if (levelIndex_ != kFirstLevel) ChangeAtmosphere(slot.IsOnTheRight());
+}
+
+void GarageManager::LoadCar(const CarBody& carBody) {
+    selectionFX->Play();
+    if (loadedCar_) loadedCar_->DestroyNow();
+    loadedCar_ = viewCarParent->AddChild("Test Car");
+    loadedCar_->Add<MeshRenderer>(carBody.Renderer().mesh, carBody.Renderer().materials);
+    GarageCar::InstallWheels(carBody.Placement().transformData_tires, wheels);
+}
+
+void GarageManager::ChangeAtmosphere(bool isRed) {
+    if (std::exchange(isAtmosphereRed_, isRed) == isRed) return;
+    Tween::StopAll(*garageMesh);
+    Tween::Value(*garageMesh, isRed ? 0 : 1, isRed ? 1 : 0, 1, [this](float redness) {
+        SetGlow(Lerp(glowBlue, glowRed, redness));
+    }).SetEase(Ease::Linear);
+    fireFX->SetPlaying(isRed);
+}
+
+void GarageManager::SetGlow(Color color) {
+    for (const int index : emissionIndex) garageMesh->materials.at(index).emission = color;
+    spotMesh->material().emission = color;
+}
+
+// The middle car costs what the races since the last purchase were worth.
+void GarageManager::UpdateCosts() {
+    if (readyToContinue_) return;
+    const int earned = TotalRewardSinceLastCar();
+    int order = 0;
+    for (GarageCarSlot* slot : carSlots) {
+        const int price = std::max(0, earned + kPriceStep * (order++ - 1));
+        slot->ChangeCost(levelIndex_ == kFirstLevel ? kStarterPrice : price);
+    }
+}
+
+bool GarageManager::CanAffordSelection() const {
+    return PreferenceManager::GetDiamond() >= currentCarSlot_->cost;
+}
+
+void GarageManager::DiamondLabelUpdate() {
+    if (!currentCarSlot_) return;
+    diamondText->SetText(std::to_string(PreferenceManager::GetDiamond()));
+    const bool offersVideo = !readyToContinue_ && !CanAffordSelection();
+    button_rv->SetActive(offersVideo);
+    if (!offersVideo) return;
+    rvAmount_ = CalculateRVamount();
+    gemRVText->SetText(fmt::format("+{}", rvAmount_));
+    button_rv->SetPosition(currentCarSlot_->buyButtonPos->Position());
+}
+
+int GarageManager::CalculateRVamount() const {
+    for (const GarageCarSlot* slot : carSlots) {
+        const int shortfall = slot->cost - PreferenceManager::GetDiamond();
+        if (shortfall > 0) return std::min(shortfall, kLargestVideoReward);
+    }
+    return 0;
+}
+
+void GarageManager::CarCostsUpdate() {
+    if (readyToContinue_) return;
+    for (GarageCarSlot* slot : carSlots) slot->CostUpdate();
+}
+
+void GarageManager::BuyButtonUpdate() {
+    if (readyToContinue_ || !currentCarSlot_) return;
+    buyButton->interactable = CanAffordSelection();
+    buyButton->node().SetActive(buyButton->interactable);
+    DiamondLabelUpdate();
+}
+
+void GarageManager::BuyButtonClicked() {
+    if (readyToContinue_ || !CanAffordSelection()) return DiamondLabelUpdate();
+    readyToContinue_ = true;
+    const int carId = currentCarSlot_->carData->level;
+    HandOverCar(carId);
+    PreferenceManager::SetCarLevel(carId);
+    PreferenceManager::SetGarageLevelIsPlayed(levelIndex_, true);
+    Main::instance->playerController->carModifier->ActiveBodyScript()->Placement().ApplyTransformData();
+    DiamondManager::instance->SpendDiamond(currentCarSlot_->cost);
+
+    for (GarageCarSlot* slot : carSlots) slot == currentCarSlot_ ? slot->Buy() : slot->DeActive();
+    buyButton->node().SetActive(false);
+    continueButton->node().SetActive(true);
+    handTarget_ = continueButton->node();
+    FXManager::PlayFX(FX::ConfettiExplosion, viewCarParent->Position() + 2.f * kUp, 2);
+    DiamondLabelUpdate();
+}
+
+void GarageManager::ContinueButtonOnClick() {
+    if (panelActive) SetActive(false);
+}
+
+void GarageManager::HardButtonOnClick() {
+    ADManager::instance->targetDiamondAmount = rvAmount_;
+    ADManager::instance->OnHardCurrencyAdClicked();
+}
+
+Routine GarageManager::TutorialActive() {
+    tutorialActive_ = true;
+    chooseYourCar->node().SetActive(true);
+    chooseYourCar->SetActive(true, "CHOOSE YOUR CAR", 0, 0);
+    for (GarageCarSlot* slot : carSlots) slot->HandSetActive(true);
+    buyButton->node().SetActive(false);
+
+    while (!readyToContinue_) co_await NextFrame();
+    tutorialActive_ = false;
+    chooseYourCar->Disable();
+    focusParent->SetActive(true);
+}
+
+void GarageManager::GuideToPurchase(GarageCarSlot& slot) {
+    if (!tutorialActive_) return;
+    if (!currentHand_) {
+        for (GarageCarSlot* other : carSlots) other->HandSetActive(other == &slot);
+        currentHand_ = slot.hand;
+    }
+    handTarget_ = buyButton->node();
+}
+
+}  // namespace vantorq::VantorqGarage
