@@ -1,0 +1,94 @@
+#include "LanePicker.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/spline/SplineProjector.h"
+#include "frame/shared/Layers.h"
+#include "frame/shared/Tags.h"
+#include "race/drive/PlayerController.h"
+#include "track/obstacles/Ramp.h"
+
+namespace vantorq {
+namespace {
+
+constexpr float kLookAheadSeconds = 1.6f;
+/// A lane is looked down in straight stretches, which follow a bend closely enough.
+constexpr float kStretch = 35;
+constexpr Vec3 kHalfSize{1.5f, 0.4f, 0.3f};
+constexpr float kEyeHeight = 0.9f;
+/// The look begins this far behind the car's middle, so that it also sees what is alongside.
+constexpr float kLookBehind = 6;
+constexpr float kSecondsToCrossLane = 0.07f;
+
+// What a lane costs.
+constexpr float kCrashCost = 10;
+constexpr float kCostPerUnitMoved = 0.06f;
+constexpr float kCostPerUnitFromFavourite = 0.1f;
+constexpr float kPickupWorth = 1.5f;
+
+}  // namespace
+
+float LanePicker::Offset() const {
+    const SplineSample road = car_.projector->Result();
+    return dot(car_.node().Position() - road.position, road.right);
+}
+
+float LanePicker::Pick(float favourite) const {
+    std::array<Outlook, kLaneCount> outlooks;
+    for (int lane = 0; lane < kLaneCount; ++lane) outlooks[lane] = Survey(LaneOffset(lane));
+
+    const float offset = Offset();
+    const int own = std::clamp(RoundToInt(offset / kLaneSpacing) + kLaneCount / 2, 0, kLaneCount - 1);
+    const auto cost = [&](int lane) {
+        // The lanes on the way must stay clear until the car has crossed them.
+        float clearFor = outlooks[lane].clearFor;
+        for (int crossed = std::min(own, lane) + 1; crossed < std::max(own, lane); ++crossed) {
+            const float passedAfter = (std::abs(crossed - own) + 2) * kSecondsToCrossLane;
+            if (outlooks[crossed].clearFor < passedAfter) clearFor = std::min(clearFor, outlooks[crossed].clearFor);
+        }
+        return kCrashCost / (clearFor + 0.3f) + kCostPerUnitMoved * std::abs(LaneOffset(lane) - offset) +
+               kCostPerUnitFromFavourite * std::abs(LaneOffset(lane) - favourite) -
+               (outlooks[lane].hasPickup ? kPickupWorth : 0);
+    };
+    return LaneOffset(std::ranges::min(std::views::iota(0, kLaneCount), {}, cost));
+}
+
+LanePicker::Outlook LanePicker::Survey(float offset) const {
+    const Spline& track = *car_.projector->GetSpline();
+    const float start = car_.Progress() * track.Length();
+    const auto place = [&](float ahead) {
+        return track.Evaluate(track.PercentAt(start + ahead)).Beside({offset, kEyeHeight});
+    };
+
+    Outlook outlook;
+    const float reach = std::max(car_.Speed() * kLookAheadSeconds, kStretch);
+    for (float ahead = -kLookBehind; ahead < reach; ahead += kStretch) {
+        const Vec3 from = place(ahead), way = place(ahead + kStretch) - from;
+        const Quat heading = LookRotation(way);
+        for (const Collider* thing : Physics::OverlapBox(from + way / 2.f, {kHalfSize.x, kHalfSize.y, kStretch / 2},
+                                                         heading, ~LayerMask{Layers::kChunk, Layers::kGhost})) {
+            const float distance = ahead + dot(thing->node().Position() - from, Normalized(way));
+            if (distance < -kCarLength) continue;
+            if (thing->node().HasTag(Tags::kCollectible)) outlook.hasPickup |= distance > 0;
+            if (IsHazard(*thing)) outlook.clearFor = std::min(outlook.clearFor, SecondsUntil(*thing, distance));
+        }
+    }
+    return outlook;
+}
+
+bool LanePicker::IsHazard(const Collider& thing) const {
+    const Node& node = thing.node();
+    if (node.IsWithin(car_.node()) || node.GetLayer() == Layers::kNoCollCar || node.GetInParent<Ramp>()) return false;
+    if (!thing.IsTrigger()) return true;
+    const auto* obstacle = node.GetInParent<Obstacle>();
+    return obstacle && obstacle->isDangerous && node.HasTag(Tags::kObstacle);
+}
+
+float LanePicker::SecondsUntil(const Collider& thing, float distance) const {
+    constexpr float kSlowestApproach = 4;
+    const RigidBody* body = thing.AttachedBody();
+    const float itsSpeed = body ? dot(body->Velocity(), car_.node().Forward()) : 0;
+    return std::max(0.f, distance - kCarLength) / std::max(car_.Speed() - itsSpeed, kSlowestApproach);
+}
+
+}  // namespace vantorq

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include "engine/core/Math.h"
+
+namespace vantorq {
+
+class PlayerController;
+class Spline;
+struct RaycastHit;
+
+/// A careful player's eyes: looks down each lane of the road and picks the one to be in.
+class LanePicker {
+public:
+    explicit LanePicker(const PlayerController& car) : car_(car) {}
+
+    /// An offset from the road's middle; with nothing in the way, the lane nearest to `favourite`.
+    float Pick(float favourite) const;
+    /// Where the car is now.
+    float Offset() const;
+
+private:
+    static constexpr int kLaneCount = 9;
+    static constexpr float kLaneSpacing = 1.5f;
+
+    struct Outlook {
+        /// Seconds until the car would hit something in this lane.
+        float clearFor = 1e3f;
+        bool hasPickup = false;
+    };
+
+    static float LaneOffset(int lane) { return (lane - kLaneCount / 2) * kLaneSpacing; }
+    Outlook Survey(float offset) const;
+    float SecondsUntil(const RaycastHit& hit, float distance) const;
+
+    const PlayerController& car_;
+};
+
+}  // namespace vantorq
