@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/EnumNames.h"
+#include "playtest/RaceDriver.h"
 
 namespace vantorq {
 namespace {
@@ -76,6 +77,16 @@ Json ToJson(const View& view) {
 
 Json ToJson(View::Phase phase) {
     return phase == View::Phase::None ? Json() : Json(LowerCaseName(phase));
+}
+
+Json ToJson(const RaceReport& race) {
+    return {{"level", race.level},
+            {"mode", EnumName(race.mode)},
+            {"difficulty", EnumName(race.difficulty)},
+            {"rank", race.rank},
+            {"seconds", Rounded(race.seconds)},
+            {"resets", race.resets},
+            {"topSpeed", Rounded(race.topSpeed)}};
 }
 
 Json ToJson(const FrameStats& stats) {

@@ -8,10 +8,13 @@
 // The driver's records in the form in which it answers.
 namespace vantorq {
 
+struct RaceReport;
+
 using Json = nlohmann::ordered_json;
 
 Json ToJson(const View& view);
 Json ToJson(View::Phase phase);
 Json ToJson(const FrameStats& stats);
+Json ToJson(const RaceReport& race);
 
 }  // namespace vantorq

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/Answers.h"
+#include "playtest/RaceDriver.h"
 
 namespace vantorq {
 namespace {
@@ -68,6 +69,7 @@ Json Interpreter::Execute(const std::string& command, Arguments& arguments) {
     if (command == "see") return ToJson(game_.See());
     if (command == "prefs") return Json::parse(game_.Preferences());
     if (command == "shot") return ToJson(game_.Shoot(arguments.Rest()));
+    if (command == "drive") return ToJson(RaceDriver(game_).Drive());
     if (command == "monkey") return {{"actions", monkey_.Play(arguments.Seconds())}};
 
     if (command == "run") {

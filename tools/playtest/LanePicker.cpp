@@ -1,4 +1,6 @@
-#include "LanePicker.h"
+#include "playtest/LanePicker.h"
+
+#include <ranges>
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -14,7 +16,9 @@ namespace {
 constexpr float kLookAheadSeconds = 1.6f;
 /// A lane is looked down in straight stretches, which follow a bend closely enough.
 constexpr float kStretch = 35;
-constexpr Vec3 kHalfSize{1.5f, 0.4f, 0.3f};
+/// The room that the car wants, across and up.
+constexpr Vec2 kHalfSize{1.5f, 0.4f};
+constexpr float kCarLength = 5;
 constexpr float kEyeHeight = 0.9f;
 /// The look begins this far behind the car's middle, so that it also sees what is alongside.
 constexpr float kLookBehind = 6;

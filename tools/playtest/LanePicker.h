@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
+
 #include "engine/core/Math.h"
 
 namespace vantorq {
 
+class Collider;
 class PlayerController;
-class Spline;
-struct RaycastHit;
 
 /// A careful player's eyes: looks down each lane of the road and picks the one to be in.
 class LanePicker {
@@ -31,7 +31,8 @@ private:
 
     static float LaneOffset(int lane) { return (lane - kLaneCount / 2) * kLaneSpacing; }
     Outlook Survey(float offset) const;
-    float SecondsUntil(const RaycastHit& hit, float distance) const;
+    bool IsHazard(const Collider& thing) const;
+    float SecondsUntil(const Collider& thing, float distance) const;
 
     const PlayerController& car_;
 };

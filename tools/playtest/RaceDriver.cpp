@@ -1,4 +1,4 @@
-#include "RaceDriver.h"
+#include "playtest/RaceDriver.h"
 
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Input.h"
@@ -13,6 +13,7 @@
 #include "race/flow/RaceDifficultyManager.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/RankManager.h"
+#include "screens/start/Booster.h"
 #include "track/level/LevelManager.h"
 
 namespace vantorq {
