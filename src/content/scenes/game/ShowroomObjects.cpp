@@ -1,7 +1,35 @@
+#include "content/kit/Kit.h"
+#include "content/panels/garage/GaragePanels.h"
 #include "content/scenes/game/GameObjects.h"
+#include "content/templates/garage/Showroom.h"
+#include "engine/scene/SceneBuilder.h"
+#include "frame/flow/UIManager.h"
+#include "meta/showroom/CarLevelManager.h"
+#include "meta/showroom/GarageManager.h"
 
 namespace vantorq {
 
-void AddShowroomObjects(SceneBuilder&) {}
+void AddShowroomObjects(SceneBuilder& scene) {
+    constexpr int kHudOrder = 25;
+    Node& hud = scene.Add(kit::MakeCanvas("Garage HUD", kHudOrder));
+    AddGarageButton(hud);
+    Label& nextShowroom = AddNewCarTeaser(hud);
+
+    CarLevelManager& carLevel = scene.AddRoot("Car Level").Add<CarLevelManager>();
+    carLevel.skillImages = {{SkillType::NOS, kit::Icon("nitro")},
+                            {SkillType::Shield, kit::Icon("shield")},
+                            {SkillType::Rocket, kit::Icon("rocket")}};
+    AddCarOffer(hud, carLevel);
+    scene.Add(MakeCarSelectionPanel());
+
+    Node& showroom = scene.Add(MakeShowroom());
+    showroom.Get<VantorqGarage::GarageManager>()->newCarText = nextShowroom;
+
+    scene.Later([&showroom, &nextShowroom] {
+        UIManager& main = *SceneBuilder::Require<UIManager>();
+        main.garageManager = showroom;
+        main.newCarPanel = nextShowroom.node().Parent();
+    });
+}
 
 }  // namespace vantorq

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+// The hall in which cars are shown. A car stands at the origin, on the turntable, and is seen from -z.
+namespace vantorq {
+
+/// Section 0 is the hall, section 1 its neon tubes.
+MeshPtr StudioHallMesh();
+/// The light that the tubes throw, and the beams from above: white, with its strength in the alpha.
+MeshPtr StudioGlowMesh();
+MeshPtr TurntableMesh();
+
+}  // namespace vantorq

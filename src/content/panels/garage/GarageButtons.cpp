@@ -1,0 +1,52 @@
+#include "content/kit/Kit.h"
+#include "content/panels/garage/GaragePanels.h"
+#include "meta/showroom/CarLevelManager.h"
+#include "meta/showroom/GarageButton.h"
+
+namespace vantorq {
+namespace {
+
+using namespace kit;
+
+constexpr float kButtonSide = 124;
+
+Placement OnLeftEdge(float centerY) {
+    return TopLeft(85 - kButtonSide / 2, centerY - kButtonSide / 2, kButtonSide, kButtonSide);
+}
+
+}  // namespace
+
+void AddGarageButton(Node& canvas) {
+    Button& button = AddIconButton(canvas, "garage", OnLeftEdge(350), "garage", palette::kBlue, "GARAGE");
+    GarageButton& garage = button.node().Add<GarageButton>();
+    button.onClick.Add(garage, &GarageButton::OnClickGarage);
+    garage.button = button;
+    garage.unlockedText = LabelOf(button).node();
+    garage.lockText = AddLabel(button, BottomBand(-16, 40, -14), "", 30);
+    garage.lockIcon = AddIcon(button, TopRight(-10, -10, 56, 56), "lock").node();
+    garage.notificationTag = AddBadge(button).node().Parent();
+    Pulse(*garage.notificationTag, 0.18f);
+}
+
+Label& AddNewCarTeaser(Node& canvas) {
+    Image& plate = AddBox(canvas, OnLeftEdge(690), palette::kGlass, 30);
+    plate.node().SetName("New Car Panel");
+    AddLabel(plate, TopBand(8, 30, 8), "NEW CAR", 26, palette::kGold);
+    AddIcon(plate, Center(0, 2, 80, 80), "car");
+    return AddLabel(plate, BottomBand(6, 34, 8), "", 32);
+}
+
+void AddCarOffer(Node& canvas, CarLevelManager& carLevel) {
+    Node& holder = AddGroup(canvas, "Car Level Canvas");
+    Button& button = AddButton(holder, "car-offer", TopLeft(14, 612, 142, 156), palette::kGreen);
+    button.onClick.Add(carLevel, &CarLevelManager::LevelUp);
+    Pulse(button, 0.04f);
+    carLevel.carLevelCanvas = holder;
+    carLevel.offerButton = button.node();
+    carLevel.currentCar = AddPicture(button, TopLeft(8, 12, 76, 48), {});
+    carLevel.nextCar = AddPicture(button, Center(0, -4, 140, 88), {});
+    carLevel.currentCarLevelText = AddLabel(button, BottomBand(0, 40, 8), "", 30);
+    AddIcon(button, TopRight(2, -8, 54, 54), "arrow", palette::kGold);
+}
+
+}  // namespace vantorq

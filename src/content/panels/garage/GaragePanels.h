@@ -1,0 +1,27 @@
+#pragma once
+
+namespace vantorq {
+
+class CarLevelManager;
+class GarageManager;
+class Label;
+class Node;
+class ShopManager;
+namespace VantorqGarage {
+class GarageManager;
+}
+
+// The game scene.
+void AddShowroomPanel(VantorqGarage::GarageManager& showroom);
+Node& MakeCarSelectionPanel();
+/// These three go down the left edge of a merge-screen canvas. The teaser hands back its level text.
+void AddGarageButton(Node& canvas);
+Label& AddNewCarTeaser(Node& canvas);
+void AddCarOffer(Node& canvas, CarLevelManager& carLevel);
+
+// The car shop.
+void AddShopPanel(GarageManager& shop);
+void AddCarStats(Node& canvas, GarageManager& shop);
+Node& MakeShopEntry();
+
+}  // namespace vantorq

@@ -1,0 +1,119 @@
+#include <fmt/core.h>
+
+#include "content/kit/Kit.h"
+#include "content/panels/garage/GaragePanels.h"
+#include "engine/animation/Animator.h"
+#include "frame/ads/AdStatus.h"
+#include "meta/showroom/GarageCarSlot.h"
+#include "meta/showroom/GarageLevel.h"
+#include "meta/showroom/GarageManager.h"
+#include "screens/hints/ObjectiveArea.h"
+
+namespace vantorq {
+namespace {
+
+using namespace kit;
+using Showroom = VantorqGarage::GarageManager;
+
+/// Above the tutorial's hand and banners, which wait behind it.
+constexpr int kSortOrder = 82;
+constexpr Vec2 kSlotSize{326, 410};
+constexpr float kSlotPitch = 346;
+
+/// The node stands on the finger's tip.
+Node& AddHand(Parent slot) {
+    Node& hand = AddGroup(slot, "Hand", Center(0, -40, 0, 0));
+    AddIcon(hand, Center(60, -75, 150, 150), "hand");
+    hand.SetActive(false);
+    return hand;
+}
+
+GarageCarSlot& AddSlot(Parent panel, int index) {
+    Image& card = AddCard(panel, Bottom((index - 1) * kSlotPitch, 400, kSlotSize.x, kSlotSize.y));
+    GarageCarSlot& slot = card.node().Add<GarageCarSlot>();
+    MakePressable(card, fmt::format("slot-{}", index + 1)).onClick.Add(slot, [&slot] { slot.OnClick(false); });
+    slot.greenBackground = Rgb(0x3db85a);
+
+    Image& frame = AddBox(card, Fill(-9), palette::kGold);
+    frame.shape = {.radius = 43, .border = 12, .hollow = true};
+    slot.highlightEffect = frame.node();
+    AddIcon(card, Top(0, 50, 300, 230), "glow", kWhite.WithAlpha(0.55f)).keepAspect = false;
+    slot.nameText = AddLabel(card, TopBand(20, 56, 20), "", 44);
+    slot.carIcon = AddPicture(card, Top(0, 72, 310, 194), {});
+
+    // On the first level, where the cars are equals, the level gives way to an invitation.
+    slot.carLevel = AddLabel(card, BottomBand(92, 56, 20), "", 32, palette::kGold);
+    slot.speedText = slot.carLevel;
+    Image& price = AddWell(card, BottomBand(26, 62, 62), palette::kGlass);
+    AddIcon(price, Left(14, 0, 58, 58), "gem");
+    slot.carCost = AddLabel(price, Fill(74, 4, 16, 4), "", 46);
+
+    slot.buyButtonPos = AddGroup(card, "Buy Spot", Bottom(0, -92, 0, 0));
+    slot.hand = AddHand(card);
+    return slot;
+}
+
+ObjectiveArea& AddBanner(Parent panel) {
+    ObjectiveArea& banner = AddGroup(panel, "Choose Banner", Top(0, 190, 800, 140)).Add<ObjectiveArea>();
+    banner.text = AddTitle(banner, Fill(), "");
+    Node& body = *banner.text->node().Parent();
+    body.SetActive(false);
+    banner.body = body;
+    banner.anim = banner.node().Add<Animator>();
+    const auto scale = [&body](float value) { body.SetScale(value); };
+    banner.anim->clips = {{ObjectiveArea::kPopUpClip, {{{{0, 0}, {0.2f, 1.1f}, {0.3f, 1}}, scale}}},
+                          {ObjectiveArea::kPopDownClip, {{{{0, 1}, {0.2f, 0}}, scale}}}};
+    return banner;
+}
+
+void AddGarageLevel(Parent panel) {
+    Node& group = AddGroup(panel, "Garage Level", TopLeft(30, 26, 440, 110));
+    GarageLevel& level = group.Add<GarageLevel>();
+    level.glow = AddBox(group, Fill(60, 34, -16, -6), kClear, Shape::kRound);
+    level.glow->shape.softness = 26;
+    level.fill = AddBar(group, Fill(80, 52, 0, 12), palette::kGold);
+    AddLabel(group, Fill(124, 4, 0, 62), "GARAGE", 36, kWhite, Align::Left);
+    AddIcon(group, Left(0, 0, 112, 112), "garage");
+}
+
+void AddButtons(Parent panel, Showroom& showroom) {
+    showroom.buyButton = AddButton(panel, "buy-car", Sized(310, 130), palette::kGreen, "BUY");
+    showroom.buyButton->onClick.Add(showroom, &Showroom::BuyButtonClicked);
+
+    Button& video = AddButton(panel, "gem-video", Sized(310, 130), palette::kPurple);
+    video.onClick.Add(showroom, &Showroom::HardButtonOnClick);
+    video.node().Add<AdStatus>().icon = AddIcon(video, Left(22, 6, 84, 84), "video");
+    showroom.gemRVText = AddLabel(video, Center(8, 6, 100, 80), "", 58);
+    AddIcon(video, Right(24, 6, 72, 72), "gem");
+    showroom.button_rv = video.node();
+
+    showroom.continueButton = AddButton(panel, "continue", Bottom(0, 60, 560, 150), palette::kOrange, "CONTINUE");
+    showroom.continueButton->onClick.Add(showroom, &Showroom::ContinueButtonOnClick);
+    Image& focus = AddBox(*showroom.continueButton, Fill(-14), kWhite);
+    focus.shape = {.radius = 54, .border = 8, .hollow = true};
+    Pulse(focus, 0.05f);
+    showroom.focusParent = focus.node();
+    focus.node().SetActive(false);
+}
+
+}  // namespace
+
+void AddShowroomPanel(Showroom& showroom) {
+    Node& screen = AddCanvas(showroom, "Showroom Screen", kSortOrder);
+    screen.Get<Canvas>()->exclusive = true;
+    AddDim(screen, kClear);
+
+    Node& panel = AddCanvas(screen, "Showroom Panel", kSortOrder);
+    showroom.canvas = panel.Get<Canvas>();
+    AddGarageLevel(panel);
+    showroom.diamondText = AddPill(panel, TopRight(34, 44, 260, 80), "gem", "");
+    AddLabel(panel, TopBand(205, 110, 160), "SHOWROOM", 100, palette::kGold);
+    showroom.chooseYourCar = AddBanner(panel);
+    for (int index = 0; index < 3; ++index) showroom.carSlots.emplace_back(AddSlot(panel, index));
+    AddButtons(panel, showroom);
+
+    showroom.resetEffect = AddDim(screen, kWhite);
+    showroom.resetEffect->node().SetActive(false);
+}
+
+}  // namespace vantorq
