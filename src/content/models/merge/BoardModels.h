@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+namespace vantorq {
+
+// All but the bubble lie level about their origin, and are meant for unlit materials, which give them their colour.
+
+/// Section 0 is the frame, section 1 the wells of the cells.
+MeshPtr BoardFrameMesh();
+/// In its own colours; its origin is the middle of its upper edge.
+MeshPtr DashboardMesh();
+MeshPtr CellGlowMesh();
+MeshPtr CarSlotMesh();
+
+// These two are centred, and face a viewer who looks along +z.
+MeshPtr BubbleMesh();
+MeshPtr ChainMesh();
+
+/// As they are seen, in canvas units.
+inline constexpr Vec2 kBoardFrameSize{1036, 716};
+inline constexpr Vec2 kCarSlotSize{140, 132};
+
+}  // namespace vantorq
