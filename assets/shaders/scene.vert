@@ -44,6 +44,8 @@ void main() {
     }
 
     vec3 light = mix(uGroundAmbient, uSkyAmbient, normal.y * 0.5 + 0.5) + uSun * max(dot(normal, uToSun), 0.0);
+    // A little light from the viewer's side keeps the shape readable where the sun does not reach.
+    light += uSkyAmbient * (0.2 * max(dot(normal, normalize(uEye - world.xyz)), 0.0) * (1.0 - abs(normal.y)));
     light = mix(light, vec3(1.0), max(aFinish.y, uFinish.y));
     vec3 color = aColor.rgb * mix(vec3(1.0), uColor.rgb, aFinish.z);
     vColor = vec4(color * light * uFinish.z + uEmission * aFinish.z, aColor.a * uColor.a);

@@ -60,11 +60,11 @@ void AddLowFace(MeshBuilder& mesh, const Coachwork& body) {
         AddPlate(mesh, mouth + kRight * (face.max.x * 0.76f), {face.max.x * 0.34f, height}, 1, -0.3f);
         const Vec2 at{lamp.x, lamp.z};
         const auto eye = [&](float size) {
-            return Coachwork::Patch{at + Vec2(-0.24f, 0.15f) * size, at + Vec2(0.06f, 0.11f) * size,
-                                    at + Vec2(0.19f, -0.2f) * size, at + Vec2(-0.04f, -0.06f) * size};
+            return Coachwork::Patch{at + Vec2(-0.2f, 0.14f) * size, at + Vec2(0.1f, 0.12f) * size,
+                                    at + Vec2(0.17f, -0.14f) * size, at + Vec2(-0.07f, -0.06f) * size};
         };
-        if (!body.IsDistant()) body.AddTopPatch(mesh, eye(1.3f), 2);
-        body.AddTopPatch(mesh.Paint(kIceLamp), eye(0.9f), 3);
+        if (!body.IsDistant()) body.AddTopPatch(mesh, eye(1.3f), 3);
+        body.AddTopPatch(mesh.Paint(kIceLamp), eye(0.95f), 5);
     });
 }
 
@@ -72,7 +72,7 @@ void AddLowFace(MeshBuilder& mesh, const Coachwork& body) {
 
 Vec3 HeadLightPlace(const Coachwork& body) {
     const Bounds face = body.EndFace(body.shape.nose);
-    if (body.shape.lamps == Lamps::Slit) return body.OnTop(body.shape.halfWidth * 0.62f, body.shape.nose - 0.27f);
+    if (body.shape.lamps == Lamps::Slit) return body.OnTop(body.shape.halfWidth * 0.6f, body.shape.nose - 0.27f);
     return {face.max.x - 0.22f, face.max.y - 0.15f, face.max.z};
 }
 
@@ -101,7 +101,7 @@ void AddFaces(MeshBuilder& mesh, const Coachwork& body) {
 void AddTailLights(MeshBuilder& mesh, const Coachwork& body) {
     const Vec3 lamp = TailLightPlace(body);
     // In a section of their own the lamps take their material's emission; on a distant car they share the paint's.
-    mesh.Paint({.color = Rgb(0xc4121f), .glow = 0.8f, .tint = body.IsDistant() ? 0.f : 1.f}).Mirrored([&] {
+    mesh.Paint({.color = Rgb(0xd01622), .glow = 0.8f, .tint = body.IsDistant() ? 0.f : 1.f}).Mirrored([&] {
         switch (body.shape.lamps) {
             case Lamps::Round:
                 for (float x : {0.1f, -0.15f}) mesh.Disc(lamp + Vec3(x, 0, -0.03f), -kForward, 0.115f, 8);

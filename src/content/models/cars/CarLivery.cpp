@@ -27,7 +27,10 @@ void AddRoundel(MeshBuilder& mesh, const Coachwork& body, const DoorPainter& doo
     const float radius = (door.At({0, 1}).y - door.At({0, 0}).y) * 0.54f;
     mesh.Disc(center, kRight, radius, 14).Paint(kPlate).Disc(center + kRight * 0.01f, kRight, radius * 0.82f, 14);
     mesh.At(center + kRight * 0.02f, {0, 90, 0}, Vec3(radius), [&] {
-        mesh.Paint(kPlastic).Around(kForward, 5, [&] { mesh.Triangle({0, 0.68f, 0}, {-0.22f, 0, 0}, {0.22f, 0, 0}); });
+        // An eleven reads the same on both doors.
+        mesh.Paint(kPlastic).Mirrored([&] {
+            mesh.Quad({0.36f, 0.5f, 0}, {0.1f, 0.5f, 0}, {0.1f, -0.5f, 0}, {0.36f, -0.5f, 0});
+        });
     });
 }
 

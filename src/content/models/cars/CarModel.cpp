@@ -1,7 +1,10 @@
 #include "content/models/cars/CarModel.h"
 
+#include <span>
+
 #include "content/models/cars/CarFittings.h"
 #include "content/models/parts/PartModels.h"
+#include "content/models/parts/PartStyle.h"
 
 namespace vantorq {
 namespace {
@@ -52,6 +55,21 @@ void BuildTraffic(MeshBuilder& mesh, const Coachwork& body, const std::array<Mou
     }
 }
 
+/// For a car that reaches from -1 to 1 both ways.
+void BuildShadow(MeshBuilder& mesh) {
+    constexpr int kSides = 16;
+    constexpr Vec3 kFadeReach{1.38f, 1, 1.17f};
+    const auto edge = [](int corner) {
+        const Vec3 round = AngleAxis(360.f * corner / kSides, kUp) * kForward;
+        return glm::sign(round) * glm::pow(glm::abs(round), Vec3(0.4f)) * 0.92f;
+    };
+    mesh.Paint(kBlack.WithAlpha(0.42f));
+    for (int i = 0; i < kSides; ++i) {
+        mesh.Triangle({}, edge(i), edge(i + 1));
+        mesh.GradientQuad(edge(i), edge(i + 1), edge(i + 1) * kFadeReach, edge(i) * kFadeReach, kClear);
+    }
+}
+
 std::array<Mount, 2> Pair(Vec3 right) {
     return {Mount{right * Vec3(-1, 1, 1)}, Mount{right}};
 }
@@ -86,9 +104,27 @@ void PlaceMounts(CarModel& car, const Coachwork& body) {
     car.headLights = Pair(HeadLightPlace(body));
 
     const bool bottlesFitOnDeck = cabin.rear - shape.tail > 1 && !shape.midEngine;
-    car.nos = {bottlesFitOnDeck ? body.OnTop(0, cabin.rear - 0.4f) : body.OnRoof(cabin.roofRear + (hasBoot ? 0.1f : 0.7f))};
+    car.nos = {bottlesFitOnDeck ? body.OnTop(0, cabin.rear - 0.4f)
+                                : body.OnRoof(cabin.roofRear + (hasBoot ? 0.1f : 0.7f))};
     car.rocket = {body.OnRoof(cabin.open ? cabin.rear : cabin.roofFront - 0.25f)};
     car.speedBooster = {tail.Center()};
+}
+
+/// For the shop: the dearer cars wear alloy wheels, and each stands on its shadow.
+Still PortraitOf(const CarModel& car, int id) {
+    constexpr int kFirstWithAlloys = 10, kFirstWithBlades = 41, kSpokedLevel = 5, kSplitLevel = 8, kTurbineLevel = 15;
+    Still still = StillOf(car, 0);
+    if (id >= kFirstWithAlloys) {
+        const CarDesign& design = DesignOf(id);
+        PartStyle alloy(id >= kFirstWithBlades ? kTurbineLevel : design.Has(Extra::kAero) ? kSplitLevel : kSpokedLevel);
+        alloy.paint = design.Has(Extra::kNeon) ? Finishes::Fixed(design.accent, 1, 0.6f) : PartStyle::kSteel;
+        const MeshPtr wheel = Mesh::From([alloy](MeshBuilder& mesh) { BuildTire(mesh, alloy); });
+        for (Still::Model& model : std::span(still.models).subspan(1)) model.mesh = wheel;
+    }
+    still.models.push_back({Mesh::Shared("Portrait shadow", BuildShadow),
+                            {{.blend = Blend::Alpha, .doubleSided = true}},
+                            Compose({}, kNoRotation, car.size / 2.f)});
+    return still;
 }
 
 CarModel MakeCarModel(int id) {
@@ -104,7 +140,7 @@ CarModel MakeCarModel(int id) {
     car.traffic = Mesh::From([id, wheels = car.wheels](MeshBuilder& mesh) {
         BuildTraffic(mesh, {DesignOf(id), Detail::Distant}, wheels);
     });
-    car.picture = Texture::OfStill(StillOf(car, 0), kPictureSize.x, kPictureSize.y);
+    car.picture = Texture::OfStill(PortraitOf(car, id), kPictureSize.x, kPictureSize.y);
     return car;
 }
 

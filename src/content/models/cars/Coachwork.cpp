@@ -20,10 +20,12 @@ Vec2 Within(const Coachwork::Patch& corners, float u, float v) {
 }
 
 /// A grid fine enough to follow the shell, facing `outward` whichever way round its corners were given.
-void AddPatch(MeshBuilder& mesh, const Coachwork::Patch& corners, Vec3 outward, const std::function<Vec3(Vec2)>& place) {
+void AddPatch(MeshBuilder& mesh, const Coachwork::Patch& corners, Vec3 outward,
+              const std::function<Vec3(Vec2)>& place) {
     constexpr float kCell = 0.22f;
     const auto cells = [&](int a, int b, int c, int d) {
-        return std::max(1, CeilToInt(std::max(Distance(corners[a], corners[b]), Distance(corners[c], corners[d])) / kCell));
+        return std::max(
+            1, CeilToInt(std::max(Distance(corners[a], corners[b]), Distance(corners[c], corners[d])) / kCell));
     };
     const int columns = cells(0, 1, 3, 2), rows = cells(0, 3, 1, 2);
 
@@ -49,7 +51,8 @@ Vec3 Crossing(const Ring& run, int axis, float value) {
 void AddHalfSkin(MeshBuilder& mesh, std::vector<Ring> sections, const std::function<Surface(int, int)>& surface) {
     const int lastStrip = static_cast<int>(sections[0].size()) - 2;
     for (Ring& section : sections) std::ranges::reverse(section);
-    mesh.Loft(sections, {.closed = false, .surface = [&](int row, int strip) { return surface(row, lastStrip - strip); }});
+    mesh.Loft(sections,
+              {.closed = false, .surface = [&](int row, int strip) { return surface(row, lastStrip - strip); }});
 }
 
 }  // namespace
@@ -68,9 +71,9 @@ std::vector<float> Coachwork::Stations() const {
         for (float share : arch) stations.push_back(axle + share * kArchRadius);
     }
     if (!IsDistant()) {
-        stations.insert(stations.end(), {shape.tail + 0.08f, shape.nose - 0.08f, shape.nose - kEndRound,
-                                         Lerp(shape.rearAxle, shape.frontAxle, 0.38f),
-                                         Lerp(shape.rearAxle, shape.frontAxle, 0.62f)});
+        stations.insert(stations.end(),
+                        {shape.tail + 0.08f, shape.nose - 0.08f, shape.nose - kEndRound,
+                         Lerp(shape.rearAxle, shape.frontAxle, 0.38f), Lerp(shape.rearAxle, shape.frontAxle, 0.62f)});
     }
     std::ranges::sort(stations);
     return stations;
@@ -95,16 +98,11 @@ Ring Coachwork::SectionAt(float z) const {
     const float hip = std::max(crease - 0.1f, Lerp(skirt, crease, 0.5f));
     const float wing = std::max(deck - 0.025f, shoulder + 0.015f);
 
-    return {{width - kWellDepth, hem, z},
-            {width + flare - 0.03f, hem, z},
-            {width + flare, skirt, z},
-            {width + flare * 0.4f, hip, z},
-            {width - 0.015f, crease, z},
-            {width - 0.11f, shoulder, z},
-            {width - 0.34f, wing, z},
-            {kStripeOuterX, deck, z},
-            {kStripeInnerX, deck, z},
-            {0, deck, z}};
+    return {{width - kWellDepth, hem, z}, {width + flare - 0.03f, hem, z},
+            {width + flare, skirt, z},    {width + flare * 0.4f, hip, z},
+            {width - 0.015f, crease, z},  {width - 0.11f, shoulder, z},
+            {width - 0.34f, wing, z},     {kStripeOuterX, deck, z},
+            {kStripeInnerX, deck, z},     {0, deck, z}};
 }
 
 Ring Coachwork::MeshSectionAt(float z) const {
@@ -166,9 +164,9 @@ Surface Coachwork::ShellSurface(int strip) const {
 }
 
 void Coachwork::AddShell(MeshBuilder& mesh) const {
-    const std::vector<int> kept = IsDistant() ? std::vector<int>{kHem, kSkirt, kCrease, kShoulder, kCentre}
-                                              : std::vector<int>{kWell, kHem, kSkirt, kHip, kCrease, kShoulder, kWing,
-                                                                 kStripeOuter, kStripeInner, kCentre};
+    const std::vector<int> kept = IsDistant() ? std::vector<int>{kWell, kHem, kSkirt, kCrease, kShoulder, kCentre}
+                                              : std::vector<int>{kWell,     kHem,  kSkirt,       kHip,         kCrease,
+                                                                 kShoulder, kWing, kStripeOuter, kStripeInner, kCentre};
     std::vector<Ring> sections;
     for (const Ring& full : sections_) {
         Ring& section = sections.emplace_back();
@@ -267,8 +265,12 @@ void Coachwork::AddCockpit(MeshBuilder& mesh) const {
         mesh.Paint(Fixed(0x69b4e8, 1)).Loft({upper, lower}, {.closed = false}).Loft({lower, upper}, {.closed = false});
         mesh.Paint(kChrome).Tube({lower[0], upper[0], upper[1], upper[2]}, 0.035f, 4);
         mesh.Paint(kHollow);
-        AddTopPatch(mesh, {{{0, cabin.rear + 0.15f}, {0.7f, cabin.rear + 0.2f}, {0.72f, cabin.roofFront + 0.15f},
-                            {0, cabin.front - 0.08f}}}, 2);
+        AddTopPatch(mesh,
+                    {{{0, cabin.rear + 0.15f},
+                      {0.7f, cabin.rear + 0.2f},
+                      {0.72f, cabin.roofFront + 0.15f},
+                      {0, cabin.front - 0.08f}}},
+                    2);
         mesh.At({0.37f, floor, cabin.rear + 0.32f}, {-14, 0, 0}, [&] {
             mesh.Paint(kLeather).TaperedBox({0, 0.14f, 0}, {0.52f, 0.42f, 0.2f}, {0.6f, 0.7f});
             mesh.Box({0, -0.02f, 0.3f}, {0.48f, 0.06f, 0.45f});

@@ -67,7 +67,8 @@ void AddTrumpets(MeshBuilder& mesh, const PartStyle& style) {
 
 void AddTurbo(MeshBuilder& mesh, const PartStyle& style, Vec3 center, float radius) {
     mesh.At(center, {90, 0, 0}, [&] {
-        mesh.Paint(style.paint).Lathe({{0, -radius * 0.6f}, {radius, -radius * 0.4f}, {radius, radius * 0.4f}, {0, radius * 0.7f}}, 8);
+        mesh.Paint(style.paint)
+            .Lathe({{0, -radius * 0.6f}, {radius, -radius * 0.4f}, {radius, radius * 0.4f}, {0, radius * 0.7f}}, 8);
     });
     AddMouth(mesh.Paint(style.metal), center, center + kForward * (radius * 1.2f), Vec2(0.5f, 0.68f) * radius,
              PartStyle::kSoot);
@@ -98,7 +99,9 @@ void AddJet(MeshBuilder& mesh, const PartStyle& style) {
         });
         mesh.Paint(PartStyle::kSoot).Disc({0, 0.36f, 0}, kUp, 0.24f, 12);
         mesh.Paint(style.metal).Around(kUp, 3 + style.step, [&] {
-            mesh.At({0, -0.15f, -0.3f}, {-90, 0, 0}, [&] { mesh.TaperedBox({}, {0.04f, 0.22f, 0.45f}, {1, 0.4f}, {0, -0.16f}); });
+            mesh.At({0, -0.15f, -0.3f}, {-90, 0, 0}, [&] {
+                mesh.TaperedBox({}, {0.04f, 0.22f, 0.45f}, {1, 0.4f}, {0, -0.16f});
+            });
         });
     });
 }
@@ -117,6 +120,7 @@ void AddReactor(MeshBuilder& mesh, const PartStyle& style) {
 
 void BuildEngine(MeshBuilder& mesh, const PartStyle& style) {
     mesh.Smooth(style.family == kInline ? 40 : 62);
+    if (style.elite) mesh.Paint(style.metal).Mirrored([&] { AddBlade(mesh, {0.2f, 0.32f, -0.16f}, 38, 0.42f); });
     if (style.family == kInline) return AddInline(mesh, style);
     if (style.family == kJet) return AddJet(mesh, style);
 

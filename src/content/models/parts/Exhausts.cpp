@@ -26,10 +26,10 @@ Layout LayoutOf(const PartStyle& style) {
         {0.15f, 0.48f, {{0, 0}}, {0.075f, 0.09f}, 0.2f},
         {0.18f, 0.5f, {{0, 0}}, {0.1f, 0.155f}, 0.24f},
         {0.15f, 0.48f, {{-0.1f, 0}, {0.1f, 0}}, {0.075f, 0.1f}, 0.26f, 0, 1.45f},
-        {0.16f, 0.46f, {{-0.1f, 0}, {0.1f, 0}}, {0.08f, 0.105f}, 0.42f, 42, 1.4f},
+        {0.16f, 0.46f, {{-0.1f, 0}, {0.1f, 0}}, {0.08f, 0.105f}, 0.36f, 30, 1.4f},
         {0.21f, 0.48f, {{-0.1f, -0.06f}, {0.1f, -0.06f}, {0, 0.11f}}, {0.07f, 0.105f}, 0.3f},
         {0.22f, 0.48f, {{-0.09f, -0.09f}, {0.09f, -0.09f}, {-0.09f, 0.09f}, {0.09f, 0.09f}}, {0.07f, 0.1f}, 0.34f, 14},
-        {0.15f, 0.46f, {{-0.15f, 0}, {0, 0}, {0.15f, 0}}, {0.06f, 0.125f}, 0.55f, 55, 1.7f},
+        {0.15f, 0.46f, {{-0.15f, 0}, {0, 0}, {0.15f, 0}}, {0.06f, 0.115f}, 0.5f, 48, 1.7f},
         {0.21f, 0.55f, {{0, 0}}, {0.11f, 0.24f}, 0.3f, 0, 1, true},
     };
     Layout layout = kLayouts[style.family];
@@ -41,7 +41,7 @@ Ring PipePath(const Layout& layout, Vec2 pipe) {
     constexpr float kSplay = 0.3f;
     const Vec3 root{pipe, kSilencerEnd + 0.05f}, knee{pipe, kSilencerEnd - 0.08f};
     const Vec3 heading = FromEuler(layout.kick, 0, 0) * -kForward;
-    return {root, knee, knee + heading * (layout.pipeLength - 0.08f) + Vec3(pipe * (kSplay + layout.kick / 60), 0)};
+    return {root, knee, knee + heading * (layout.pipeLength - 0.08f) + Vec3(pipe * (kSplay + layout.kick / 110), 0)};
 }
 
 void AddSilencer(MeshBuilder& mesh, const PartStyle& style, const Layout& layout) {
@@ -54,10 +54,11 @@ void AddSilencer(MeshBuilder& mesh, const PartStyle& style, const Layout& layout
             mesh.Paint(style.elite ? style.light : style.metal);
             mesh.Lathe({{radius + 0.008f, y - 0.03f}, {radius + 0.008f, y + 0.03f}}, kSides);
         }
-        if (!layout.finned) return;
-        mesh.Paint(style.paint).Around(kUp, 3, [&] {
-            mesh.At({0, 0.14f, -radius - 0.06f}, {-90, 0, 0},
-                    [&] { mesh.TaperedBox({}, {0.04f, 0.18f, 0.36f}, {1, 0.4f}, {0, -0.18f}); });
+        if (!layout.finned && !style.elite) return;
+        mesh.Paint(style.elite ? style.metal : style.paint).Around(kUp, 3, [&] {
+            mesh.At({0, 0.14f, -radius - 0.06f}, {-90, 0, 0}, [&] {
+                mesh.TaperedBox({}, {0.04f, 0.18f, 0.36f}, {1, 0.4f}, {0, -0.18f});
+            });
         });
     });
     const float inlet = kSilencerEnd + length;
@@ -68,6 +69,7 @@ void AddSilencer(MeshBuilder& mesh, const PartStyle& style, const Layout& layout
 
 void BuildExhaust(MeshBuilder& mesh, const PartStyle& style) {
     constexpr Surface kEmber{.color = Rgb(0xff8a2a), .glow = 1};
+    constexpr Surface kBlueHeat{.color = Rgb(0x1fb6ff), .glow = 1};
     const Layout layout = LayoutOf(style);
     AddSilencer(mesh.Smooth(62), style, layout);
     for (Vec2 pipe : layout.pipes) {
@@ -75,7 +77,10 @@ void BuildExhaust(MeshBuilder& mesh, const PartStyle& style) {
         mesh.Paint(style.metal);
         if (layout.kick > 0) mesh.Tube({path[0], path[1], Lerp(path[1], path[2], 0.2f)}, layout.pipeRadii.x, 5);
         AddMouth(mesh, path[layout.kick > 0], path[2], layout.pipeRadii,
-                 style.elite || layout.finned ? kEmber : PartStyle::kSoot, layout.pipes.size() > 2 ? 6 : 10);
+                 style.elite     ? kBlueHeat
+                 : layout.finned ? kEmber
+                                 : PartStyle::kSoot,
+                 layout.pipes.size() > 2 ? 6 : 10);
     }
 }
 

@@ -46,8 +46,8 @@ Mat4 DisplayPose(MergeType type) {
     switch (type) {
         case MergeType::Tires: return pose(66, 14, 0);
         case MergeType::Engine: return pose(142, 24, 0);
-        case MergeType::Exhaust: return pose(-48, 16, -8);
-        case MergeType::Spoilers: return pose(156, 24, 0, {0.62f, 1.1f, 1});
+        case MergeType::Exhaust: return pose(-52, 14, 28, {1.1f, 1.1f, 1});
+        case MergeType::Spoilers: return pose(148, 17, 0, {0.72f, 1.05f, 1.05f});
         default: return pose(15, 18, -25);
     }
 }
@@ -100,7 +100,10 @@ Color PartColor(int level) {
     // Neighbours lie far apart on the colour wheel. The count shares no factor with a family's, so pairings vary.
     constexpr uint32_t kColors[] = {0x4fd13a, 0x2589ff, 0xff3b36, 0xffd324, 0xa24bff,
                                     0x1fdbd0, 0xff8420, 0xff5cb8, 0xb6f02a, 0x4a55f5};
-    return Rgb(kColors[(std::max(level, 1) - 1) % std::size(kColors)]);
+    // Deeper ones go with the gold of the upper half.
+    constexpr uint32_t kJewels[] = {0xd4142f, 0x1446d8, 0xf4f6ff, 0x7a1fd6, 0x089b58, 0xe81e9c, 0x0aa5c9, 0x2b2840};
+    const size_t index = std::max(level, 1) - 1;
+    return Rgb(level > kPartLevelCount / 2 ? kJewels[index % std::size(kJewels)] : kColors[index % std::size(kColors)]);
 }
 
 }  // namespace vantorq

@@ -5,14 +5,20 @@
 namespace vantorq {
 
 PartStyle::PartStyle(int level) {
-    constexpr Surface kGold{Rgb(0xffc833), 1, 0.15f};
+    constexpr Surface kGold{Rgb(0xffc833), 1, 0.4f};
     const int index = std::clamp(level, 1, kPartLevelCount) - 1;
     family = index / kStepsPerFamily % kFamilyCount;
     step = index % kStepsPerFamily;
     elite = index >= kStepsPerFamily * kFamilyCount;
-    paint = {PartColor(level), 0.7f, 0.25f};
+    paint = {PartColor(level), 0.7f, 0.15f};
     metal = elite ? kGold : kSteel;
-    light = {.color = Lerp(paint.color, kWhite, 0.55f), .glow = 1};
+    light = {.color = elite ? Rgb(0x7df6ff) : Lerp(paint.color, kWhite, 0.55f), .glow = 1};
+}
+
+void AddBlade(MeshBuilder& mesh, Vec3 root, float lean, float size) {
+    mesh.At(root, {0, 0, -lean}, Vec3(size), [&] {
+        mesh.TaperedBox({0, 0.5f, 0}, {0.2f, 1, 1.1f}, {0, 0.25f}, {0, -0.8f});
+    });
 }
 
 void AddMouth(MeshBuilder& mesh, Vec3 from, Vec3 to, Vec2 radii, Surface inside, int sides) {

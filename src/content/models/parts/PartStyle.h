@@ -8,10 +8,10 @@ namespace vantorq {
 /// eighth shape they come round again, in gold and with lights.
 struct PartStyle {
     static constexpr int kStepsPerFamily = 3, kFamilyCount = 8;
-    static constexpr Surface kRubber{Rgb(0x33353f), 0.15f};
+    static constexpr Surface kRubber{Rgb(0x383a46), 0.3f};
     static constexpr Surface kIron{Rgb(0x565c6e), 0.3f};
     static constexpr Surface kSoot{Rgb(0x14151c)};
-    static constexpr Surface kSteel{Rgb(0xdde4ee), 1};
+    static constexpr Surface kSteel{Rgb(0xe6ecf5), 1, 0.2f};
 
     explicit PartStyle(int level);
 
@@ -19,7 +19,7 @@ struct PartStyle {
     int family, step;
     bool elite;
     Surface paint, metal;
-    /// A pale shade of the paint that shines by itself.
+    /// Shines by itself.
     Surface light;
 };
 
@@ -31,6 +31,8 @@ void BuildSpoiler(MeshBuilder& mesh, const PartStyle& style);
 void BuildPiston(MeshBuilder& mesh, const PartStyle& style);
 Vec3 ExhaustTip(const PartStyle& style);
 
+/// A swept blade that stands on `root`, leaning out by `lean` degrees, with its tip toward -z.
+void AddBlade(MeshBuilder& mesh, Vec3 root, float lean, float size);
 /// An open pipe end that widens from one radius to another, with `inside` showing in its mouth.
 void AddMouth(MeshBuilder& mesh, Vec3 from, Vec3 to, Vec2 radii, Surface inside, int sides = 8);
 

@@ -8,7 +8,8 @@ enum Family { kBlade, kHoop, kPlated, kSwanNeck, kDoubleDeck, kSwept, kFinned, k
 
 /// A wing's cross-section at a point of its span, with the trailing edge raised. `roll` turns it toward upright.
 Ring Foil(Vec3 center, float chord, float roll = 0) {
-    Ring foil{{0, -0.06f, 0.5f}, {0, 0.07f, 0.3f}, {0, 0.1f, -0.2f}, {0, 0.2f, -0.5f}, {0, 0.1f, -0.5f}, {0, -0.13f, 0.1f}};
+    Ring foil{{0, -0.06f, 0.5f}, {0, 0.07f, 0.3f}, {0, 0.1f, -0.2f},
+              {0, 0.2f, -0.5f},  {0, 0.1f, -0.5f}, {0, -0.13f, 0.1f}};
     for (Vec3& point : foil) point = center + FromEuler(0, 0, roll) * point * chord;
     return foil;
 }
@@ -27,28 +28,34 @@ void AddWing(MeshBuilder& mesh, const PartStyle& style, Vec3 root, Vec3 tip, Vec
 }
 
 void AddPost(MeshBuilder& mesh, Surface surface, float height, float rake) {
-    mesh.Paint(surface).TaperedBox({0.45f, height / 2 - 0.05f, 0.04f}, {0.1f, height + 0.1f, 0.32f}, {0.8f, 0.6f}, {0, -rake});
+    mesh.Paint(surface).TaperedBox({0.45f, height / 2 - 0.05f, 0.04f}, {0.14f, height + 0.1f, 0.4f}, {0.8f, 0.6f},
+                                   {0, -rake});
 }
 
 /// An upright plate, from an outline of (z, y) points round `center`.
 void AddPlate(MeshBuilder& mesh, Surface surface, Vec3 center, const std::vector<Vec2>& outline, float size = 1,
               float lean = 0) {
-    mesh.At(center, {0, 0, -lean}, Vec3(size),
-            [&] { mesh.At({}, {0, -90, 0}, [&] { mesh.Paint(surface).Extrude(outline, 0.06f); }); });
+    mesh.At(center, {0, 0, -lean}, Vec3(size), [&] {
+        mesh.At({}, {0, -90, 0}, [&] { mesh.Paint(surface).Extrude(outline, 0.06f); });
+    });
 }
 
 void AddHalf(MeshBuilder& mesh, const PartStyle& style) {
-    static const std::vector<Vec2> kEndPlate{{0.3f, -0.12f}, {0.26f, 0.06f}, {-0.2f, 0.2f}, {-0.36f, 0.2f}, {-0.28f, -0.12f}};
+    static const std::vector<Vec2> kEndPlate{
+        {0.3f, -0.12f}, {0.26f, 0.06f}, {-0.2f, 0.2f}, {-0.36f, 0.2f}, {-0.28f, -0.12f}};
     static const std::vector<Vec2> kFin{{0.32f, -0.08f}, {-0.1f, 0.26f}, {-0.5f, 0.42f}, {-0.26f, -0.08f}};
     const float span = 0.85f + 0.02f * style.family, height = 0.28f + 0.025f * style.family + 0.02f * style.step;
     const Vec3 root{0, height, -0.1f}, tip{span, height, -0.1f};
-    const Surface post = style.elite ? style.metal : PartStyle::kIron, edge = style.elite ? style.light : style.metal;
+    const Surface post = style.elite ? style.metal : PartStyle::kIron, edge = style.metal;
 
     if (style.family != kHoop && style.family != kSwanNeck) AddPost(mesh, post, height, 0.14f);
+    if (style.elite && style.family != kFeathered) {
+        AddBlade(mesh.Paint(style.light), tip - Vec3(0.14f, -0.02f, 0), 42, 0.42f);
+    }
     switch (style.family) {
         case kBlade:
             AddWing(mesh, style, root, tip, {0.52f, 0.48f});
-            AddPlate(mesh, style.elite ? edge : style.paint, tip, kEndPlate, 0.8f);
+            AddPlate(mesh, edge, tip, kEndPlate, 0.85f);
             break;
         case kHoop: {
             const Vec3 bend = tip - kRight * 0.22f;
@@ -60,12 +67,16 @@ void AddHalf(MeshBuilder& mesh, const PartStyle& style) {
         }
         case kPlated:
             AddWing(mesh, style, root, tip, Vec2(0.58f));
-            AddPlate(mesh, edge, tip, kEndPlate, 1.15f);
+            AddPlate(mesh, style.elite ? edge : PartStyle::kRubber, tip, kEndPlate, 1.35f);
             break;
         case kSwanNeck:
             AddWing(mesh, style, root - kUp * 0.05f, tip, {0.66f, 0.55f});
-            mesh.Paint(style.metal).Tube({{0.42f, -0.1f, 0.3f}, {0.42f, height + 0.06f, 0.3f}, {0.42f, height + 0.2f, 0.1f},
-                                          {0.42f, height + 0.02f, -0.14f}}, 0.055f, 4);
+            mesh.Paint(style.metal)
+                .Tube({{0.42f, -0.1f, 0.3f},
+                       {0.42f, height + 0.06f, 0.3f},
+                       {0.42f, height + 0.2f, 0.1f},
+                       {0.42f, height + 0.02f, -0.14f}},
+                      0.055f, 4);
             AddPlate(mesh, style.paint, tip, kFin, 0.95f);
             break;
         case kDoubleDeck:

@@ -17,8 +17,12 @@ void StandUp(MeshBuilder& mesh, const MeshBuilder::Shapes& wheel) {
 void AddRubber(MeshBuilder& mesh, float rim, float radius = kWheelRadius) {
     constexpr float kShoulder = 0.06f;
     mesh.Paint(PartStyle::kRubber).Disc({0, -kFace, 0}, -kUp, radius - kShoulder, kSides);
-    mesh.Lathe({{radius - kShoulder, -kFace}, {radius, kShoulder - kFace}, {radius, kFace - kShoulder},
-                {radius - kShoulder, kFace}, {rim, kFace}}, kSides);
+    mesh.Lathe({{radius - kShoulder, -kFace},
+                {radius, kShoulder - kFace},
+                {radius, kFace - kShoulder},
+                {radius - kShoulder, kFace},
+                {rim, kFace}},
+               kSides);
 }
 
 void AddRim(MeshBuilder& mesh, float rim, Surface lip, Surface dish) {
@@ -32,7 +36,8 @@ void AddSpokes(MeshBuilder& mesh, int count, float rim, Vec2 halfWidths, float s
         return Ring{{x - half, y - 0.035f, z}, {x, y, z}, {x + half, y - 0.035f, z}};
     };
     mesh.Around(kUp, count, [&] {
-        mesh.Loft({section(0, kFace + 0.045f, 0.02f, halfWidths.x), section(sweep, kFace + 0.015f, rim - 0.04f, halfWidths.y)},
+        mesh.Loft({section(0, kFace + 0.045f, 0.02f, halfWidths.x),
+                   section(sweep, kFace + 0.015f, rim - 0.04f, halfWidths.y)},
                   {.closed = false});
     });
 }
@@ -43,15 +48,18 @@ void AddHub(MeshBuilder& mesh, float radius, float height = 0.06f, float taper =
 
 void AddHubcap(MeshBuilder& mesh, float rim, int holes) {
     mesh.Lathe({{rim, kFace}, {rim - 0.04f, kFace + 0.025f}, {0, kFace + 0.025f}}, kSides);
-    mesh.Paint(PartStyle::kSoot).Around(kUp, holes, [&] { mesh.Disc({0, kFace + 0.032f, rim * 0.6f}, kUp, 0.048f, 6); });
+    mesh.Paint(PartStyle::kSoot).Around(kUp, holes, [&] {
+        mesh.Disc({0, kFace + 0.032f, rim * 0.6f}, kUp, 0.048f, 6);
+    });
 }
 
 void AddFace(MeshBuilder& mesh, const PartStyle& style, float rim) {
     const int step = style.step;
     if (style.family == kHubcap) return AddHubcap(mesh.Paint(style.paint), rim, 4 + step);
 
-    const bool paintedDish = style.family == kOffroad || style.family == kWhitewall || style.family == kNeonDisc;
-    AddRim(mesh, rim, style.family == kSpoked ? style.metal : style.paint, paintedDish ? style.paint : PartStyle::kSoot);
+    const bool paintedDish = style.family == kOffroad || style.family == kWhitewall;
+    AddRim(mesh, rim, style.family == kSpoked ? style.metal : style.paint,
+           paintedDish ? style.paint : PartStyle::kSoot);
     mesh.Paint(paintedDish ? style.metal : style.paint);
     switch (style.family) {
         case kSpoked: AddSpokes(mesh, 4 + step, rim, {0.075f, 0.08f}); break;
@@ -62,10 +70,12 @@ void AddFace(MeshBuilder& mesh, const PartStyle& style, float rim) {
         case kTurbine: AddSpokes(mesh, 8 + step, rim - 0.025f, {0.04f, 0.065f}, 0.13f); break;
         case kWhitewall: AddSpokes(mesh, 8 + 2 * step, rim, {0.02f, 0.02f}); break;
         case kBladed:
-            AddSpokes(mesh, 3 + step, rim, {0.13f, 0.07f}, -0.08f);
-            mesh.At({0, 0.03f, 0}, [&] { AddSpokes(mesh.Paint(style.metal), 3 + step, rim + 0.1f, {0.08f, 0}, 0.16f); });
+            AddSpokes(mesh, 4 + step, rim, {0.11f, 0.07f}, -0.08f);
+            mesh.At({0, 0.03f, 0}, [&] {
+                AddSpokes(mesh.Paint(style.metal), 4 + step, rim + 0.06f, {0.08f, 0}, 0.2f);
+            });
             break;
-        default: AddSpokes(mesh.Paint(style.light), 3 + step, rim, {0.025f, 0.08f}, 0.05f); break;
+        default: AddSpokes(mesh.Paint(style.light), 5 + step, rim, {0.025f, 0.06f}, 0.05f); break;
     }
 }
 
@@ -89,6 +99,9 @@ void BuildTire(MeshBuilder& mesh, const PartStyle& style) {
         const bool spiked = style.family == kBladed || style.elite;
         AddHub(mesh.Paint(style.metal), 0.095f, spiked ? 0.2f : 0.07f, spiked ? 0.1f : 0.7f);
 
+        if (style.elite || style.family == kNeonDisc) {
+            mesh.Paint(style.light).Lathe({{kWheelRadius + 0.005f, -0.03f}, {kWheelRadius + 0.005f, 0.03f}}, kSides);
+        }
         if (knobbly) {
             mesh.Paint(PartStyle::kRubber).Around(kUp, 9, [&] {
                 mesh.Box({0, 0, kWheelRadius - 0.045f}, {0.15f, 2 * kFace + 0.03f, 0.11f});
@@ -96,7 +109,7 @@ void BuildTire(MeshBuilder& mesh, const PartStyle& style) {
         }
         if (whitewall || style.family == kNeonDisc || style.elite) {
             const float y = kFace + 0.008f;
-            mesh.Paint(style.family == kNeonDisc ? style.light : style.metal);
+            mesh.Paint(style.family == kNeonDisc && !style.elite ? style.light : style.metal);
             mesh.Lathe({{knobbly ? 0.34f : 0.39f, y}, {rim + 0.012f, y}}, kSides);
         }
     });

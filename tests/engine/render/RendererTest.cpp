@@ -1,0 +1,132 @@
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "support/EngineTest.h"
+
+namespace vantorq {
+namespace {
+
+constexpr Color kBlue = Rgb(0x0000ff);
+constexpr Vec3 kAhead{0, 0, 10};
+
+MATCHER_P(Shows, color, "") {
+    return glm::distance(Vec3(arg), Vec3(ToPixel(color))) < 6;
+}
+
+/// An orthographic camera on blue that sees 10 by 10 units in 100 by 100 pixels.
+class RendererTest : public EngineTest {
+protected:
+    static constexpr int kPixels = 100;
+
+    static Camera& AddCamera() {
+        Camera& camera = Spawn("Camera").Add<Camera>();
+        camera.orthographic = true;
+        camera.clear = Camera::Clear::Color;
+        camera.background = kBlue;
+        return camera;
+    }
+
+    /// Unlit, 2 across. Its blend shape moves it 3 to the right.
+    static MeshRenderer& AddCube(Vec3 position, Color color) {
+        const MeshPtr cube = Mesh::Shared("Test cube", [](MeshBuilder& mesh) {
+            mesh.Box({}, Vec3(2)).BlendShape([](Vec3) { return kRight * 3.f; });
+        });
+        return Spawn("Cube", position).Add<MeshRenderer>(cube, Material{.color = color, .unlit = true});
+    }
+
+    FrameStats Draw() { return renderer.Draw(window.Picture()); }
+
+    Pixel SeenAt(Vec3 point) {
+        Draw();
+        const Vec3 screen = camera.WorldToScreen(point);
+        const Bitmap frame = renderer.Capture();
+        return frame.At(ToInt(screen.x), frame.height - 1 - ToInt(screen.y));
+    }
+
+    Window window{"Test", kPixels, kPixels, Window::Mode::Offscreen};
+    Renderer renderer;
+    Camera& camera = AddCamera();
+};
+
+TEST_F(RendererTest, MeshesShowWhereTheyStandBlendedAndFogged) {
+    MeshRenderer& cube = AddCube({-1, 2, 10}, kRed);
+    EXPECT_THAT(SeenAt({-1, 2, 10}), Shows(kRed));
+
+    cube.SetBlendShapeWeight(0, MeshRenderer::kFullWeight);
+    EXPECT_THAT(SeenAt({-1, 2, 10}), Shows(kBlue));
+    cube.material() = {.color = kRed.WithAlpha(0.5f), .blend = Blend::Alpha, .unlit = true};
+    EXPECT_THAT(SeenAt({2, 2, 10}), Shows(Rgb(0x800080)));
+    cube.material().blend = Blend::Additive;
+    EXPECT_THAT(SeenAt({2, 2, 10}), Shows(Rgb(0x8000ff)));
+
+    AddCube(kAhead, kRed);
+    camera.orthographic = false;
+    camera.lighting = {.fogColor = kGreen, .fogDensity = 0.25f};
+    EXPECT_THAT(SeenAt(kAhead), Shows(kGreen));
+}
+
+TEST_F(RendererTest, WhatIsOutOfViewOnAnotherLayerOrTooFarIsNotDrawn) {
+    AddCube(kAhead, kRed);
+    AddCube(-kAhead, kRed);
+    AddCube({20, 0, 10}, kRed);
+    AddCube(kAhead, kRed).node().SetLayer(Layer{1});
+    AddCube(kAhead * 5.f, kRed);
+    camera.cullingMask = Layer::Default;
+    camera.cullDistances[0] = 30;
+    EXPECT_EQ(Draw().drawCalls, 1);
+}
+
+TEST_F(RendererTest, AnOutlineSurroundsTheSilhouetteAndHidesByItsMode) {
+    Outline& outline = AddCube(kAhead, kRed).node().Add<Outline>();
+    outline.width = 100;
+    constexpr Vec3 kBeside{1.3f, 0, 10};
+    EXPECT_THAT(SeenAt(kAhead), Shows(kRed));
+    EXPECT_THAT(SeenAt(kBeside), Shows(kWhite));
+
+    AddCube({1.5f, 0, 5}, kGreen);
+    EXPECT_THAT(SeenAt(kBeside), Shows(kGreen));
+    outline.mode = Outline::Mode::All;
+    EXPECT_THAT(SeenAt(kBeside), Shows(kWhite));
+}
+
+TEST_F(RendererTest, ACameraDrawsIntoATextureTheRightWayUp) {
+    Camera& film = AddCamera();
+    film.node().SetPosition({100, 0, 0});
+    film.target = Texture::Target(64, 64);
+    film.background = kGreen;
+    AddCube({97, 3, 10}, kRed);
+
+    MeshRenderer& screen = AddCube(kAhead, kWhite);
+    screen.material().texture = film.target;
+    EXPECT_THAT(SeenAt({-0.6f, 0.6f, 9}), Shows(kRed));
+    EXPECT_THAT(SeenAt({-0.6f, -0.6f, 9}), Shows(kGreen));
+}
+
+TEST_F(RendererTest, ParticlesFlyAndAllShareOneDraw) {
+    for (float x : {-2.f, 2.f}) {
+        auto& spark = Spawn("Spark", {x, 0, 10}).Add<ParticleSystem>();
+        spark.shape = ParticleShape::Square;
+        spark.speed = 0;
+        spark.velocity = kUp * 4.f;
+        spark.Emit(1);
+    }
+    RunSeconds(0.5f);
+    EXPECT_THAT(SeenAt({2, 2, 10}), Shows(kWhite));
+    EXPECT_EQ(Draw().drawCalls, 1);
+}
+
+TEST_F(RendererTest, AStillFillsItsPictureOnAClearBackground) {
+    const MeshPtr ball = Mesh::From([](MeshBuilder& mesh) { mesh.Paint(kRed).Sphere({7, 8, 9}, 0.01f, 16); });
+    const Bitmap picture = renderer.Develop({.models = {{ball}}}, {32, 32});
+    EXPECT_EQ(picture.At(0, 0).a, 0);
+    EXPECT_EQ(picture.At(2, 16).a, 255);
+    EXPECT_EQ(picture.At(16, 29).a, 255);
+}
+
+}  // namespace
+}  // namespace vantorq
