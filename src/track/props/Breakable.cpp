@@ -1,5 +1,6 @@
 #include "track/props/Breakable.h"
 
+#include "engine/core/Gradient.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
@@ -10,7 +11,6 @@
 #include "frame/shared/CurveManager.h"
 #include "frame/shared/Tags.h"
 #include "race/finish/EndSceneManager.h"
-#include "screens/hud/ColorGradient.h"
 
 namespace vantorq {
 namespace {
