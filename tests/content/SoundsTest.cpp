@@ -58,9 +58,10 @@ protected:
 TEST_F(Mix, ManyLoudSoundsAtOnceDoNotClip) {
     AudioSource& source = Spawn().Add<AudioSource>();
     for (int i = 0; i < 12; ++i) source.PlayOneShot(Sounds::Explosion().front());
-    const float peak = Peak(Listen(1));
-    EXPECT_GT(peak, 0.5f);
-    EXPECT_LE(peak, 1);
+    const std::vector<float> heard = Listen(1);
+    EXPECT_GT(Peak(heard), 0.5f);
+    EXPECT_LT(Peak(heard), 1.001f);
+    EXPECT_LT(std::ranges::count_if(heard, [](float sample) { return std::abs(sample) > 0.999f; }), 50) << "flat tops";
 }
 
 TEST_F(Mix, TheMotorFollowsItsRevsWithoutClicksAndStopsWithItsNode) {
