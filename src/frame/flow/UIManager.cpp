@@ -9,35 +9,35 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiTween.h"
+#include "frame/audio/SoundManager.h"
+#include "frame/data/Data.h"
+#include "frame/economy/DiamondManager.h"
+#include "frame/flow/Loading.h"
+#include "frame/flow/Main.h"
+#include "frame/shared/Helper.h"
 #include "frame/shared/SceneIndex.h"
 #include "frame/shared/TimeManager.h"
-#include "frame/shared/Helper.h"
 #include "frame/store/PreferenceManager.h"
-#include "frame/data/Data.h"
-#include "frame/flow/Main.h"
-#include "frame/flow/Loading.h"
-#include "frame/economy/DiamondManager.h"
-#include "frame/audio/SoundManager.h"
-#include "race/drive/PlayerController.h"
-#include "merge/car/CarModifier.h"
-#include "race/drive/CarConstraint.h"
-#include "race/flow/RankManager.h"
-#include "race/flow/RaceManager.h"
-#include "race/flow/RaceDifficultyManager.h"
-#include "merge/board/MergeBoard.h"
-#include "merge/hud/MergeUI.h"
 #include "merge/MergeController.h"
-#include "track/level/LevelManager.h"
+#include "merge/board/MergeBoard.h"
+#include "merge/car/CarModifier.h"
+#include "merge/hud/MergeUI.h"
+#include "meta/challenger/ChallengerCarManager.h"
 #include "meta/ranking/LeaderboardManager.h"
 #include "meta/traffic/IdleTrafficCarsManager.h"
-#include "meta/challenger/ChallengerCarManager.h"
+#include "race/drive/CarConstraint.h"
+#include "race/drive/PlayerController.h"
+#include "race/flow/RaceDifficultyManager.h"
+#include "race/flow/RaceManager.h"
+#include "race/flow/RankManager.h"
+#include "screens/hud/RaceProgressBar.h"
 #include "screens/result/CompletePanel.h"
 #include "screens/result/FailPanel.h"
 #include "screens/result/RewardManager.h"
-#include "screens/hud/RaceProgressBar.h"
-#include "screens/skills/NosCanvas.h"
 #include "screens/skills/NosButton.h"
+#include "screens/skills/NosCanvas.h"
 #include "screens/tutorial/HandAnimator.h"
+#include "track/level/LevelManager.h"
 
 namespace vantorq {
 namespace {
@@ -102,9 +102,11 @@ void UIManager::StartGame() {
 }
 
 void UIManager::CompleteLevel() {
+    if (std::exchange(levelDecided_, true)) return;
     ShowResultBackdrop();
     const int rank = RankManager::instance->GetPlayerRank();
-    const bool won = rank <= Data::mainParameters.gameParameters.placementRequirement || isCheat || Main::instance->noHardFail;
+    const bool won =
+        rank <= Data::mainParameters.gameParameters.placementRequirement || isCheat || Main::instance->noHardFail;
     won ? Win() : Lose();
     SaveResult(won);
     FireRaceEvent(RaceManager::instance->isRaceDrift ? RaceMode::Drift : RaceMode::Regular, true);

@@ -101,6 +101,7 @@ private:
 
     Ref<CanvasGroup> canvasGroup_;
     int miniLevelID_ = 1;
+    bool levelDecided_ = false;
 };
 
 }  // namespace vantorq

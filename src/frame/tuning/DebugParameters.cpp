@@ -50,7 +50,7 @@ std::string DebugParameters::FindFault() const {
     for (const auto& [holds, fault] : rules) {
         if (!holds) return fault;
     }
-    for (const std::string& name : {FindNegative(required), FindNegative(gameParameters), FindNegative(rvParameters)}) {
+    for (const std::string& name : {FindNegative(gameParameters), FindNegative(rvParameters)}) {
         if (!name.empty()) return name + " is negative";
     }
     return {};

@@ -1,0 +1,73 @@
+#include "devtools/editor/DebugMain.h"
+
+#include "devtools/editor/DebugOutput.h"
+#include "devtools/editor/DebugRequiredModManager.h"
+#include "engine/ui/Button.h"
+#include "frame/data/Data.h"
+#include "frame/flow/Loading.h"
+#include "frame/store/PreferenceManager.h"
+
+namespace vantorq {
+
+void DebugMain::Awake() {
+    constexpr int kFrameRate = 60;
+    Time::SetTargetFrameRate(kFrameRate);
+    instance = this;
+    LoadParameters();
+}
+
+void DebugMain::Init() {
+    Data::isDataLoaded = false;
+    for (EditorPage* page : pages) page->Init();
+    UpdateButtons();
+}
+
+void DebugMain::UpdateButtons() {
+    const bool changed = std::ranges::any_of(pages, [](const EditorPage* page) { return page->HasChange(); });
+    const bool applicable = std::ranges::all_of(pages, [](const EditorPage* page) { return page->IsApplicable(); });
+    button_apply->interactable = changed && applicable;
+    button_reset->interactable = changed;
+}
+
+void DebugMain::Apply() {
+    for (EditorPage* page : pages) page->Save();
+    Data::isDataLoaded = false;
+    UpdateButtons();
+}
+
+void DebugMain::Restart() {
+    for (EditorPage* page : pages) page->Revert();
+    UpdateButtons();
+}
+
+void DebugMain::Continue() {
+    Loading::instance->LoadFirstTime();
+    node().SetActive(false);
+}
+
+void DebugMain::ResetAllData() {
+    PreferenceManager::DeleteAll();
+    Data::DeletePlayerData();
+    Data::DeleteDebugParameters();
+    LoadParameters();
+    Init();
+}
+
+void DebugMain::ClearAllOverridden() {
+    DebugRequiredModManager::instance->ClearOverridden();
+}
+
+void DebugMain::ShowAllData() {
+    output->node().SetActive(true);
+    output->Print();
+}
+
+void DebugMain::LoadParameters() {
+    parameters = Data::LoadDebugParametersData();
+}
+
+void DebugMain::SaveParameters() const {
+    Data::SaveDebugParametersData(parameters);
+}
+
+}  // namespace vantorq

@@ -1,0 +1,84 @@
+#include "devtools/editor/DebugRequiredModManager.h"
+
+#include "devtools/editor/DebugLevelsCalc.h"
+#include "devtools/editor/DebugRewardUnlockManager.h"
+#include "engine/core/Log.h"
+#include "frame/shared/CurveManager.h"
+
+namespace vantorq {
+
+namespace {
+
+int Stepped(int value, int step) {
+    return ToInt(static_cast<double>(value) + step);
+}
+
+}  // namespace
+
+const OverrideRequiredCount* FindOverride(const DebugRequiredModFormula& formula, int level) {
+    if (!formula.overriddenLevels) return nullptr;
+    const auto found = std::ranges::find(*formula.overriddenLevels, level, &OverrideRequiredCount::level);
+    return found == formula.overriddenLevels->end() ? nullptr : &*found;
+}
+
+void DebugRequiredModManager::ModifyMin(int step) {
+    Edit([&](auto& formula) { formula.minReq = std::min(formula.maxReq, Stepped(formula.minReq, step)); });
+}
+
+void DebugRequiredModManager::ModifyMax(int step) {
+    Edit([&](auto& formula) { formula.maxReq = std::max(formula.minReq, Stepped(formula.maxReq, step)); });
+}
+
+void DebugRequiredModManager::ModifyCurve(int step) {
+    const auto shown = std::ranges::find(graphs, mdf_.curveType, &CurveGraph::curveType) - graphs.begin();
+    const int index = RoundToInt(Repeat(shown + step, graphs.size()));
+    Log::Info("index to activate : {}", index);
+    Edit([&](auto& formula) { formula.curveType = graphs.at(index).curveType; });
+}
+
+void DebugRequiredModManager::ModifyKeyLevel(int place, int step) {
+    Edit([&](auto& formula) { formula.keyLevels.at(place - 1) = Stepped(formula.keyLevels.at(place - 1), step); });
+}
+
+void DebugRequiredModManager::ModifyBaseLevel(int place, int step) {
+    Edit([&](auto& formula) { formula.baseLevels.at(place - 1) = Stepped(formula.baseLevels.at(place - 1), step); });
+}
+
+void DebugRequiredModManager::ClearOverridden() {
+    Log::Info("works");
+    Edit([](auto& formula) { formula.overriddenLevels.emplace(); });
+}
+
+void DebugRequiredModManager::OverrideReqCount(int level, int count) {
+    mdf_.OverrideReqCount(level, count);
+    DebugMain::instance->UpdateButtons();
+}
+
+bool DebugRequiredModManager::IsOverrideChanged(int level, int count) const {
+    const OverrideRequiredCount* saved = FindOverride(dbg_, level);
+    if (!saved) return count != calcReqCount_.at(level - 1);
+    Log::Info("value : {}, originalValue(dbg) : {}", count, saved->count);
+    return count != saved->count;
+}
+
+void DebugRequiredModManager::DrawExtras() {
+    for (const CurveGraph& graph : graphs) graph.curveObj->SetActive(graph.curveType == mdf_.curveType);
+    UpdateKeyLevelIcons();
+
+    DebugLevelsCalc& grid = *DebugLevelsCalc::instance;
+    calcReqCount_ = mdf_.CalculateRequiredCount(grid.RowCount(), DebugRewardUnlockManager::instance->Edited(),
+                                                CurveManager::GetCurve(mdf_.curveType));
+    grid.CalculateRequiredMod(mdf_, calcReqCount_);
+}
+
+void DebugRequiredModManager::UpdateKeyLevelIcons() {
+    size_t place = 1;
+    for (const auto& [level, reward] : DebugRewardUnlockManager::instance->GetRewardLevels()) {
+        const auto icon = std::ranges::find(rewardIcons, reward, &RewardIcon::type);
+        if (icon == rewardIcons.end() || place >= keyLevelIconParents.size()) continue;
+        icon->obj->SetParent(keyLevelIconParents[place++]);
+        icon->obj->SetLocalPosition({});
+    }
+}
+
+}  // namespace vantorq

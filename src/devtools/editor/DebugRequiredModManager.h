@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "devtools/editor/RecordPage.h"
+
+namespace vantorq {
+
+/// The page that says how many part levels each level asks for.
+class DebugRequiredModManager : public RecordPage<DebugRequiredModFormula> {
+public:
+    /// A choice of curve, with its picture.
+    struct CurveGraph {
+        CurveType curveType;
+        Ref<Node> curveObj;
+    };
+
+    struct RewardIcon {
+        RewardType type;
+        Ref<Node> obj;
+    };
+
+    static inline Ref<DebugRequiredModManager> instance;
+
+    std::vector<CurveGraph> graphs;
+    /// One for each key level. The first is level 1, which takes no icon.
+    std::vector<Ref<Node>> keyLevelIconParents;
+    std::vector<RewardIcon> rewardIcons;
+
+    DebugRequiredModManager() : RecordPage(&DebugParameters::requiredModFormula) {}
+
+    void ModifyMin(int step);
+    void ModifyMax(int step);
+    void ModifyCurve(int step);
+    /// Places count from 1.
+    void ModifyKeyLevel(int place, int step);
+    void ModifyBaseLevel(int place, int step);
+    void ClearOverridden();
+
+    /// Sets one level's count by hand, without redrawing the grid.
+    void OverrideReqCount(int level, int count);
+    /// Against the saved override if the level has one, else against the count at the last redraw.
+    bool IsOverrideChanged(int level, int count) const;
+
+private:
+    void Awake() override { instance = this; }
+    void DrawExtras() override;
+    void UpdateKeyLevelIcons();
+
+    std::vector<int> calcReqCount_;
+};
+
+/// Null when the level has no override.
+const OverrideRequiredCount* FindOverride(const DebugRequiredModFormula& formula, int level);
+
+}  // namespace vantorq

@@ -1,0 +1,144 @@
+#include "devtools/editor/DebugRewardUnlockManager.h"
+
+#include "devtools/editor/DebugRequiredModManager.h"
+#include "engine/animation/Tween.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
+#include "frame/data/Data.h"
+#include "frame/store/PreferenceManager.h"
+
+namespace vantorq {
+
+namespace {
+
+constexpr float kGlideSeconds = 0.2f;
+
+bool UnlocksPart(RewardType reward) {
+    return reward == RewardType::Mod_Exhaust || reward == RewardType::Mod_Engine || reward == RewardType::Mod_Spoiler;
+}
+
+}  // namespace
+
+void DebugRewardUnlockInput::Move(int step) {
+    Log::Info("unlocklvl : {}", unlockLevel + step);
+    unlockLevel = std::max(kFirstLevel, unlockLevel + step);
+    DebugRewardUnlockManager::instance->UpdateUnlockData();
+}
+
+void DebugRewardUnlockManager::Awake() {
+    instance = this;
+    for (auto* input : node().GetAllInChildren<DebugRewardUnlockInput>(Search::IncludeInactive))
+        unlockInputs_.emplace_back(input);
+}
+
+void DebugRewardUnlockManager::Revert() {
+    touched_ = false;
+    AutoFillUnlockData();
+    Reorder();
+    RecordPage::Revert();
+}
+
+void DebugRewardUnlockManager::Save() {
+    if (!HasChange()) return;
+    PreferenceManager::DeleteAll();
+    Data::DeletePlayerData();
+    RecordPage::Save();
+    PrintDebugLevelData();
+    warning_dataDeletion->SetActive(false);
+    warning_duplicateUnlockLevels->SetActive(false);
+}
+
+bool DebugRewardUnlockManager::HasChange() const {
+    return std::ranges::any_of(unlockInputs_,
+                               [this](const DebugRewardUnlockInput* input) { return IsChanged(*input); });
+}
+
+bool DebugRewardUnlockManager::IsApplicable() const {
+    return std::ranges::none_of(unlockInputs_,
+                                [this](const DebugRewardUnlockInput* input) { return IsDuplicate(*input); });
+}
+
+bool DebugRewardUnlockManager::IsChanged(const DebugRewardUnlockInput& input) const {
+    return touched_ && std::ranges::none_of(dbg_, [&](const DebugLevelData& row) {
+               return row.level == input.unlockLevel && row.startReward == input.reward;
+           });
+}
+
+bool DebugRewardUnlockManager::IsDuplicate(const DebugRewardUnlockInput& input) const {
+    return touched_ && std::ranges::count(unlockInputs_, input.unlockLevel, &DebugRewardUnlockInput::unlockLevel) > 1;
+}
+
+void DebugRewardUnlockManager::UpdateUnlockData() {
+    touched_ = true;
+    ModifyLevelData();
+    Reorder();
+    if (IsApplicable()) {
+        AssignMidProcess();
+        DebugRequiredModManager::instance->UpdateTexts();
+    }
+    UpdateTexts();
+}
+
+std::map<int, RewardType> DebugRewardUnlockManager::GetRewardLevels() const {
+    std::map<int, RewardType> levels;
+    for (const DebugLevelData& row : mdf_) {
+        if (UnlocksPart(row.startReward)) levels[row.level] = row.startReward;
+    }
+    return levels;
+}
+
+void DebugRewardUnlockManager::DrawExtras() {
+    for (const DebugRewardUnlockInput* input : unlockInputs_) {
+        input->lvlText->SetText(std::to_string(input->unlockLevel));
+        input->lvlText->color = IsDuplicate(*input) ? kRed : ChangeColor(IsChanged(*input));
+    }
+    warning_duplicateUnlockLevels->SetActive(!IsApplicable());
+    warning_dataDeletion->SetActive(HasChange());
+}
+
+void DebugRewardUnlockManager::AutoFillUnlockData() {
+    for (const DebugLevelData& row : dbg_) {
+        for (DebugRewardUnlockInput* input : unlockInputs_) {
+            if (input->reward == row.startReward) input->unlockLevel = row.level;
+        }
+    }
+}
+
+void DebugRewardUnlockManager::ModifyLevelData() {
+    mdf_.clear();
+    for (const DebugRewardUnlockInput* input : unlockInputs_) {
+        while (std::ssize(mdf_) < input->unlockLevel) mdf_.push_back({.level = static_cast<int>(mdf_.size()) + 1});
+        DebugLevelData& row = mdf_[input->unlockLevel - 1];
+        row.startReward = row.viewReward = input->reward;
+    }
+}
+
+// Each row heads for the nearest part or drift unlock after it.
+void DebugRewardUnlockManager::AssignMidProcess() {
+    for (int i = static_cast<int>(mdf_.size()) - 2; i >= 0; --i) {
+        const DebugLevelData& next = mdf_[i + 1];
+        const bool isGoal = UnlocksPart(next.startReward) || next.startReward == RewardType::Drift;
+        mdf_[i].unlockable = isGoal ? next.startReward : next.unlockable;
+    }
+}
+
+void DebugRewardUnlockManager::Reorder() {
+    if (unlockInputs_.size() != slots.size()) return;
+    std::ranges::stable_sort(unlockInputs_, {}, &DebugRewardUnlockInput::unlockLevel);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Node& row = unlockInputs_[i]->node();
+        Tween::StopAll(row);
+        Tween::LocalMove(row, slots[i]->LocalPosition(), kGlideSeconds).SetEase(Ease::Linear);
+    }
+}
+
+void DebugRewardUnlockManager::PrintDebugLevelData() const {
+    for (const DebugLevelData& row : mdf_) {
+        Log::Info(
+            "------------------- LEVEL {} ------------------ \nunlockable : {}\nstart reward : {}\nview reward : {}\n"
+            "---------------------------------------------- \n",
+            row.level, EnumName(row.unlockable), EnumName(row.startReward), EnumName(row.viewReward));
+    }
+}
+
+}  // namespace vantorq

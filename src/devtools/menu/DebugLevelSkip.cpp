@@ -1,0 +1,63 @@
+#include "devtools/menu/DebugLevelSkip.h"
+
+#include "devtools/editor/EditorPage.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Label.h"
+#include "frame/data/Data.h"
+#include "frame/flow/Main.h"
+#include "frame/flow/UIManager.h"
+#include "frame/store/PreferenceManager.h"
+#include "merge/car/CarModifier.h"
+#include "race/drive/PlayerController.h"
+#include "track/level/LevelManager.h"
+
+namespace vantorq {
+
+namespace {
+
+constexpr int kHighestSavedScore = 10000;
+
+}  // namespace
+
+void DebugLevelSkip::Init() {
+    skipToLevel_ = LevelManager::instance->currentLevel;
+    ModifySkipLevelCount(0);
+}
+
+void DebugLevelSkip::ModifySkipLevelCount(int step) {
+    skipToLevel_ = std::max(1, ToInt(static_cast<double>(skipToLevel_) + step));
+    skipText->SetText(std::to_string(skipToLevel_));
+    skipText->color = ChangeColor(HasChanged());
+}
+
+bool DebugLevelSkip::HasChanged() const {
+    return skipToLevel_ != LevelManager::instance->currentLevel;
+}
+
+void DebugLevelSkip::Apply() {
+    if (!HasChanged()) return;
+    RewriteLevelRecords();
+    Data::SavePlayerData();
+    LevelManager::multipleLevelsSkipped = true;
+    PreferenceManager::SetFakeLevel(skipToLevel_);
+    UIManager::instance->RestartLevel();
+}
+
+void DebugLevelSkip::RewriteLevelRecords() const {
+    PlayerData& save = Data::playerData;
+    const int score = std::clamp(Main::instance->playerController->carModifier->TotalScore(), 1, kHighestSavedScore);
+    for (int level = LevelManager::instance->currentLevel; level < skipToLevel_; ++level) {
+        Log::Info("saving lvl : {}", level);
+        save.ModifyPlayerLevelData(level, 1, score, false);
+    }
+
+    int highest = 0;
+    for (const PlayerLevelData& record : save.playerLevelData) highest = std::max(highest, record.level);
+    if (highest > skipToLevel_) Log::Info("highestLevel saved : {}, skip To level :  {}", highest, skipToLevel_);
+    for (PlayerLevelData& record : save.playerLevelData) {
+        if (record.level > skipToLevel_) record = {.level = record.level};
+    }
+    save.ModifyPlayerLevelData(skipToLevel_, 0, score, true);
+}
+
+}  // namespace vantorq
