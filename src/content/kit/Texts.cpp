@@ -6,7 +6,11 @@ Label& AddLabel(Parent parent, Placement at, std::string text, float size, Color
     Label& label = AddGroup(parent, "Label", at).Add<Label>();
     label.SetText(std::move(text));
     label.color = color;
-    label.style = {.size = size, .align = align, .outline = 0.11f, .shadow = 0.08f, .outlineColor = palette::kInk};
+    // Large letters would drown in an outline that grew with them.
+    constexpr float kWidestOutline = 10;
+    const float outline = std::min(0.11f, kWidestOutline / size);
+    label.style = {
+        .size = size, .align = align, .outline = outline, .shadow = 0.75f * outline, .outlineColor = palette::kInk};
     return label;
 }
 

@@ -28,8 +28,14 @@ FrameStats Renderer::Draw(const Viewport& viewport) {
     ClearColor(kBlack);
 
     std::vector<Camera*> cameras = ActiveList<Camera>::All();
-    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
+    std::ranges::stable_sort(cameras, {},
+                             [](const Camera* camera) { return std::pair(!camera->target, camera->depth); });
+    // A camera that clears the screen hides whatever those before it would draw there.
+    const auto lastToClear = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) {
+        return !camera->target && camera->clear != Camera::Clear::DepthOnly;
+    });
     for (const Camera* camera : cameras) {
+        if (!camera->target && lastToClear != cameras.rend() && camera->depth < (*lastToClear)->depth) continue;
         std::optional<GlDetour> detour;
         if (camera->target) detour.emplace(gpu_->FramebufferOf(*camera->target), camera->target->Size());
         DrawCamera(*camera);

@@ -120,7 +120,7 @@ void GarageManager::OnContinue() {
 }
 
 Node* GarageManager::GetFirstPurchaseButton() const {
-    const PurchasableItem* item = purchasableManager->GetFirstPurchasable();
+    const PurchasableItem* item = purchasableManager->GetFirstPurchasable(gem);
     return item ? &item->button->node() : nullptr;
 }
 

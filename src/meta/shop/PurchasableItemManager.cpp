@@ -34,9 +34,10 @@ void PurchasableItemManager::UpdateHighlightFrames(const CarData& displayed) {
     for (PurchasableItem* item : purchasableItems_) item->highlightFrame->SetActive(&item->Car() == &displayed);
 }
 
-PurchasableItem* PurchasableItemManager::GetFirstPurchasable() const {
+PurchasableItem* PurchasableItemManager::GetFirstPurchasable(int gems) const {
     for (PurchasableItem* item : purchasableItems_) {
-        if (item->State() == PurchaseState::Locked) return item;
+        const CarData& car = item->Car();
+        if (item->State() == PurchaseState::Locked && car.tier == Tier::Common && car.cost <= gems) return item;
     }
     return nullptr;
 }

@@ -28,8 +28,8 @@ public:
     /// Of the owned cars, only the one on display reads as owned; the others offer to be equipped.
     void UpdatePurchaseStates(const CarData& displayed);
     void UpdateHighlightFrames(const CarData& displayed);
-    /// The first car that the player does not have yet; null when there is none.
-    PurchasableItem* GetFirstPurchasable() const;
+    /// The first common car that the player lacks and can pay for; null when there is none.
+    PurchasableItem* GetFirstPurchasable(int gems) const;
 
 private:
     std::vector<Ref<PurchasableItem>> purchasableItems_;

@@ -9,6 +9,7 @@
 #include "frame/economy/DiamondManager.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/car/CarAnimator.h"
+#include "meta/experience/PlayerExpManager.h"
 #include "meta/showroom/CarHandover.h"
 #include "meta/showroom/CarLevelSelectionUI.h"
 #include "meta/showroom/CarSelectionButton.h"
@@ -48,6 +49,11 @@ void CarLevelManager::Show() {
     if (const CarData* car = Data::GetActiveCarData()) currentCar->sprite = car->image;
     const std::vector<int>* cars = NextCars(currentCarLevel);
     if (const CarData* car = cars ? Data::GetCarData((*cars)[1]) : nullptr) nextCar->sprite = car->image;
+}
+
+void CarLevelManager::SetCarLevelCanvas(bool activate) {
+    carLevelCanvas->SetActive(activate);
+    PlayerExpManager::instance->SetCarLevelCanvas(activate);
 }
 
 void CarLevelManager::LevelUp() {

@@ -35,7 +35,7 @@ public:
     /// As it is shown, in miles an hour.
     static int CalculateCarSpeed(int carId) { return 7 * carId + 83; }
 
-    void SetCarLevelCanvas(bool activate) { carLevelCanvas->SetActive(activate); }
+    void SetCarLevelCanvas(bool activate);
     /// Opens the two-car selection.
     void LevelUp();
     void PurchaseCar(int carId, int cost, bool isBetterCar);

@@ -1,6 +1,6 @@
 #include "content/kit/Kit.h"
+#include "content/kit/VideoBadge.h"
 #include "content/panels/garage/GaragePanels.h"
-#include "frame/ads/AdStatus.h"
 #include "meta/showroom/CarLevelSelectionUI.h"
 #include "meta/showroom/CarSelectionButton.h"
 
@@ -28,8 +28,8 @@ CarSelectionButton& AddOffer(Parent body, std::string name, float x, Color color
     offer.carImg = AddPicture(card, Top(0, 90, 416, 260), {});
     offer.skillTypeImg = AddPicture(card, TopRight(16, 92, 84, 84), {});
     offer.carSpeedText = AddLabel(card, TopBand(352, 50, 24), "", 42);
-    offer.raceDifficultyImg = AddPicture(card, Top(0, 412, 230, 100), {});
-    offer.raceDifficultyText = AddLabel(*offer.raceDifficultyImg, Fill(24, 14, 24, 20), "", 40);
+    offer.raceDifficultyImg = AddBox(card, Top(0, 412, 230, 100), kWhite, 26);
+    offer.raceDifficultyText = AddLabel(*offer.raceDifficultyImg, Fill(12), "", 40);
 
     Button& buy = AddButton(card, std::move(name), BottomBand(30, 124, 30), palette::kGreen);
     buy.onClick.Add(offer, &CarSelectionButton::OnPurchase);
@@ -43,7 +43,7 @@ CarSelectionButton& AddOffer(Parent body, std::string name, float x, Color color
 Button& AddVideoButton(Parent body, std::string name, float x, std::string text) {
     Button& button = AddButton(body, std::move(name), Bottom(x, 50, 440, 130), palette::kPurple);
     AddLabel(button, Fill(130, 10, 96, 22), std::move(text), 52);
-    button.node().Add<AdStatus>().icon = AddIcon(button, Left(28, 6, 88, 88), "video");
+    AddVideoBadge(button, Left(28, 6, 88, 88));
     return button;
 }
 
@@ -70,7 +70,8 @@ Node& MakeCarSelectionPanel() {
     AddIcon(gems, Right(24, 6, 68, 68), "gem");
     gems.onClick.Add(panel, &CarLevelSelectionUI::OnHardAdClicked);
     panel.hardRvButtonText = LabelOf(gems);
-    panel.hardCurrencyAdButton = {gems.node(), gems.node().Add<CanvasGroup>(), gems, gems.node().Get<AdStatus>()};
+    panel.hardCurrencyAdButton = {gems.node(), gems.node().Add<CanvasGroup>(), gems,
+                                  gems.node().GetInChildren<AdStatus>()};
     return root;
 }
 

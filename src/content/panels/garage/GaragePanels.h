@@ -6,7 +6,7 @@ class CarLevelManager;
 class GarageManager;
 class Label;
 class Node;
-class ShopManager;
+class TimeEventsManager;
 namespace VantorqGarage {
 class GarageManager;
 }
@@ -20,7 +20,7 @@ Label& AddNewCarTeaser(Node& canvas);
 void AddCarOffer(Node& canvas, CarLevelManager& carLevel);
 
 // The car shop.
-void AddShopPanel(GarageManager& shop);
+void AddShopPanel(GarageManager& shop, TimeEventsManager& timers);
 void AddCarStats(Node& canvas, GarageManager& shop);
 Node& MakeShopEntry();
 

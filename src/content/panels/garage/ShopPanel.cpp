@@ -1,5 +1,6 @@
 #include "content/kit/Kit.h"
 #include "content/panels/garage/GaragePanels.h"
+#include "content/templates/meta/TimedEvents.h"
 #include "engine/animation/Animator.h"
 #include "frame/widgets/ColorGroup.h"
 #include "meta/shop/GarageManager.h"
@@ -27,7 +28,7 @@ constexpr TierLook kTiers[] = {{Tier::Common, "tab-common", "COMMON", palette::k
                                {Tier::Epic, "tab-epic", "EPIC", palette::kPink},
                                {Tier::Legendary, "tab-legendary", "LEGENDARY", palette::kGold}};
 
-void AddTab(Parent row, ShopManager& tabs, const TierLook& look) {
+TabButton& AddTab(Parent row, ShopManager& tabs, const TierLook& look) {
     const bool first = tabs.tabButtons.empty();
     Button& button = AddButton(row, look.button, Sized(250, 110), first ? tabs.selectedTab : tabs.idleTab, look.name);
     TabButton& tab = button.node().Add<TabButton>();
@@ -41,14 +42,16 @@ void AddTab(Parent row, ShopManager& tabs, const TierLook& look) {
     tab.lockIcon = AddIcon(button, TopRight(-6, -10, 52, 52), "lock").node();
     tab.lockIcon->SetActive(false);
     tabs.tabButtons.emplace_back(button);
+    return tab;
 }
 
-Node& AddTimerPage(Parent pages, const TierLook& look) {
+Node& AddTimerPage(Parent pages, const TierLook& look, TimeEvent& arrival) {
     Node& page = AddGroup(pages, "Timer Page");
     AddRays(page, Center(0, 120, 480, 480), look.color);
     AddIcon(page, Center(0, 120, 220, 220), "clock");
     AddLabel(page, Center(0, -70, 900, 70), std::string(look.name) + " CARS ARRIVE IN", 54, look.color);
-    AddLabel(AddWell(page, Center(0, -190, 520, 130), palette::kGlass), Fill(20), "", 84).node().SetName("Countdown");
+    Image& well = AddWell(page, Center(0, -190, 520, 130), palette::kGlass);
+    arrival.timerTexts.emplace_back(AddLabel(well, Fill(20), "", 84));
     page.SetActive(false);
     return page;
 }
@@ -67,7 +70,7 @@ Animator& AddUnlockBurst(Parent canvas) {
 }
 
 /// The tabs and their pages fill the lower half of the screen.
-void AddCatalogue(Node& canvas, GarageManager& shop) {
+void AddCatalogue(Node& canvas, GarageManager& shop, TimeEventsManager& timers) {
     Node& half = AddGroup(canvas, "Catalogue", {.anchorMax = {1, 0.5f}});
     ShopManager& tabs = half.Add<ShopManager>();
     tabs.ownedButton = palette::kBlue;
@@ -87,18 +90,21 @@ void AddCatalogue(Node& canvas, GarageManager& shop) {
     AddBox(pages, TopBand(0, 7), palette::kInk);
     Node& row = AddRow(half, TopBand(0, 110), 12);
     for (const TierLook& look : kTiers) {
-        AddTab(row, tabs, look);
+        TabButton& tab = AddTab(row, tabs, look);
         ScrollView& page = AddScrollList(pages, Fill(0, 66, 0, 0), 22, 3);
         page.node().SetActive(look.tier == Tier::Common);
         tabs.shopTabs.emplace_back(page.node());
         entries.listParents.push_back({look.tier, page.content->node()});
-        if (look.tier != Tier::Common) tabs.timerTabs.emplace_back(AddTimerPage(pages, look));
+        if (look.tier == Tier::Common) continue;
+        TimeEvent& arrival = SupercarEvent(timers, look.tier);
+        arrival.timerTexts.push_back(tab.timerText);
+        tabs.timerTabs.emplace_back(AddTimerPage(pages, look, arrival));
     }
 }
 
 }  // namespace
 
-void AddShopPanel(GarageManager& shop) {
+void AddShopPanel(GarageManager& shop, TimeEventsManager& timers) {
     Node& canvas = AddCanvas(shop, "Shop Canvas", kSortOrder);
     Button& leave = AddIconButton(canvas, "continue", TopLeft(28, 24, 124, 124), "back", palette::kOrange);
     leave.onClick.Add(shop, &GarageManager::OnContinue);
@@ -107,7 +113,7 @@ void AddShopPanel(GarageManager& shop) {
     shop.gemText = AddPill(canvas, TopRight(30, 44, 240, 80), "gem", "");
 
     AddCarStats(canvas, shop);
-    AddCatalogue(canvas, shop);
+    AddCatalogue(canvas, shop, timers);
     shop.unlockEffect = shop.node().Add<UnlockEffect>();
     shop.unlockEffect->fx = AddUnlockBurst(canvas);
 }

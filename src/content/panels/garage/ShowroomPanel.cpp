@@ -1,9 +1,9 @@
 #include <fmt/core.h>
 
 #include "content/kit/Kit.h"
+#include "content/kit/VideoBadge.h"
 #include "content/panels/garage/GaragePanels.h"
-#include "engine/animation/Animator.h"
-#include "frame/ads/AdStatus.h"
+#include "content/panels/hints/HintBanner.h"
 #include "meta/showroom/GarageCarSlot.h"
 #include "meta/showroom/GarageLevel.h"
 #include "meta/showroom/GarageManager.h"
@@ -31,7 +31,7 @@ Node& AddHand(Parent slot) {
 GarageCarSlot& AddSlot(Parent panel, int index) {
     Image& card = AddCard(panel, Bottom((index - 1) * kSlotPitch, 400, kSlotSize.x, kSlotSize.y));
     GarageCarSlot& slot = card.node().Add<GarageCarSlot>();
-    MakePressable(card, fmt::format("slot-{}", index + 1)).onClick.Add(slot, [&slot] { slot.OnClick(false); });
+    MakePressable(card, fmt::format("car-slot-{}", index)).onClick.Add(slot, [&slot] { slot.OnClick(false); });
     slot.greenBackground = Rgb(0x3db85a);
 
     Image& frame = AddBox(card, Fill(-9), palette::kGold);
@@ -53,19 +53,6 @@ GarageCarSlot& AddSlot(Parent panel, int index) {
     return slot;
 }
 
-ObjectiveArea& AddBanner(Parent panel) {
-    ObjectiveArea& banner = AddGroup(panel, "Choose Banner", Top(0, 190, 800, 140)).Add<ObjectiveArea>();
-    banner.text = AddTitle(banner, Fill(), "");
-    Node& body = *banner.text->node().Parent();
-    body.SetActive(false);
-    banner.body = body;
-    banner.anim = banner.node().Add<Animator>();
-    const auto scale = [&body](float value) { body.SetScale(value); };
-    banner.anim->clips = {{ObjectiveArea::kPopUpClip, {{{{0, 0}, {0.2f, 1.1f}, {0.3f, 1}}, scale}}},
-                          {ObjectiveArea::kPopDownClip, {{{{0, 1}, {0.2f, 0}}, scale}}}};
-    return banner;
-}
-
 void AddGarageLevel(Parent panel) {
     Node& group = AddGroup(panel, "Garage Level", TopLeft(30, 26, 440, 110));
     GarageLevel& level = group.Add<GarageLevel>();
@@ -82,7 +69,7 @@ void AddButtons(Parent panel, Showroom& showroom) {
 
     Button& video = AddButton(panel, "gem-video", Sized(310, 130), palette::kPurple);
     video.onClick.Add(showroom, &Showroom::HardButtonOnClick);
-    video.node().Add<AdStatus>().icon = AddIcon(video, Left(22, 6, 84, 84), "video");
+    AddVideoBadge(video, Left(22, 6, 84, 84));
     showroom.gemRVText = AddLabel(video, Center(8, 6, 100, 80), "", 58);
     AddIcon(video, Right(24, 6, 72, 72), "gem");
     showroom.button_rv = video.node();
@@ -108,7 +95,7 @@ void AddShowroomPanel(Showroom& showroom) {
     AddGarageLevel(panel);
     showroom.diamondText = AddPill(panel, TopRight(34, 44, 260, 80), "gem", "");
     AddLabel(panel, TopBand(205, 110, 160), "SHOWROOM", 100, palette::kGold);
-    showroom.chooseYourCar = AddBanner(panel);
+    showroom.chooseYourCar = AddGroup(panel, "Hint", Top(0, 400, 0, 0)).Attach(MakeHintBanner()).Get<ObjectiveArea>();
     for (int index = 0; index < 3; ++index) showroom.carSlots.emplace_back(AddSlot(panel, index));
     AddButtons(panel, showroom);
 

@@ -11,7 +11,8 @@ namespace vantorq {
 
 void AddShowroomObjects(SceneBuilder& scene) {
     constexpr int kHudOrder = 25;
-    Node& hud = scene.Add(kit::MakeCanvas("Garage HUD", kHudOrder));
+    UIManager& mainHud = *SceneBuilder::Require<UIManager>();
+    Node& hud = kit::AddCanvas(*mainHud.mainCanvasGroup, "Garage HUD", kHudOrder);
     AddGarageButton(hud);
     Label& nextShowroom = AddNewCarTeaser(hud);
 
@@ -25,11 +26,8 @@ void AddShowroomObjects(SceneBuilder& scene) {
     Node& showroom = scene.Add(MakeShowroom());
     showroom.Get<VantorqGarage::GarageManager>()->newCarText = nextShowroom;
 
-    scene.Later([&showroom, &nextShowroom] {
-        UIManager& main = *SceneBuilder::Require<UIManager>();
-        main.garageManager = showroom;
-        main.newCarPanel = nextShowroom.node().Parent();
-    });
+    mainHud.garageManager = showroom;
+    mainHud.newCarPanel = nextShowroom.node().Parent();
 }
 
 }  // namespace vantorq

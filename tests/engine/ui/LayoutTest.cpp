@@ -1,0 +1,52 @@
+#include "UiTest.h"
+
+namespace vantorq {
+namespace {
+
+using namespace kit;
+using LayoutTest = UiTest;
+
+TEST_F(LayoutTest, PiecesKeepTheirGapToTheEdgeOnEveryScreen) {
+    Node& corner = AddGroup(*root, "Corner", TopRight(20, 40, 200, 100));
+    Node& band = AddGroup(AddGroup(*root, "Outer", BottomBand(0, 400)), "Inner", Fill(40));
+    for (const Vec2& screen : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{1080, 2340}}) {
+        Screen::SetSize(screen);
+        RunFrames();
+        const float unit = screen.x / 1080;
+        EXPECT_EQ(UiRect::Of(corner).ScreenRect(),
+                  (Rect{screen - Vec2{220, 140} * unit, screen - Vec2{20, 40} * unit}));
+        EXPECT_EQ(UiRect::Of(band).Size(), Vec2(1000, 320));
+    }
+}
+
+TEST_F(LayoutTest, AnchoredAndWorldPositionsFollowEachOtherAtOnce) {
+    UiRect& rect = UiRect::Of(AddGroup(*root, "Piece", BottomLeft(0, 0, 100, 100)));
+    rect.SetAnchoredPosition({200, 400});
+    EXPECT_EQ(PixelOf(rect), Vec2(100, 200));
+    rect.node().SetPosition({30, 60, 0});
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(60, 120));
+}
+
+TEST_F(LayoutTest, ATemplateHangsOnItsAnchorsWhereAMovedPieceStaysPut) {
+    Node& made = Node::Create("Template");
+    UiRect::Of(made).Place(TopLeft(0, 0, 100, 100));
+    root->Attach(made);
+    EXPECT_EQ(PixelOf(made), Vec2(25, 935));
+
+    made.SetParent(&AddGroup(*root, "Elsewhere", Bottom(0, 0, 300, 300)));
+    EXPECT_EQ(PixelOf(made), Vec2(25, 935));
+}
+
+TEST_F(LayoutTest, ARowClosesUpWhenAChildIsHidden) {
+    Node& row = AddRow(*root, Sized(1000, 100), 20);
+    for (int i = 0; i < 3; ++i) AddGroup(row, "Item", Sized(100, 100));
+    RunFrames();
+    EXPECT_EQ(row.Child(0).LocalPosition().x, -120);
+    row.Child(1).SetActive(false);
+    RunFrames();
+    EXPECT_EQ(row.Child(0).LocalPosition().x, -60);
+    EXPECT_EQ(row.Child(2).LocalPosition().x, 60);
+}
+
+}  // namespace
+}  // namespace vantorq

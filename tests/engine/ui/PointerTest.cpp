@@ -1,0 +1,120 @@
+#include "UiTest.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiSurvey.h"
+
+namespace vantorq {
+namespace {
+
+using namespace kit;
+using testing::ElementsAre;
+
+class PointerTest : public UiTest {
+protected:
+    Button& AddCounted(Parent parent) {
+        Button& button = AddButton(parent, "go", Sized(400, 200), palette::kGreen, "GO");
+        button.onClick.Add(button, [this] { ++clicks; });
+        return button;
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(PointerTest, APressReachesAButtonExactlyWhenTheSurveySaysSo) {
+    struct Case {
+        const char* name;
+        bool reached;
+        std::function<void(Node& canvas, Button&)> arrange;
+    };
+    const Case cases[] = {
+        {"plain", true, [](Node&, Button&) {}},
+        {"faded out", true, [](Node& canvas, Button&) { canvas.Get<CanvasGroup>()->alpha = 0; }},
+        {"under a picture", true, [](Node& canvas, Button&) { AddBox(canvas, Fill(), kWhite); }},
+        {"above a lower dim", true, [](Node& canvas, Button&) { AddDim(AddCanvas(canvas, "Low", -1)); }},
+        {"under a clear dim", false, [](Node& canvas, Button&) { AddDim(canvas, kClear); }},
+        {"not interactable", false, [](Node&, Button& button) { button.interactable = false; }},
+        {"group off", false, [](Node& canvas, Button&) { canvas.Get<CanvasGroup>()->interactable = false; }},
+        {"group open", false, [](Node& canvas, Button&) { canvas.Get<CanvasGroup>()->blocksPointer = false; }},
+        {"canvas off", false, [](Node& canvas, Button&) { canvas.Get<Canvas>()->SetEnabled(false); }},
+        {"scale 0", false, [](Node&, Button& button) { button.node().SetScale(0); }},
+        {"screen taken", false,
+         [](Node& canvas, Button&) { AddCanvas(canvas, "Top", 9).Get<Canvas>()->exclusive = true; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Node& canvas = AddOverlay(0);
+        test.arrange(canvas, AddCounted(canvas));
+        clicks = 0;
+        Tap({270, 480});
+        EXPECT_EQ(clicks, test.reached);
+        EXPECT_EQ(std::ranges::count(UiSurvey::Take().controls, true, &UiSurvey::Control::enabled), test.reached);
+        canvas.DestroyNow();
+    }
+}
+
+TEST_F(PointerTest, SlidingOffAButtonCancelsTheClick) {
+    Button& button = AddCounted(*root);
+    Drag(PixelOf(button), {10, 10});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button.IsPressed());
+}
+
+TEST_F(PointerTest, APressThatRemovesItsButtonStillCountsAsOverTheUi) {
+    Button& button = AddCounted(*root);
+    button.onPress.Add(*root, [&button] { button.node().DestroyNow(); });
+    Input::Press(PixelOf(button));
+    RunFrames();
+    EXPECT_TRUE(UiEvents::IsPointerOverUi());
+    Input::Release();
+    RunFrames();
+    EXPECT_FALSE(UiEvents::IsPointerOverUi());
+}
+
+TEST_F(PointerTest, AListScrollsInsteadOfClickingAndStopsAtItsEndEvenWhilePaused) {
+    ScrollView& list = AddScrollList(*root, Sized(500, 600), 0);
+    for (int i = 0; i < 5; ++i) AddCounted(*list.content);
+    Time::SetScale(0);
+    RunFrames();
+    EXPECT_EQ(UiSurvey::Take().controls.size(), 3u);
+
+    Drag({270, 400}, {270, 900});
+    RunSeconds(2);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NEAR(list.content->AnchoredPosition().y, 400, 0.01f);
+    Tap({270, 700});
+    EXPECT_EQ(clicks, 0) << "that row is outside the mask";
+    Tap({270, 480});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, SlidersAndTogglesReportOnlyChanges) {
+    std::vector<float> heard;
+    Slider& slider = AddSlider(*root, "slider", Top(0, 0, 800, 100));
+    slider.onValueChanged.Add(slider, [&](float value) { heard.push_back(value); });
+    Tap(PixelOf(slider));
+    slider.SetValue(7);
+    slider.SetValue(1);
+
+    Toggle& toggle = AddToggle(*root, "toggle", Sized(190, 96));
+    toggle.onValueChanged.Add(toggle, [&](bool on) { heard.push_back(on ? 10 : -10); });
+    toggle.SetOn(false);
+    Tap(PixelOf(toggle));
+    EXPECT_THAT(heard, ElementsAre(0.5f, 1, 10));
+}
+
+TEST_F(PointerTest, AFieldEditsWholeCharactersAndShowsMarkupAsTyped) {
+    TextField& field = AddField(*root, "name", Sized(600, 120));
+    field.characterLimit = 6;
+    Tap(PixelOf(field));
+    Input::Type("<br>çğüş");
+    RunFrames();
+    Input::PressKey("Backspace");
+    RunFrames();
+    Tap({5, 5});
+    Input::Type("x");
+    RunFrames();
+    EXPECT_EQ(field.label->PlainText(), "<br>ç");
+    EXPECT_FALSE(Input::WantsTextEntry());
+}
+
+}  // namespace
+}  // namespace vantorq
