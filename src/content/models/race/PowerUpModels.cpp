@@ -31,8 +31,10 @@ void AddBottle(MeshBuilder& mesh) {
 void AddNitro(MeshBuilder& mesh) {
     mesh.At({}, {0, 0, -18}, Vec3(1.15f), [&] {
         AddBottle(mesh);
-        mesh.Glow(Rgb(0xff9a1f)).Extrude(
-            {{0.14f, 0.22f}, {-0.2f, -0.24f}, {-0.02f, -0.24f}, {-0.12f, -0.62f}, {0.2f, -0.12f}, {0.03f, -0.12f}}, 1.04f);
+        mesh.Glow(Rgb(0xff9a1f))
+            .Extrude(
+                {{0.14f, 0.22f}, {-0.2f, -0.24f}, {-0.02f, -0.24f}, {-0.12f, -0.62f}, {0.2f, -0.12f}, {0.03f, -0.12f}},
+                1.04f);
     });
 }
 
@@ -48,7 +50,7 @@ void AddRocket(MeshBuilder& mesh) {
 }
 
 void AddShield(MeshBuilder& mesh) {
-    const std::vector<Vec2> outline{{0, 1.1f},   {0.45f, 0.88f},  {0.92f, 0.85f},  {0.88f, -0.1f},  {0.55f, -0.72f},
+    const std::vector<Vec2> outline{{0, 1.1f},   {0.45f, 0.88f},   {0.92f, 0.85f},  {0.88f, -0.1f},  {0.55f, -0.72f},
                                     {0, -1.15f}, {-0.55f, -0.72f}, {-0.88f, -0.1f}, {-0.92f, 0.85f}, {-0.45f, 0.88f}};
     mesh.Paint(Vivid(kWhite)).Extrude(outline, 0.26f);
     mesh.Paint(Vivid(kShieldGreen)).At({}, {}, {0.8f, 0.8f, 1}, [&] { mesh.Extrude(outline, 0.38f); });
@@ -57,8 +59,16 @@ void AddShield(MeshBuilder& mesh) {
 
 void AddWingBadge(MeshBuilder& mesh) {
     mesh.Paint(Vivid(kWhite)).Mirrored([&] {
-        mesh.Extrude({{0.2f, -0.3f}, {0.8f, -0.45f}, {0.72f, -0.15f}, {1.2f, -0.1f}, {1.02f, 0.18f}, {1.45f, 0.38f},
-                      {1.55f, 0.85f}, {0.6f, 0.55f}, {0.2f, 0.25f}}, 0.16f);
+        mesh.Extrude({{0.2f, -0.3f},
+                      {0.8f, -0.45f},
+                      {0.72f, -0.15f},
+                      {1.2f, -0.1f},
+                      {1.02f, 0.18f},
+                      {1.45f, 0.38f},
+                      {1.55f, 0.85f},
+                      {0.6f, 0.55f},
+                      {0.2f, 0.25f}},
+                     0.16f);
     });
     mesh.Smooth().Paint(Vivid(kWingGold)).Ellipsoid({}, {0.5f, 0.5f, 0.3f}, 10);
 }
@@ -105,14 +115,15 @@ MeshPtr WingMesh() {
     });
 }
 
-MeshPtr BubbleMesh() {
+MeshPtr ShieldBubbleMesh() {
     return Mesh::Shared("shield-bubble", [](MeshBuilder& mesh) { mesh.Glow(kWhite).Sphere({}, 1, 14); });
 }
 
 MeshPtr GuideArrowMesh() {
     return Mesh::Shared("guide-arrow", [](MeshBuilder& mesh) {
         mesh.Paint(Vivid(kWingGold)).At({}, kLyingDown, [&] {
-            mesh.Extrude({{0, 1.3f}, {1, 0.1f}, {0.4f, 0.1f}, {0.4f, -1}, {-0.4f, -1}, {-0.4f, 0.1f}, {-1, 0.1f}}, 0.3f);
+            mesh.Extrude({{0, 1.3f}, {1, 0.1f}, {0.4f, 0.1f}, {0.4f, -1}, {-0.4f, -1}, {-0.4f, 0.1f}, {-1, 0.1f}},
+                         0.3f);
         });
     });
 }
@@ -127,7 +138,8 @@ MeshPtr NosBaseMesh() {
 MeshPtr RocketBaseMesh() {
     return Mesh::Shared("booster-rockets", [](MeshBuilder& mesh) {
         mesh.Paint(kGunmetal).TaperedBox({0, 0.1f, 0}, {1.2f, 0.2f, 0.7f}, {0.9f, 0.7f});
-        for (float x : {-0.42f, 0.f, 0.42f}) mesh.At({x, 0.38f, 0}, {-12, 0, 45}, Vec3(0.45f), [&] { AddRocket(mesh); });
+        for (float x : {-0.42f, 0.f, 0.42f})
+            mesh.At({x, 0.38f, 0}, {-12, 0, 45}, Vec3(0.45f), [&] { AddRocket(mesh); });
     });
 }
 

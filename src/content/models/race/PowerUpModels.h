@@ -18,7 +18,7 @@ MeshPtr WingMesh();
 /// Where the flame leaves that wing.
 inline constexpr Vec3 kJetNozzle{1.05f, -0.12f, -0.95f};
 /// A sphere of radius 1.
-MeshPtr BubbleMesh();
+MeshPtr ShieldBubbleMesh();
 /// Lies level and points along +z.
 MeshPtr GuideArrowMesh();
 

@@ -100,7 +100,8 @@ void AddShield(PlayerController& car, Node& hud) {
 
     shield.bubble = node.AddChild("Bubble");
     shield.bubble->SetScale(Vec3(0.8f, 0.7f, 1.1f) * kRadius);
-    shield.bubble->Add<MeshRenderer>(BubbleMesh(), Material{.color = color.WithAlpha(0.28f), .blend = Blend::Alpha});
+    shield.bubble->Add<MeshRenderer>(ShieldBubbleMesh(),
+                                     Material{.color = color.WithAlpha(0.28f), .blend = Blend::Alpha});
 
     auto& ripples = node.AddChild("Ripples").Add<ParticleSystem>();
     ripples.playOnAwake = false;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include "engine/platform/Input.h"
+#include "frame/flow/Main.h"
+#include "merge/MergeController.h"
+#include "race/drift/DriftManager.h"
+#include "race/drive/PlayerController.h"
+#include "race/flow/RaceDifficultyManager.h"
+#include "race/flow/RaceManager.h"
+#include "support/GameTest.h"
+
+namespace vantorq {
+
+/// The whole game on a level without introductions, with short cuts into a race.
+class RaceTest : public GameTest {
+protected:
+    static PlayerController& Car() { return *Main::instance->playerController; }
+
+    void LaunchLevel(int level = 6) {
+        Launch(fmt::format(R"({{"fakeLevel": {}, "tutorialPlayed_fever": 1, "tutorialPlayed_drag": 1,
+            "nosTutorialPlayed": 1, "BoostersTutorialPlayed": 1, "ModRewardTutorialPlayed": 1, "spin_unlocked": 1,
+            "mode-drift": 1}})",
+                           level));
+    }
+    /// Gives the car the speed of that catalogue car with that total part level.
+    static void Tune(int carId, int partLevels) {
+        const int stat = 2 * carId + 3;
+        Car().UpdateBaseSpeed(stat);
+        Car().UpdateUpgradeMultiplier(stat * 0.005f);
+        Car().UpdateModSpeed(partLevels);
+    }
+    void LineUp(RaceMode mode = RaceMode::Regular, bool easy = true) {
+        RaceDifficultyManager::instance->CalculateDifficulty(easy ? 192 : 0);
+        mode == RaceMode::Drift ? DriftManager::instance->StartDriftRace() : MergeController::instance->OnStartRace();
+        ASSERT_TRUE(game->RunUntil([] { return RaceManager::instance->raceReady; }, 5));
+        game->Run(0.5f);
+    }
+    void HoldToStart() { game->Press(Grip()); }
+    static Vec2 Grip() { return Screen::Size() * Vec2(0.5f, 0.6f); }
+};
+
+}  // namespace vantorq
