@@ -15,9 +15,9 @@ void SplineFollower::Awake() {
 
 void SplineFollower::FixedUpdate() {
     if (!body_ || !follow || !GetSpline()) return;
+    Place();
     Advance();
     const SplineSample goal = GetSpline()->Evaluate(percent_);
-    node().SetRotation(goal.Rotation());
     body_->SetVelocity((goal.Beside(offset) - node().Position()) / Time::Delta());
     body_->SetAngularVelocity(Vec3(0));
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vantorq {
+
+class MeshBuilder;
+struct PathSpan;
+struct World;
+
+/// From the centre line to the edge of the asphalt.
+inline constexpr float kRoadHalfWidth = 8;
+/// From the centre line to the face of the barrier, on a road without a verge.
+inline constexpr float kBarrierX = 8.8f;
+
+/// Models a stretch of about 50 units: the road, with `verge` units of loose ground on either side, and its world.
+void ModelRoadStretch(MeshBuilder& mesh, const PathSpan& span, const World& world, uint64_t seed, float verge = 0);
+
+}  // namespace vantorq
