@@ -20,7 +20,8 @@ constexpr float kCrowdOverlap = 1.2f;
 
 void SoundManager::Awake() {
     instance = this;
-    if (carSound && Main::instance) carSound->node().SetParentKeepingLocalPose(Main::instance->playerObject);
+    if (carSound && !Main::instance) std::exchange(carSound, nullptr)->node().Destroy();
+    if (carSound) carSound->node().SetParentKeepingLocalPose(Main::instance->playerObject);
     SettingsManager::ApplyStoredSettings();
 }
 

@@ -27,7 +27,7 @@ public:
     Ref<AudioSource> oneShotSource, nitroSource, jetSource;
     /// On a node of its own, which is switched on and off.
     Ref<AudioSource> crowdSource;
-    /// On a node of its own, which moves to the player's car. A scene may do without.
+    /// On a node of its own, which moves to the player's car. A scene without that car has no engine.
     Ref<EngineSound> carSound;
     float carBaseVolume = 1;
 

@@ -1,5 +1,6 @@
 #include "frame/flow/UIManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
@@ -36,7 +37,6 @@
 #include "screens/result/RewardManager.h"
 #include "screens/skills/NosButton.h"
 #include "screens/skills/NosCanvas.h"
-#include "screens/tutorial/HandAnimator.h"
 #include "track/level/LevelManager.h"
 
 namespace vantorq {
@@ -56,6 +56,8 @@ void StartIdleTraffic() {
 }
 
 void Fade(CanvasGroup& group, float alpha, float seconds) {
+    // What cannot be seen must not be pressed.
+    group.blocksPointer = alpha > 0;
     Tween::StopAll(group);
     UiTween::Fade(group, alpha, seconds).SetEase(Ease::Flash);
 }
@@ -213,7 +215,7 @@ void UIManager::ProgressChallengerActive() {
 
 void UIManager::ShowPostAdPanel() {
     postAdPanel->SetActive(true);
-    if (HandAnimator* hand = postAdPanel->GetInChildren<HandAnimator>()) hand->Play("tap");
+    postAdPanel->GetInChildren<Animator>()->Play("tap");
 }
 
 void UIManager::HidePostAdPanel() {

@@ -17,7 +17,6 @@ void VideoSpot::Show(std::function<void(bool)> onResult) {
     onResult_ = std::move(onResult);
     scaleBefore_ = TimeManager::CurrentScale();
     TimeManager::SetScale(0);
-    onBegin();
     screen->SetActive(true);
     playing_ = StartRoutine(Play());
 }

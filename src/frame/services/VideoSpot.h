@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace vantorq {
@@ -21,8 +20,6 @@ public:
     /// The whole seconds left, and their share.
     Ref<Label> countdown;
     Ref<Image> countdownRing;
-    /// Raised just before the screen is shown.
-    Event<> onBegin;
 
     static bool IsShowing() { return instance && instance->playing_.IsRunning(); }
 

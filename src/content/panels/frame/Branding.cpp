@@ -1,0 +1,38 @@
+#include "content/panels/frame/Branding.h"
+
+#include "content/models/cars/CarModel.h"
+#include "content/panels/Tracks.h"
+
+namespace vantorq {
+
+Image& AddLogo(kit::Parent parent, Placement at) {
+    return kit::AddPicture(parent, at, Sprite("pictures/logo.svg"));
+}
+
+// The sky reaches down to the picture's horizon, however long the screen is.
+void AddSunsetRoad(kit::Parent parent) {
+    constexpr float kHeight = 1300, kHorizon = 860;
+    kit::AddBackdrop(kit::AddGroup(parent, "Sky", kit::Fill(0, 0, 0, kHorizon)), Rgb(0x2338b8), Rgb(0xff8a78));
+    Image& road = kit::AddPicture(parent, kit::BottomBand(0, kHeight), Sprite("pictures/sunset-road.svg"));
+    road.keepAspect = false;
+    road.blocksPointer = true;
+}
+
+Image& AddShowCar(kit::Parent parent, int carId) {
+    Node& stand = kit::AddGroup(parent, "Show Car", kit::Bottom(0, 400, 960, 600));
+    kit::AddIcon(stand, kit::Bottom(0, -10, 1150, 330), "glow", palette::kInk).keepAspect = false;
+    Image& car = kit::AddPicture(stand, kit::Fill(), FittedCarPicture(carId));
+    tracks::PlayWhenShown(stand, {"arrive",
+                                  {tracks::Scale(stand, {{0, 0.55f}, {0.28f, 1.03f}, {0.45f, 1}}),
+                                   tracks::Y(stand, {{0, 840}, {0.28f, 690}, {0.45f, 700}})}})
+        .unscaledTime = true;
+    return car;
+}
+
+Sprite FittedCarPicture(int carId) {
+    // The better the car, the wilder its parts.
+    const TexturePtr picture = Texture::OfStill(StillOf(GetCarModel(carId), carId / 2), 768, 480);
+    return {fmt::format("fitted-car-{}", carId), [picture] { return picture.get(); }};
+}
+
+}  // namespace vantorq

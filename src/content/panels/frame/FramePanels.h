@@ -1,0 +1,27 @@
+#pragma once
+
+namespace vantorq {
+
+class ADManager;
+class DiamondManager;
+class MoneyManager;
+class Node;
+class UIManager;
+
+/// The loader with its screen, which starts out showing.
+Node& MakeLoadingScreen();
+Node& MakeVideoSpot();
+
+/// UIManager with the settings button and the level's number. Whatever is added under its `mainCanvasGroup` fades and
+/// hides with it.
+Node& MakeMainHud();
+/// The money and gem counters and all that flies to them.
+void AddCurrencyBar(UIManager& hud, MoneyManager& money, DiamondManager& gems);
+/// The crash flash and the prompt that follows a video.
+Node& MakeHudOverlays(UIManager& hud);
+/// Starts hidden, as does the next.
+Node& MakeSettingsPanel(UIManager& hud);
+/// The developer's stand-in for a video.
+Node& MakeFakeAdPanel(ADManager& ads);
+
+}  // namespace vantorq

@@ -1,0 +1,55 @@
+#include "content/kit/Kit.h"
+#include "content/panels/Tracks.h"
+#include "content/panels/frame/FramePanels.h"
+#include "frame/flow/UIManager.h"
+#include "frame/store/PreferenceManager.h"
+
+namespace vantorq {
+namespace {
+
+constexpr int kSortOrder = 20;
+/// Over the race HUD, under the start and result screens.
+constexpr int kOverlayOrder = 35;
+
+Node& AddLevelBadge(Node& bar) {
+    Node& badge = kit::AddGroup(bar, "Level Panel", kit::TopLeft(130, 20, 68, 96));
+    kit::AddLabel(badge, kit::TopBand(0, 36), "LVL", 30, palette::kGold);
+    kit::AddLabel(badge, kit::BottomBand(0, 64), std::to_string(PreferenceManager::GetFakeLevel()), 60);
+    return badge;
+}
+
+Node& AddPostAdPanel(Node& parent) {
+    Node& panel = kit::AddGroup(parent, "Post Ad Panel");
+    kit::AddLabel(panel, kit::Center(0, -260, 900, 110), "HOLD TO DRIVE", 84);
+    Node& hand = kit::AddIcon(panel, kit::Center(30, -480, 240, 240), "hand").node();
+    auto& animator = hand.Add<Animator>();
+    animator.clips = {{"tap", {tracks::Scale(hand, {{0, 1}, {0.35f, 0.8f}, {0.7f, 1}})}, true}};
+    animator.unscaledTime = true;
+    panel.SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+Node& MakeMainHud() {
+    Node& root = kit::MakeCanvas("Main HUD", kSortOrder);
+    auto& hud = root.Add<UIManager>();
+    hud.mainCanvasGroup = kit::AddFadeGroup(root, "Main HUD Group");
+    Node& group = hud.mainCanvasGroup->node();
+
+    Button& settings = kit::AddIconButton(group, "settings", kit::TopLeft(18, 14, 104, 108), "gear");
+    settings.onClick.Add(hud, &UIManager::Pause);
+    hud.settingsButton = settings.node();
+    hud.levelPanel = AddLevelBadge(group);
+    return root;
+}
+
+Node& MakeHudOverlays(UIManager& hud) {
+    Node& root = kit::MakeCanvas("HUD Overlays", kOverlayOrder);
+    hud.postAdPanel = AddPostAdPanel(root);
+    hud.resetEffect = kit::AddBox(root, kit::Fill(), kWhite.WithAlpha(0));
+    hud.resetEffect->node().SetActive(false);
+    return root;
+}
+
+}  // namespace vantorq

@@ -1,0 +1,16 @@
+#pragma once
+
+// The managers that more than one scene needs.
+namespace vantorq {
+
+class Node;
+
+/// Have it wake first: `scene.WakeFirst<Data>()`.
+Node& MakeDataHub();
+/// In a scene with Main it wakes after that, to find the car that its engine belongs to.
+Node& MakeSoundManager();
+Node& MakeMusic();
+/// The pool of particle effects.
+Node& MakeEffects();
+
+}  // namespace vantorq
