@@ -95,7 +95,8 @@ void ADManager::OnBonusButtonAdsResult(bool watched) {
 
 void ADManager::OnSpeedBoosterRewardedAdsButtonClicked(Booster& booster) {
     currentBooster = booster;
-    const std::string_view placement = booster.boosterType == BoosterType::SpeedBooster ? "speed_booster" : "speed_headstart";
+    const std::string_view placement =
+        booster.boosterType == BoosterType::SpeedBooster ? "speed_booster" : "speed_headstart";
     if (IsAdReady()) Log::Info("ID FOR RV : {}", placement);
     Request(placement, &ADManager::OnSpeedBoosterRewardedAdsResult);
 }
@@ -147,7 +148,8 @@ void ADManager::OnLevelCompleteRewardButtonClicked() {
 
 void ADManager::OnLevelCompleteRewardedAdsResult(bool watched) {
     if (!Resume(watched)) return;
-    MoneyManager::instance->FinalizeEarn(RoundToInt((rv_raceRewardMultiplier - 1) * CompletePanel::Instance->rewardMoney));
+    MoneyManager::instance->FinalizeEarn(
+        RoundToInt((rv_raceRewardMultiplier - 1) * CompletePanel::Instance->rewardMoney));
     UIManager::instance->LeaderboardActive();
 }
 
@@ -177,7 +179,8 @@ void ADManager::OnHardCurrencyAdClicked() {
 void ADManager::OnHardCurrencyAdResult(bool watched) {
     if (!Resume(watched)) return;
     const int asked = std::exchange(targetDiamondAmount, 0);
-    DiamondManager::instance->FinalizeEarn(asked != 0 ? asked : std::max(CarLevelSelectionUI::instance->hardRV_amount, 1));
+    DiamondManager::instance->FinalizeEarn(asked != 0 ? asked
+                                                      : std::max(CarLevelSelectionUI::instance->hardRV_amount, 1));
 }
 
 void ADManager::OnBubbleModAdClicked(MergeBoardSlot& slot) {

@@ -70,7 +70,8 @@ const CarLevelData* Data::GetCarLevelData(int level) {
 bool Data::CanPurchaseNewCars(int gems) {
     int bestOwned = 0;
     for (const PlayerCarData& car : playerData.playerCarData) bestOwned = std::max(bestOwned, car.level);
-    return std::ranges::any_of(allCarData, [&](const CarData& car) { return car.cost < gems && car.level > bestOwned; });
+    return std::ranges::any_of(allCarData,
+                               [&](const CarData& car) { return car.cost < gems && car.level > bestOwned; });
 }
 
 int Data::GetModUnlockLevel(RewardType type) {

@@ -51,7 +51,8 @@ void LoadCarLevelData() {
     Data::allCarLevelData = LoadTable<CarLevelData>("car-levels.json");
     for (const CarLevelData& row : Data::allCarLevelData) {
         for (const int carId : row.offeredCarLevels) {
-            if (!Data::GetCarData(carId)) Log::Error("car-levels.json: level {} offers no such car as {}", row.level, carId);
+            if (!Data::GetCarData(carId))
+                Log::Error("car-levels.json: level {} offers no such car as {}", row.level, carId);
         }
     }
 }
@@ -99,7 +100,8 @@ DebugParameters Data::LoadDebugParametersData() {
 
     const auto builtIn = JsonRecords::Load<DebugParameters>("tuning.json");
     if (!builtIn) throw std::runtime_error("COULD NOT FIND ANY PARAMETER DATA");
-    if (const std::string fault = builtIn->FindFault(); !fault.empty()) throw std::runtime_error("tuning.json: " + fault);
+    if (const std::string fault = builtIn->FindFault(); !fault.empty())
+        throw std::runtime_error("tuning.json: " + fault);
     return *builtIn;
 }
 

@@ -107,7 +107,8 @@ int DiamondManager::CalculateTotalReward(int from, int to) {
 
     std::set<int> counted;
     for (const PlayerLevelData& record : Data::playerData.playerLevelData) {
-        if (record.level >= from && record.level < to && counted.insert(record.level).second) total -= record.bestRank - 1.0;
+        if (record.level >= from && record.level < to && counted.insert(record.level).second)
+            total -= record.bestRank - 1.0;
     }
     return ToInt(total);
 }

@@ -21,7 +21,16 @@ enum class RecordType : uint8_t {
     ArraySingleObject = 16
 };
 
-enum class BinaryType : uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+enum class BinaryType : uint8_t {
+    Primitive,
+    String,
+    Object,
+    SystemClass,
+    Class,
+    ObjectArray,
+    StringArray,
+    PrimitiveArray
+};
 
 inline constexpr int32_t kMajorVersion = 1;
 inline constexpr int32_t kMinorVersion = 0;

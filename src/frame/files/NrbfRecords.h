@@ -33,7 +33,8 @@ T Load(std::string_view bytes) {
 }
 
 inline void Expect(bool holds, const Value& value) {
-    if (!holds) throw std::runtime_error(fmt::format("it holds an unexpected {} '{}'", value.type.className, value.name));
+    if (!holds)
+        throw std::runtime_error(fmt::format("it holds an unexpected {} '{}'", value.type.className, value.name));
 }
 
 template <class T>
@@ -182,7 +183,9 @@ struct Codec<List<T>> {
 };
 
 template <class T>
-concept Record = requires { T::kClassName; };
+concept Record = requires {
+    T::kClassName;
+};
 
 template <Record T>
 struct Codec<T> {

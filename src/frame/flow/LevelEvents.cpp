@@ -1,9 +1,10 @@
+#include <fmt/core.h>
+
+#include "engine/core/EnumNames.h"
 #include "frame/flow/UIManager.h"
 #include "frame/services/PublisherServices.h"
-#include "track/level/LevelManager.h"
 #include "race/flow/RaceDifficultyManager.h"
-#include <fmt/core.h>
-#include "engine/core/EnumNames.h"
+#include "track/level/LevelManager.h"
 
 // All that the main HUD reports to the analytics.
 namespace vantorq {
@@ -32,7 +33,8 @@ void UIManager::FireLevelStartedEvent() {
 
 void UIManager::FireLevelSuccessEvent(bool isSucceeded) {
     PublisherServices& services = PublisherServices::Current();
-    isSucceeded ? services.MissionCompleted(LevelStatus("Level Completed")) : services.MissionFailed(LevelStatus("Level Failed"));
+    isSucceeded ? services.MissionCompleted(LevelStatus("Level Completed"))
+                : services.MissionFailed(LevelStatus("Level Failed"));
 }
 
 void UIManager::FireMiniEvent(int equippedModLevel, MergeType modType) {

@@ -13,7 +13,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 void AddMembers(Json& object, const EventParameters& members) {
-    for (const auto& member : members) std::visit([&](const auto& value) { object[member.first] = value; }, member.second);
+    for (const auto& member : members)
+        std::visit([&](const auto& value) { object[member.first] = value; }, member.second);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ void SettingsManager::SyncSettings(bool isSoundOn, bool isMusicOn, bool isHaptic
 }
 
 void SettingsManager::ApplyStoredSettings() {
-    SyncSettings(PreferenceManager::GetSoundState(), PreferenceManager::GetMusicState(), PreferenceManager::GetHapticState());
+    SyncSettings(PreferenceManager::GetSoundState(), PreferenceManager::GetMusicState(),
+                 PreferenceManager::GetHapticState());
 }
 
 void SettingsManager::SetSound() {

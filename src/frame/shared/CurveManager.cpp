@@ -20,7 +20,8 @@ struct CurveRow {
 
 std::map<CurveType, Curve> LoadCurves() {
     std::map<CurveType, Curve> curves;
-    for (const CurveRow& row : JsonRecords::Load<std::vector<CurveRow>>("curves.json").value_or(std::vector<CurveRow>{})) {
+    for (const CurveRow& row :
+         JsonRecords::Load<std::vector<CurveRow>>("curves.json").value_or(std::vector<CurveRow>{})) {
         std::vector<Curve::Key> keys;
         for (const float value : row.values) keys.push_back({keys.size() / (row.values.size() - 1.f), value});
         curves[row.type] = Curve(std::move(keys));

@@ -50,7 +50,8 @@ Node* FindChildWithTag(const Node& node, std::string_view tag) {
 
 std::vector<Node*> FindChildrenWithTag(const Node& node, std::string_view tag) {
     std::vector<Node*> matches;
-    for (Node* child : node.Children()) Add(matches, child->HasTag(tag) ? std::vector{child} : FindChildrenWithTag(*child, tag));
+    for (Node* child : node.Children())
+        Add(matches, child->HasTag(tag) ? std::vector{child} : FindChildrenWithTag(*child, tag));
     return matches;
 }
 

@@ -1,8 +1,8 @@
 #include "frame/store/DateText.h"
-#include "merge/MergeController.h"
-#include "merge/board/MergeItemPooler.h"
 #include "frame/store/Preference.h"
 #include "frame/store/PreferenceManager.h"
+#include "merge/MergeController.h"
+#include "merge/board/MergeItemPooler.h"
 
 // The keys of the parts: on the car, on the board, on offer and in the catalogue.
 namespace vantorq::PreferenceManager {
@@ -18,138 +18,299 @@ const Preference<std::string> kOfferDate{"DateTime"};
 const Preference<std::string> kOfferSpan{"TimeSpan"};
 
 /// A new car has tires and nothing else.
-int StockLevel(MergeType type) { return type == MergeType::Tires ? 1 : 0; }
+int StockLevel(MergeType type) {
+    return type == MergeType::Tires ? 1 : 0;
+}
 
-Preference<int> FittedLevel(MergeType type) { return {JoinKey(type, "_level"), StockLevel(type), IfAbsent::Write}; }
+Preference<int> FittedLevel(MergeType type) {
+    return {JoinKey(type, "_level"), StockLevel(type), IfAbsent::Write};
+}
 
-Preference<int> LastFittedLevel(MergeType type) { return {JoinKey("Player", type)}; }
+Preference<int> LastFittedLevel(MergeType type) {
+    return {JoinKey("Player", type)};
+}
 
-Preference<int> BestFittedLevel(MergeType type) { return {JoinKey("PlayerCarMaxModLevel", type), StockLevel(type), IfAbsent::Write}; }
+Preference<int> BestFittedLevel(MergeType type) {
+    return {JoinKey("PlayerCarMaxModLevel", type), StockLevel(type), IfAbsent::Write};
+}
 
-Preference<bool> TypeUnlocked(MergeType type) { return {JoinKey(type, "_unlock")}; }
+Preference<bool> TypeUnlocked(MergeType type) {
+    return {JoinKey(type, "_unlock")};
+}
 
-Preference<bool> CarSlotUnlocked(MergeType type) { return {JoinKey(type), false, IfAbsent::Write}; }
+Preference<bool> CarSlotUnlocked(MergeType type) {
+    return {JoinKey(type), false, IfAbsent::Write};
+}
 
-Preference<float> Dent(int index) { return {JoinKey("PlayerCarBlend", index)}; }
+Preference<float> Dent(int index) {
+    return {JoinKey("PlayerCarBlend", index)};
+}
 
-Preference<bool> SlotFull(std::string_view slotID) { return {JoinKey(slotID)}; }
+Preference<bool> SlotFull(std::string_view slotID) {
+    return {JoinKey(slotID)};
+}
 
-Preference<std::string> SlotType(std::string_view slotID) { return {JoinKey(slotID, "Mod")}; }
+Preference<std::string> SlotType(std::string_view slotID) {
+    return {JoinKey(slotID, "Mod")};
+}
 
-Preference<int> SlotLevel(std::string_view slotID) { return {JoinKey(slotID, "Level")}; }
+Preference<int> SlotLevel(std::string_view slotID) {
+    return {JoinKey(slotID, "Level")};
+}
 
-Preference<bool> AdLocked(MergeType type) { return {JoinKey(type, "AD Locked")}; }
+Preference<bool> AdLocked(MergeType type) {
+    return {JoinKey(type, "AD Locked")};
+}
 
-Preference<float> AdTimer(MergeType type) { return {JoinKey(type, "AD Timer")}; }
+Preference<float> AdTimer(MergeType type) {
+    return {JoinKey(type, "AD Timer")};
+}
 
-Preference<bool> UnlockOffer(MergeType type) { return {JoinKey(type, "_ad")}; }
+Preference<bool> UnlockOffer(MergeType type) {
+    return {JoinKey(type, "_ad")};
+}
 
-Preference<bool> BonusOffer(MergeType type) { return {JoinKey(type, "bonus mod")}; }
+Preference<bool> BonusOffer(MergeType type) {
+    return {JoinKey(type, "bonus mod")};
+}
 
-Preference<std::string> ItemState(MergeType type, int level) { return {JoinKey("Item_Data_", type, "_", level)}; }
+Preference<std::string> ItemState(MergeType type, int level) {
+    return {JoinKey("Item_Data_", type, "_", level)};
+}
 
-Preference<bool> ItemActive(MergeType type, int level) { return {JoinKey(ItemState(type, level).key, "_is_active")}; }
+Preference<bool> ItemActive(MergeType type, int level) {
+    return {JoinKey(ItemState(type, level).key, "_is_active")};
+}
 
 }  // namespace
 
-int GetCarModLevel(MergeType type) { return FittedLevel(type).Get(); }
+int GetCarModLevel(MergeType type) {
+    return FittedLevel(type).Get();
+}
 
-void SetCarModLevel(MergeType type, int level) { FittedLevel(type).Set(level); }
+void SetCarModLevel(MergeType type, int level) {
+    FittedLevel(type).Set(level);
+}
 
-std::map<MergeType, int> GetAllCarModLevels(const std::vector<MergeType>& types) { std::map<MergeType, int> levels; for (const MergeType type : types) levels[type] = GetCarModLevel(type); return levels; }
+std::map<MergeType, int> GetAllCarModLevels(const std::vector<MergeType>& types) {
+    std::map<MergeType, int> levels;
+    for (const MergeType type : types) levels[type] = GetCarModLevel(type);
+    return levels;
+}
 
-void SetCarModLevels(const std::map<MergeType, int>& levels) { for (const auto& [type, level] : levels) SetCarModLevel(type, level); }
+void SetCarModLevels(const std::map<MergeType, int>& levels) {
+    for (const auto& [type, level] : levels) SetCarModLevel(type, level);
+}
 
-void ResetCarModLevels() { for (const MergeType type : MergeItemPooler::instance->savedMergeItems) FittedLevel(type).Delete(); }
+void ResetCarModLevels() {
+    for (const MergeType type : MergeItemPooler::instance->savedMergeItems) FittedLevel(type).Delete();
+}
 
-int GetPlayerModLevel(MergeType type) { return std::max(Helper::SaturatingAdd(LastFittedLevel(type).Get(), -MergeController::modLevelModifier), 1); }
+int GetPlayerModLevel(MergeType type) {
+    return std::max(Helper::SaturatingAdd(LastFittedLevel(type).Get(), -MergeController::modLevelModifier), 1);
+}
 
-void SetPlayerModLevel(MergeType type, int fittedLevel) { LastFittedLevel(type).Set(std::max(fittedLevel, 1)); }
+void SetPlayerModLevel(MergeType type, int fittedLevel) {
+    LastFittedLevel(type).Set(std::max(fittedLevel, 1));
+}
 
-int GetPlayerCarMaxModLevel(MergeType type) { return BestFittedLevel(type).Get(); }
+int GetPlayerCarMaxModLevel(MergeType type) {
+    return BestFittedLevel(type).Get();
+}
 
-void SetPlayerCarMaxModLevel(MergeType type, int level) { BestFittedLevel(type).Set(level); }
+void SetPlayerCarMaxModLevel(MergeType type, int level) {
+    BestFittedLevel(type).Set(level);
+}
 
-bool GetModUnlock(MergeType type) { return TypeUnlocked(type).Get(); }
+bool GetModUnlock(MergeType type) {
+    return TypeUnlocked(type).Get();
+}
 
-void SetModUnlock(MergeType type) { TypeUnlocked(type).Set(true); }
+void SetModUnlock(MergeType type) {
+    TypeUnlocked(type).Set(true);
+}
 
-bool GetInventorySlotUnlocked(MergeType type) { return CarSlotUnlocked(type).Get(); }
+bool GetInventorySlotUnlocked(MergeType type) {
+    return CarSlotUnlocked(type).Get();
+}
 
-void SetInventorySlotUnlocked(MergeType type, bool unlocked) { CarSlotUnlocked(type).Set(unlocked); }
+void SetInventorySlotUnlocked(MergeType type, bool unlocked) {
+    CarSlotUnlocked(type).Set(unlocked);
+}
 
-float GetPlayerCarBlendValue(int index) { return Dent(index).Get(); }
+float GetPlayerCarBlendValue(int index) {
+    return Dent(index).Get();
+}
 
-void SetPlayerCarBlendValue(int index, float weight) { Dent(index).Set(weight); }
+void SetPlayerCarBlendValue(int index, float weight) {
+    Dent(index).Set(weight);
+}
 
-void ResetPlayerCarBlendValue() { for (int index = 0; index < kDentCount; ++index) Dent(index).Set(0); }
+void ResetPlayerCarBlendValue() {
+    for (int index = 0; index < kDentCount; ++index) Dent(index).Set(0);
+}
 
-bool MergeboardSlotGetFull(std::string_view slotID) { return SlotFull(slotID).Get(); }
+bool MergeboardSlotGetFull(std::string_view slotID) {
+    return SlotFull(slotID).Get();
+}
 
-void MergeboardSlotSetFull(std::string_view slotID, bool full) { SlotFull(slotID).Set(full); }
+void MergeboardSlotSetFull(std::string_view slotID, bool full) {
+    SlotFull(slotID).Set(full);
+}
 
-MergeType MergeboardSlotGetType(std::string_view slotID) { return EnumFromName<MergeType>(SlotType(slotID).Get()).value_or(MergeType::None); }
+MergeType MergeboardSlotGetType(std::string_view slotID) {
+    return EnumFromName<MergeType>(SlotType(slotID).Get()).value_or(MergeType::None);
+}
 
-int MergeboardSlotGetLevel(std::string_view slotID) { return SlotLevel(slotID).Get(); }
+int MergeboardSlotGetLevel(std::string_view slotID) {
+    return SlotLevel(slotID).Get();
+}
 
-void MergeboardSlotSaveOP(std::string_view slotID, MergeType type, int level) { SlotFull(slotID).Set(true); SlotType(slotID).Set(std::string(EnumName(type))); SlotLevel(slotID).Set(level); }
+void MergeboardSlotSaveOP(std::string_view slotID, MergeType type, int level) {
+    SlotFull(slotID).Set(true);
+    SlotType(slotID).Set(std::string(EnumName(type)));
+    SlotLevel(slotID).Set(level);
+}
 
-void MergeboardSlotDeleteOP(std::string_view slotID) { SlotFull(slotID).Set(false); SlotType(slotID).Set(""); SlotLevel(slotID).Set(0); }
+void MergeboardSlotDeleteOP(std::string_view slotID) {
+    SlotFull(slotID).Set(false);
+    SlotType(slotID).Set("");
+    SlotLevel(slotID).Set(0);
+}
 
-bool IsNewItem(std::string_view name) { const PresenceFlag seen{std::string(name)}; if (seen.Get()) return false; seen.Set(); return true; }
+bool IsNewItem(std::string_view name) {
+    const PresenceFlag seen{std::string(name)};
+    if (seen.Get()) return false;
+    seen.Set();
+    return true;
+}
 
-bool GetFreeBubble() { return kFreeBubble.Get(); }
+bool GetFreeBubble() {
+    return kFreeBubble.Get();
+}
 
-void SetFreeBuble(bool available) { kFreeBubble.Set(available); }
+void SetFreeBuble(bool available) {
+    kFreeBubble.Set(available);
+}
 
-bool GetModAdLocked(MergeType type) { return AdLocked(type).Get(); }
+bool GetModAdLocked(MergeType type) {
+    return AdLocked(type).Get();
+}
 
-void SetModAdLocked(MergeType type, bool locked) { AdLocked(type).Set(locked); }
+void SetModAdLocked(MergeType type, bool locked) {
+    AdLocked(type).Set(locked);
+}
 
-float GetModAdTime(MergeType type) { return AdTimer(type).Get(); }
+float GetModAdTime(MergeType type) {
+    return AdTimer(type).Get();
+}
 
-void SetModAdTime(MergeType type, float seconds) { AdTimer(type).Set(seconds); }
+void SetModAdTime(MergeType type, float seconds) {
+    AdTimer(type).Set(seconds);
+}
 
-bool GetModFirstAdActive(MergeType type) { return UnlockOffer(type).Get(); }
+bool GetModFirstAdActive(MergeType type) {
+    return UnlockOffer(type).Get();
+}
 
-void SetModFirstAdActive(bool active, MergeType type) { UnlockOffer(type).Set(active); }
+void SetModFirstAdActive(bool active, MergeType type) {
+    UnlockOffer(type).Set(active);
+}
 
-bool GetBonusModActive(MergeType type) { return BonusOffer(type).Get(); }
+bool GetBonusModActive(MergeType type) {
+    return BonusOffer(type).Get();
+}
 
-void SetBonusModActive(MergeType type, bool active) { BonusOffer(type).Set(active); }
+void SetBonusModActive(MergeType type, bool active) {
+    BonusOffer(type).Set(active);
+}
 
-bool GetMainBonusModActive() { return kMainBonusMod.Get(); }
+bool GetMainBonusModActive() {
+    return kMainBonusMod.Get();
+}
 
-void SetMainBonusModActive(bool active) { kMainBonusMod.Set(active); }
+void SetMainBonusModActive(bool active) {
+    kMainBonusMod.Set(active);
+}
 
-bool GetMainOutOfStockActive() { return kMainOutOfStock.Get(); }
+bool GetMainOutOfStockActive() {
+    return kMainOutOfStock.Get();
+}
 
-void SetMainOutOfStockActive(bool active) { kMainOutOfStock.Set(active); }
+void SetMainOutOfStockActive(bool active) {
+    kMainOutOfStock.Set(active);
+}
 
-bool GetOutOfStockActive() { return kOutOfStock.Get(); }
+bool GetOutOfStockActive() {
+    return kOutOfStock.Get();
+}
 
-void SetOutOfStockActive() { kOutOfStock.Set(); }
+void SetOutOfStockActive() {
+    kOutOfStock.Set();
+}
 
-WallClock::Moment GetDateTime() { if (const auto moment = DateText::ParseMoment(kOfferDate.Get())) return *moment; const WallClock::Moment now = WallClock::Now(); SetDateTime(now); return now; }
+WallClock::Moment GetDateTime() {
+    if (const auto moment = DateText::ParseMoment(kOfferDate.Get())) return *moment;
+    const WallClock::Moment now = WallClock::Now();
+    SetDateTime(now);
+    return now;
+}
 
-void SetDateTime(WallClock::Moment moment) { kOfferDate.Set(DateText::Format(moment)); }
+void SetDateTime(WallClock::Moment moment) {
+    kOfferDate.Set(DateText::Format(moment));
+}
 
-std::chrono::microseconds GetTimeSpan() { if (const auto duration = DateText::ParseDuration(kOfferSpan.Get())) return *duration; SetTimeSpan({}); return {}; }
+std::chrono::microseconds GetTimeSpan() {
+    if (const auto duration = DateText::ParseDuration(kOfferSpan.Get())) return *duration;
+    SetTimeSpan({});
+    return {};
+}
 
-void SetTimeSpan(std::chrono::microseconds duration) { kOfferSpan.Set(DateText::Format(duration)); }
+void SetTimeSpan(std::chrono::microseconds duration) {
+    kOfferSpan.Set(DateText::Format(duration));
+}
 
-std::vector<MergeType> InitItemDataTypeList() { return {MergeType::Tires, MergeType::Exhaust, MergeType::Engine, MergeType::Spoilers}; }
+std::vector<MergeType> InitItemDataTypeList() {
+    return {MergeType::Tires, MergeType::Exhaust, MergeType::Engine, MergeType::Spoilers};
+}
 
-ItemDataDict GetAllItemDataDict(int length) { ItemDataDict items; for (const MergeType type : InitItemDataTypeList()) { std::vector<ItemData>& list = items[type]; for (int level = 1; level <= length; ++level) { list.push_back({type, level, GetItemState(type, level), GetItemActiveState(type, level)}); } } return items; }
+ItemDataDict GetAllItemDataDict(int length) {
+    ItemDataDict items;
+    for (const MergeType type : InitItemDataTypeList()) {
+        std::vector<ItemData>& list = items[type];
+        for (int level = 1; level <= length; ++level) {
+            list.push_back({type, level, GetItemState(type, level), GetItemActiveState(type, level)});
+        }
+    }
+    return items;
+}
 
-void SetAllItemData(const ItemDataDict& items) { for (const auto& [type, list] : items) { for (const ItemData& item : list) SetItemData(item.type, item.level, item.state, item.isActive); } }
+void SetAllItemData(const ItemDataDict& items) {
+    for (const auto& [type, list] : items) {
+        for (const ItemData& item : list) SetItemData(item.type, item.level, item.state, item.isActive);
+    }
+}
 
-PurchaseState GetItemState(MergeType type, int level) { if (const auto state = EnumFromName<PurchaseState>(ItemState(type, level).Get())) return *state; InitItemData(type, level); return GetItemState(type, level); }
+PurchaseState GetItemState(MergeType type, int level) {
+    if (const auto state = EnumFromName<PurchaseState>(ItemState(type, level).Get())) return *state;
+    InitItemData(type, level);
+    return GetItemState(type, level);
+}
 
-bool GetItemActiveState(MergeType type, int level) { return ItemActive(type, level).Get(); }
+bool GetItemActiveState(MergeType type, int level) {
+    return ItemActive(type, level).Get();
+}
 
-void SetItemData(MergeType type, int level, PurchaseState state, bool isActive) { ItemState(type, level).Set(std::string(EnumName(state))); ItemActive(type, level).Set(isActive); }
+void SetItemData(MergeType type, int level, PurchaseState state, bool isActive) {
+    ItemState(type, level).Set(std::string(EnumName(state)));
+    ItemActive(type, level).Set(isActive);
+}
 
-void InitItemData(MergeType type, int level) { PurchaseState state = PurchaseState::Locked; if (level <= StockLevel(type)) state = PurchaseState::Owned; if (level == StockLevel(type) + 1) state = PurchaseState::Unlocked; SetItemData(type, level, state, false); }
+void InitItemData(MergeType type, int level) {
+    PurchaseState state = PurchaseState::Locked;
+    if (level <= StockLevel(type)) state = PurchaseState::Owned;
+    if (level == StockLevel(type) + 1) state = PurchaseState::Unlocked;
+    SetItemData(type, level, state, false);
+}
 
 }  // namespace vantorq::PreferenceManager

@@ -29,115 +29,231 @@ const PresenceFlag kNosTutorial{"nosTutorialPlayed"};
 const PresenceFlag kModRewardTutorial{"ModRewardTutorialPlayed"};
 const PresenceFlag kBoostersTutorial{"BoostersTutorialPlayed"};
 
-SkillCode FirstCode(SkillType skill) { if (skill == SkillType::NOS) return kOwnedCode; return skill == SkillType::Unequippable_Wheel ? kUnlockedCode : kLockedCode; }
+SkillCode FirstCode(SkillType skill) {
+    if (skill == SkillType::NOS) return kOwnedCode;
+    return skill == SkillType::Unequippable_Wheel ? kUnlockedCode : kLockedCode;
+}
 
-Preference<int> SkillState(SkillType skill) { return {JoinKey("PlayerCarSkill", skill), FirstCode(skill), IfAbsent::Write}; }
+Preference<int> SkillState(SkillType skill) {
+    return {JoinKey("PlayerCarSkill", skill), FirstCode(skill), IfAbsent::Write};
+}
 
 /// A stored 0 counts as absent.
-float Experience(const Preference<float>& preference) { if (preference.Get() == 0) preference.Set(kFirstExperience); return preference.Get(); }
+float Experience(const Preference<float>& preference) {
+    if (preference.Get() == 0) preference.Set(kFirstExperience);
+    return preference.Get();
+}
 
-Preference<bool> GaragePlayed(int level) { return {JoinKey("GarageLevelIsPlayed", level), false, IfAbsent::Write}; }
+Preference<bool> GaragePlayed(int level) {
+    return {JoinKey("GarageLevelIsPlayed", level), false, IfAbsent::Write};
+}
 
-PresenceFlag TutorialPhase(int phase) { return {JoinKey("tutorialPlayed_", phase)}; }
+PresenceFlag TutorialPhase(int phase) {
+    return {JoinKey("tutorialPlayed_", phase)};
+}
 
 }  // namespace
 
-int GetSkillPoint() { return kSkillPoint.Get(); }
+int GetSkillPoint() {
+    return kSkillPoint.Get();
+}
 
-void SetSkillPoint(int points) { kSkillPoint.Set(points); }
+void SetSkillPoint(int points) {
+    kSkillPoint.Set(points);
+}
 
-void IncreaseSkillPoint() { kSkillPoint.Add(1); }
+void IncreaseSkillPoint() {
+    kSkillPoint.Add(1);
+}
 
-void SpendSkillPoint(int points) { kSkillPoint.Add(-points); }
+void SpendSkillPoint(int points) {
+    kSkillPoint.Add(-points);
+}
 
-bool GetFirstSkillPointButton() { return kFirstSkillPointButton.Get(); }
+bool GetFirstSkillPointButton() {
+    return kFirstSkillPointButton.Get();
+}
 
-void SetFirstSkillPointButton(bool first) { kFirstSkillPointButton.Set(first); }
+void SetFirstSkillPointButton(bool first) {
+    kFirstSkillPointButton.Set(first);
+}
 
-int GetSkillCount() { return kNosCount.Get(); }
+int GetSkillCount() {
+    return kNosCount.Get();
+}
 
-void SetSkillCount(int count) { kNosCount.Set(count); }
+void SetSkillCount(int count) {
+    kNosCount.Set(count);
+}
 
-int IncreaseSkillCount(int count) { return kNosCount.Add(count); }
+int IncreaseSkillCount(int count) {
+    return kNosCount.Add(count);
+}
 
-void ResetSkillCount() { kNosCount.Set(kNosCount.fallback); }
+void ResetSkillCount() {
+    kNosCount.Set(kNosCount.fallback);
+}
 
-int GetChargeCount() { return kChargeCount.Get(); }
+int GetChargeCount() {
+    return kChargeCount.Get();
+}
 
-void SetChargeCount(int count) { kChargeCount.Set(count); }
+void SetChargeCount(int count) {
+    kChargeCount.Set(count);
+}
 
-PurchaseState GetPlayerCarSkillLockState(SkillType skill) { switch (SkillState(skill).Get()) { case kOwnedCode: return PurchaseState::Owned; case kUnlockedCode: return PurchaseState::Unlocked; default: return PurchaseState::Locked; } }
+PurchaseState GetPlayerCarSkillLockState(SkillType skill) {
+    switch (SkillState(skill).Get()) {
+        case kOwnedCode: return PurchaseState::Owned;
+        case kUnlockedCode: return PurchaseState::Unlocked;
+        default: return PurchaseState::Locked;
+    }
+}
 
-void SetPlayerCarSkillLockState(SkillType skill, PurchaseState state) { switch (state) { case PurchaseState::Owned: return SkillState(skill).Set(kOwnedCode); case PurchaseState::Unlocked: return SkillState(skill).Set(kUnlockedCode); case PurchaseState::Locked: return SkillState(skill).Set(kLockedCode); } }
+void SetPlayerCarSkillLockState(SkillType skill, PurchaseState state) {
+    switch (state) {
+        case PurchaseState::Owned: return SkillState(skill).Set(kOwnedCode);
+        case PurchaseState::Unlocked: return SkillState(skill).Set(kUnlockedCode);
+        case PurchaseState::Locked: return SkillState(skill).Set(kLockedCode);
+    }
+}
 
-float GetPlayerCarXP() { return Experience(kExperience); }
+float GetPlayerCarXP() {
+    return Experience(kExperience);
+}
 
-void SetPlayerCarXP(float experience) { kExperience.Set(experience); }
+void SetPlayerCarXP(float experience) {
+    kExperience.Set(experience);
+}
 
-float GetMaxPlayerCarXP() { return Experience(kMaxExperience); }
+float GetMaxPlayerCarXP() {
+    return Experience(kMaxExperience);
+}
 
-void SetMaxPlayerCarXP(float experience) { kMaxExperience.Set(experience); }
+void SetMaxPlayerCarXP(float experience) {
+    kMaxExperience.Set(experience);
+}
 
-float GetGarageLevelFillValue() { return kGarageFill.Get(); }
+float GetGarageLevelFillValue() {
+    return kGarageFill.Get();
+}
 
-void SetGarageLevelFillValue(float fill) { kGarageFill.Set(fill); }
+void SetGarageLevelFillValue(float fill) {
+    kGarageFill.Set(fill);
+}
 
-bool GetGarageLevelIsPlayed(int level) { return GaragePlayed(level).Get(); }
+bool GetGarageLevelIsPlayed(int level) {
+    return GaragePlayed(level).Get();
+}
 
-void SetGarageLevelIsPlayed(int level, bool played) { GaragePlayed(level).Set(played); }
+void SetGarageLevelIsPlayed(int level, bool played) {
+    GaragePlayed(level).Set(played);
+}
 
-int GetPlayerRank() { return kRank.Get(); }
+int GetPlayerRank() {
+    return kRank.Get();
+}
 
-void SetPlayerRank(int rank) { kRank.Set(std::clamp(rank, 1, kLastRank)); }
+void SetPlayerRank(int rank) {
+    kRank.Set(std::clamp(rank, 1, kLastRank));
+}
 
-int GetPlayerScore() { constexpr int kLastScore = 12, kScorePerRank = 100;
-kScore.Get();  // only so that the key exists
-return (kLastRank - std::clamp(kRank.Find().value_or(0), 0, kLastRank)) * kScorePerRank + kLastScore; }
+int GetPlayerScore() {
+    constexpr int kLastScore = 12, kScorePerRank = 100;
+    kScore.Get();  // only so that the key exists
+    return (kLastRank - std::clamp(kRank.Find().value_or(0), 0, kLastRank)) * kScorePerRank + kLastScore;
+}
 
-void SetPlayerScore(int score) { kScore.Set(score); }
+void SetPlayerScore(int score) {
+    kScore.Set(score);
+}
 
-bool GetPlayerIsKing() { return kIsKing.Get(); }
+bool GetPlayerIsKing() {
+    return kIsKing.Get();
+}
 
-void SetPlayerKing() { kIsKing.Set(true); }
+void SetPlayerKing() {
+    kIsKing.Set(true);
+}
 
-std::string GetPlayerName() { return kName.Get(); }
+std::string GetPlayerName() {
+    return kName.Get();
+}
 
-void SetPlayerName(std::string name) { kName.Set(std::move(name)); }
+void SetPlayerName(std::string name) {
+    kName.Set(std::move(name));
+}
 
-int GetPlayerFlagIndex() { return kFlagIndex.Get(); }
+int GetPlayerFlagIndex() {
+    return kFlagIndex.Get();
+}
 
-void SetPlayerFlagIndex(int index) { kFlagIndex.Set(index); }
+void SetPlayerFlagIndex(int index) {
+    kFlagIndex.Set(index);
+}
 
-std::string GetPlayerCountryCode() { return kCountryCode.Get(); }
+std::string GetPlayerCountryCode() {
+    return kCountryCode.Get();
+}
 
-void SetPlayerCountryCode(std::string code) { kCountryCode.Set(std::move(code)); }
+void SetPlayerCountryCode(std::string code) {
+    kCountryCode.Set(std::move(code));
+}
 
-bool IsFeverTutorialPlayed() { return kFeverTutorial.Get(); }
+bool IsFeverTutorialPlayed() {
+    return kFeverTutorial.Get();
+}
 
-void SetFeverTutorialPlayed(bool played) { kFeverTutorial.Set(played); }
+void SetFeverTutorialPlayed(bool played) {
+    kFeverTutorial.Set(played);
+}
 
-bool IsGarageTutorialPlayed() { return kGarageTutorial.Get(); }
+bool IsGarageTutorialPlayed() {
+    return kGarageTutorial.Get();
+}
 
-void SetGarageTutorial(bool played) { kGarageTutorial.Set(played); }
+void SetGarageTutorial(bool played) {
+    kGarageTutorial.Set(played);
+}
 
-bool IsDragTutorialPlayed() { return kDragTutorial.Get(); }
+bool IsDragTutorialPlayed() {
+    return kDragTutorial.Get();
+}
 
-void SetDragTutorial(bool played) { kDragTutorial.Set(played); }
+void SetDragTutorial(bool played) {
+    kDragTutorial.Set(played);
+}
 
-bool IsTutorialPlayed(int phase) { return TutorialPhase(phase).Get(); }
+bool IsTutorialPlayed(int phase) {
+    return TutorialPhase(phase).Get();
+}
 
-void SetTutorialPlayed(int phase) { TutorialPhase(phase).Set(phase); }
+void SetTutorialPlayed(int phase) {
+    TutorialPhase(phase).Set(phase);
+}
 
-bool GetNosTutorialPlayed() { return kNosTutorial.Get(); }
+bool GetNosTutorialPlayed() {
+    return kNosTutorial.Get();
+}
 
-void SetNosTutorialPlayed() { kNosTutorial.Set(); }
+void SetNosTutorialPlayed() {
+    kNosTutorial.Set();
+}
 
-bool GetModRewardTutorialPlayed() { return kModRewardTutorial.Get(); }
+bool GetModRewardTutorialPlayed() {
+    return kModRewardTutorial.Get();
+}
 
-void SetModRewardTutorialPlayed() { kModRewardTutorial.Set(); }
+void SetModRewardTutorialPlayed() {
+    kModRewardTutorial.Set();
+}
 
-bool GetBoostersTutorialPlayed() { return kBoostersTutorial.Get(); }
+bool GetBoostersTutorialPlayed() {
+    return kBoostersTutorial.Get();
+}
 
-void SetBoostersTutorialPlayed() { kBoostersTutorial.Set(); }
+void SetBoostersTutorialPlayed() {
+    kBoostersTutorial.Set();
+}
 
 }  // namespace vantorq::PreferenceManager

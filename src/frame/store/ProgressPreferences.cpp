@@ -1,9 +1,10 @@
 #include <charconv>
+
 #include "frame/data/Data.h"
 #include "frame/economy/MoneyManager.h"
-#include "track/level/LevelManager.h"
 #include "frame/store/Preference.h"
 #include "frame/store/PreferenceManager.h"
+#include "track/level/LevelManager.h"
 
 // The keys of the economy, of progress through the levels and of the prize wheel.
 namespace vantorq::PreferenceManager {
@@ -34,136 +35,265 @@ const Preference<int> kTopSpeed{"top_speed", 75};
 const PresenceFlag kSpinUnlocked{"spin_unlocked"};
 const InvertedFlag kFreeSpin{{"Free Spin"}};
 
-Preference<int> Price(MergeType type) { return {JoinKey("Inflation", type)}; }
+Preference<int> Price(MergeType type) {
+    return {JoinKey("Inflation", type)};
+}
 
-Preference<int> IncomeModLevel(MergeType type) { return {JoinKey(type, "IncomeModLevel")}; }
+Preference<int> IncomeModLevel(MergeType type) {
+    return {JoinKey(type, "IncomeModLevel")};
+}
 
-Preference<int> MiniLevel() { return {JoinKey(kMiniLevelPrefix, LevelManager::instance->currentLevel), 1, IfAbsent::Write}; }
+Preference<int> MiniLevel() {
+    return {JoinKey(kMiniLevelPrefix, LevelManager::instance->currentLevel), 1, IfAbsent::Write};
+}
 
-PresenceFlag SpentSpin(int level) { return {JoinKey("spinUsedAt_", level)}; }
+PresenceFlag SpentSpin(int level) {
+    return {JoinKey("spinUsedAt_", level)};
+}
 
 }  // namespace
 
-float GetMoney() { return kMoney.GetOrWrite([] { return static_cast<float>(Data::mainParameters.gameParameters.startMoney); }); }
+float GetMoney() {
+    return kMoney.GetOrWrite([] { return static_cast<float>(Data::mainParameters.gameParameters.startMoney); });
+}
 
-void SetMoney(float money) { kMoney.Set(money); }
+void SetMoney(float money) {
+    kMoney.Set(money);
+}
 
-int GetIncome() { return kIncome.Get(); }
+int GetIncome() {
+    return kIncome.Get();
+}
 
-void SetIncome(int income) { kIncome.Set(income); }
+void SetIncome(int income) {
+    kIncome.Set(income);
+}
 
-int GetModCost() { return kModCost.GetOrWrite([] { return Data::mainParameters.gameParameters.modStartCost; }); }
+int GetModCost() {
+    return kModCost.GetOrWrite([] { return Data::mainParameters.gameParameters.modStartCost; });
+}
 
-void SetModCost(int cost) { kModCost.Set(cost); }
+void SetModCost(int cost) {
+    kModCost.Set(cost);
+}
 
-int GetInflation(MergeType type) { return Price(type).GetOrWrite([] { return MoneyManager::instance->startCost; }); }
+int GetInflation(MergeType type) {
+    return Price(type).GetOrWrite([] { return MoneyManager::instance->startCost; });
+}
 
-void SetInflation(int price, MergeType type) { Price(type).Set(price); }
+void SetInflation(int price, MergeType type) {
+    Price(type).Set(price);
+}
 
-void IncreaseInflation(MergeType type) { SetInflation(Helper::SaturatingAdd(GetInflation(type), MoneyManager::instance->inflationRate), type); }
+void IncreaseInflation(MergeType type) {
+    SetInflation(Helper::SaturatingAdd(GetInflation(type), MoneyManager::instance->inflationRate), type);
+}
 
-int GetDiamond() { return kDiamond.Get(); }
+int GetDiamond() {
+    return kDiamond.Get();
+}
 
-void SetDiamond(int count) { kDiamond.Set(count); }
+void SetDiamond(int count) {
+    kDiamond.Set(count);
+}
 
-int GetMaxIncomeModLevel(MergeType type) { return IncomeModLevel(type).Get(); }
+int GetMaxIncomeModLevel(MergeType type) {
+    return IncomeModLevel(type).Get();
+}
 
-void SetMaxIncomeModLevel(MergeType type, int level) { IncomeModLevel(type).Set(level); }
+void SetMaxIncomeModLevel(MergeType type, int level) {
+    IncomeModLevel(type).Set(level);
+}
 
-int GetFakeLevel() { return kFakeLevel.Get(); }
+int GetFakeLevel() {
+    return kFakeLevel.Get();
+}
 
-void SetFakeLevel(int level) { kFakeLevel.Set(level); }
+void SetFakeLevel(int level) {
+    kFakeLevel.Set(level);
+}
 
-void IncreaseFakeLevel() { kFakeLevel.Add(1); }
+void IncreaseFakeLevel() {
+    kFakeLevel.Add(1);
+}
 
-int GetFailCount() { return kFailCount.Get(); }
+int GetFailCount() {
+    return kFailCount.Get();
+}
 
-void IncreaseFailCount() { kFailCount.Add(1); }
+void IncreaseFailCount() {
+    kFailCount.Add(1);
+}
 
-void ClearFailCount() { kFailCount.Delete(); }
+void ClearFailCount() {
+    kFailCount.Delete();
+}
 
-bool GetFirstFailed() { return kFirstFailed.Get(); }
+bool GetFirstFailed() {
+    return kFirstFailed.Get();
+}
 
-void SetFirstFailed(bool failed) { kFirstFailed.Set(failed); }
+void SetFirstFailed(bool failed) {
+    kFirstFailed.Set(failed);
+}
 
-bool GetToRaceMode() { return kToRace.Get(); }
+bool GetToRaceMode() {
+    return kToRace.Get();
+}
 
-void SetToRaceMode(bool toRace) { kToRace.Set(toRace); }
+void SetToRaceMode(bool toRace) {
+    kToRace.Set(toRace);
+}
 
-int GetCarLevel() { return kCarLevel.Get(); }
+int GetCarLevel() {
+    return kCarLevel.Get();
+}
 
-void SetCarLevel(int level) { kCarLevel.Set(level); }
+void SetCarLevel(int level) {
+    kCarLevel.Set(level);
+}
 
-int GetLastCarPurchaseLevel() { return kLastCarPurchaseLevel.Get(); }
+int GetLastCarPurchaseLevel() {
+    return kLastCarPurchaseLevel.Get();
+}
 
-void SetLastCarPurchaseLevel(int level) { kLastCarPurchaseLevel.Set(level); }
+void SetLastCarPurchaseLevel(int level) {
+    kLastCarPurchaseLevel.Set(level);
+}
 
-int GetLastUnlockedCarIndex() { return kLastUnlockedCarIndex.Get(); }
+int GetLastUnlockedCarIndex() {
+    return kLastUnlockedCarIndex.Get();
+}
 
-void SetLastUnlockedCarIndex(int index) { kLastUnlockedCarIndex.Set(index); }
+void SetLastUnlockedCarIndex(int index) {
+    kLastUnlockedCarIndex.Set(index);
+}
 
-int GetFakeScore() { return kFakeScore.Get(); }
+int GetFakeScore() {
+    return kFakeScore.Get();
+}
 
-int GetMiniLevelID() { return MiniLevel().Get(); }
+int GetMiniLevelID() {
+    return MiniLevel().Get();
+}
 
-void SetMiniLevelID(int id) { MiniLevel().Set(id); }
+void SetMiniLevelID(int id) {
+    MiniLevel().Set(id);
+}
 
-void ResetMiniLevelIDs() { PreferenceStore::Current().DeleteKeysIf([](std::string_view key) {
-if (!key.starts_with(kMiniLevelPrefix)) return false;
-int level = 0;
-std::from_chars(key.data() + kMiniLevelPrefix.size(), key.data() + key.size(), level);
-return level >= 1 && level < LevelManager::instance->currentLevel; }); }
+void ResetMiniLevelIDs() {
+    PreferenceStore::Current().DeleteKeysIf([](std::string_view key) {
+        if (!key.starts_with(kMiniLevelPrefix)) return false;
+        int level = 0;
+        std::from_chars(key.data() + kMiniLevelPrefix.size(), key.data() + key.size(), level);
+        return level >= 1 && level < LevelManager::instance->currentLevel;
+    });
+}
 
-int GetLastPlayedLevel() { return kLastPlayedLevel.Get(); }
+int GetLastPlayedLevel() {
+    return kLastPlayedLevel.Get();
+}
 
-void SaveLastPlayedLevel(int level) { kLastPlayedLevel.Set(level); }
+void SaveLastPlayedLevel(int level) {
+    kLastPlayedLevel.Set(level);
+}
 
-int GetDragLevel() { return kDragLevel.Get(); }
+int GetDragLevel() {
+    return kDragLevel.Get();
+}
 
-void SetDragLevel(int level) { kDragLevel.Set(level); }
+void SetDragLevel(int level) {
+    kDragLevel.Set(level);
+}
 
-void IncreaseDragLevel() { kDragLevel.Add(1); }
+void IncreaseDragLevel() {
+    kDragLevel.Add(1);
+}
 
-int GetCurrentMileStone() { return kCurrentMileStone.Get(); }
+int GetCurrentMileStone() {
+    return kCurrentMileStone.Get();
+}
 
-void SetCurrentMileStone(int milestone) { kCurrentMileStone.Set(milestone); }
+void SetCurrentMileStone(int milestone) {
+    kCurrentMileStone.Set(milestone);
+}
 
-int GetNextMileStone() { constexpr int kSpacing = 1200; const int current = GetCurrentMileStone(); return kNextMileStone.GetOrWrite([current] { return Helper::SaturatingAdd(current, kSpacing); }); }
+int GetNextMileStone() {
+    constexpr int kSpacing = 1200;
+    const int current = GetCurrentMileStone();
+    return kNextMileStone.GetOrWrite([current] { return Helper::SaturatingAdd(current, kSpacing); });
+}
 
-void SetNextMileStone(int milestone) { kNextMileStone.Set(milestone); }
+void SetNextMileStone(int milestone) {
+    kNextMileStone.Set(milestone);
+}
 
-float GetSliderValue() { return kSliderValue.Get(); }
+float GetSliderValue() {
+    return kSliderValue.Get();
+}
 
-void SetSliderValue(float value) { kSliderValue.Set(value); }
+void SetSliderValue(float value) {
+    kSliderValue.Set(value);
+}
 
-int GetRewardIndex() { return kRewardIndex.Get(); }
+int GetRewardIndex() {
+    return kRewardIndex.Get();
+}
 
-void SetRewardIndex(int index) { kRewardIndex.Set(index); }
+void SetRewardIndex(int index) {
+    kRewardIndex.Set(index);
+}
 
-void IncreaseRewardIndex() { kRewardIndex.Add(1); }
+void IncreaseRewardIndex() {
+    kRewardIndex.Add(1);
+}
 
-float GetAmount() { return kAmount.Get(); }
+float GetAmount() {
+    return kAmount.Get();
+}
 
-void SetAmount(float amount) { kAmount.Set(amount); }
+void SetAmount(float amount) {
+    kAmount.Set(amount);
+}
 
-int GetTopSpeed() { return kTopSpeed.Get(); }
+int GetTopSpeed() {
+    return kTopSpeed.Get();
+}
 
-void SetTopSpeed(int speed) { kTopSpeed.Set(speed); }
+void SetTopSpeed(int speed) {
+    kTopSpeed.Set(speed);
+}
 
-bool IsUnlocked(std::string_view name) { return PresenceFlag{std::string(name)}.Get(); }
+bool IsUnlocked(std::string_view name) {
+    return PresenceFlag{std::string(name)}.Get();
+}
 
-void SetUnlocked(std::string_view name) { PresenceFlag{std::string(name)}.Set(); }
+void SetUnlocked(std::string_view name) {
+    PresenceFlag{std::string(name)}.Set();
+}
 
-bool IsSpinUnlocked() { return kSpinUnlocked.Get(); }
+bool IsSpinUnlocked() {
+    return kSpinUnlocked.Get();
+}
 
-void SetSpinUnlocked() { kSpinUnlocked.Set(); }
+void SetSpinUnlocked() {
+    kSpinUnlocked.Set();
+}
 
-bool GetFreeSpinActive() { return kFreeSpin.Get(); }
+bool GetFreeSpinActive() {
+    return kFreeSpin.Get();
+}
 
-void SetFreeSpinActive(bool available) { kFreeSpin.Set(available); }
+void SetFreeSpinActive(bool available) {
+    kFreeSpin.Set(available);
+}
 
-bool HasSpentSpin(int level) { return SpentSpin(level).Get(); }
+bool HasSpentSpin(int level) {
+    return SpentSpin(level).Get();
+}
 
-void SetSpentSpin(int level) { SpentSpin(level).Set(); }
+void SetSpentSpin(int level) {
+    SpentSpin(level).Set();
+}
 
 }  // namespace vantorq::PreferenceManager

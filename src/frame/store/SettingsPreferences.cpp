@@ -1,7 +1,7 @@
 #include "frame/flow/Main.h"
-#include "race/steering/PlayerSteering.h"
 #include "frame/store/Preference.h"
 #include "frame/store/PreferenceManager.h"
+#include "race/steering/PlayerSteering.h"
 
 // The keys of the player's settings and the developer's options, and the wipes of the store.
 namespace vantorq::PreferenceManager {
@@ -17,44 +17,86 @@ const Preference<float> kDefaultRotation{"controls_rotation_speed_def", 50};
 const Preference<float> kSensitivity{"controls_sensitivity"};
 const Preference<float> kDefaultSensitivity{"controls_sensitivity_def", 1};
 
-float SteeringValue(const Preference<float>& chosen, const Preference<float>& original, float PlayerSteering::*value) { if (const std::optional<float> choice = chosen.Find()) return *choice; if (!Main::instance || !Main::instance->playerSteering) return original.fallback; original.Set(*Main::instance->playerSteering.*value); return original.Get(); }
+float SteeringValue(const Preference<float>& chosen, const Preference<float>& original, float PlayerSteering::*value) {
+    if (const std::optional<float> choice = chosen.Find()) return *choice;
+    if (!Main::instance || !Main::instance->playerSteering) return original.fallback;
+    original.Set(*Main::instance->playerSteering.*value);
+    return original.Get();
+}
 
 }  // namespace
 
-void DeleteAll() { PreferenceStore::Current().DeleteAll(); }
+void DeleteAll() {
+    PreferenceStore::Current().DeleteAll();
+}
 
-void DeleteAllButSettings() { PreferenceStore::Current().DeleteKeysIf([](std::string_view key) { return key != kSound.key && key != kMusic.key && key != kHaptic.key; }); }
+void DeleteAllButSettings() {
+    PreferenceStore::Current().DeleteKeysIf(
+        [](std::string_view key) { return key != kSound.key && key != kMusic.key && key != kHaptic.key; });
+}
 
-bool GetSoundState() { return kSound.Get(); }
+bool GetSoundState() {
+    return kSound.Get();
+}
 
-void SetSoundState(bool on) { kSound.Set(on); }
+void SetSoundState(bool on) {
+    kSound.Set(on);
+}
 
-bool GetMusicState() { return kMusic.Get(); }
+bool GetMusicState() {
+    return kMusic.Get();
+}
 
-void SetMusicState(bool on) { kMusic.Set(on); }
+void SetMusicState(bool on) {
+    kMusic.Set(on);
+}
 
-bool GetHapticState() { return kHaptic.Get(); }
+bool GetHapticState() {
+    return kHaptic.Get();
+}
 
-void SetHapticState(bool on) { kHaptic.Set(on); }
+void SetHapticState(bool on) {
+    kHaptic.Set(on);
+}
 
-bool GetDebugBypassAds() { return kBypassAds.Get(); }
+bool GetDebugBypassAds() {
+    return kBypassAds.Get();
+}
 
-void SetDebugBypassAds(bool bypass) { kBypassAds.Set(bypass); }
+void SetDebugBypassAds(bool bypass) {
+    kBypassAds.Set(bypass);
+}
 
-bool GetDebugEarnWhileSkipping() { return kEarnWhileSkipping.Get(); }
+bool GetDebugEarnWhileSkipping() {
+    return kEarnWhileSkipping.Get();
+}
 
-void SetDebugEarnWhileSkipping(bool earn) { kEarnWhileSkipping.Set(earn); }
+void SetDebugEarnWhileSkipping(bool earn) {
+    kEarnWhileSkipping.Set(earn);
+}
 
-float GetControlsRotation() { return SteeringValue(kRotation, kDefaultRotation, &PlayerSteering::rotateSpeed); }
+float GetControlsRotation() {
+    return SteeringValue(kRotation, kDefaultRotation, &PlayerSteering::rotateSpeed);
+}
 
-void SetControlsRotation(float speed) { kRotation.Set(speed); }
+void SetControlsRotation(float speed) {
+    kRotation.Set(speed);
+}
 
-float GetDefaultRotation() { return kDefaultRotation.Get(); }
+float GetDefaultRotation() {
+    return kDefaultRotation.Get();
+}
 
-float GetControlsSensitivity() { return SteeringValue(kSensitivity, kDefaultSensitivity, &PlayerSteering::screenSensitivity); }
+float GetControlsSensitivity() {
+    return SteeringValue(kSensitivity, kDefaultSensitivity, &PlayerSteering::screenSensitivity);
+}
 
-void SetControlsSensitivity(float sensitivity) { kSensitivity.Set(sensitivity); }
+void SetControlsSensitivity(float sensitivity) {
+    kSensitivity.Set(sensitivity);
+}
 
-float GetDefaultSensitivity() { return kDefaultSensitivity.Get(); }
+float GetDefaultSensitivity() {
+    return kDefaultSensitivity.Get();
+}
 
 }  // namespace vantorq::PreferenceManager

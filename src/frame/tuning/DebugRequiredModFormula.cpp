@@ -44,7 +44,8 @@ std::vector<int> DebugRequiredModFormula::CalculateRequiredCount(int maxLevel, R
     return counts;
 }
 
-std::vector<int> DebugRequiredModFormula::CalculateRequiredCount_Cumulative(int level, Rows rows, const Curve& curve) const {
+std::vector<int> DebugRequiredModFormula::CalculateRequiredCount_Cumulative(int level, Rows rows,
+                                                                            const Curve& curve) const {
     std::vector<int> sums = CalculateRequiredCount(level, rows, curve);
     std::partial_sum(sums.begin(), sums.end(), sums.begin(), Helper::SaturatingAdd);
     return sums;

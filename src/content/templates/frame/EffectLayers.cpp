@@ -120,7 +120,9 @@ ParticleSystem& Debris(Node& effect, int count, float reach, Colors colors, Part
 
 ParticleSystem& Confetti(Node& effect, int count, float reach) {
     using namespace palette;
-    ParticleSystem& layer = Debris(effect, count, reach, {kRed, kGold, kGreen, kCyan, kPink, kPurple, kWhite}, ParticleShape::Square);
+    ParticleSystem& layer =
+        Debris(effect, count, reach, {palette::kRed, kGold, palette::kGreen, kCyan, kPink, kPurple, kWhite},
+               ParticleShape::Square);
     layer.coneAngle = 75;
     layer.lifetime = {1.1f, 1.8f};
     layer.speed = Between(1.5f, 5, reach);
