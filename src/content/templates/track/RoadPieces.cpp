@@ -234,7 +234,7 @@ void PieceMaker::AddVerges(const Chunk& chunk) {
 
 void PieceMaker::AddFinish(Chunk& chunk) {
     chunk.isFinishLine = true;
-    chunk.node().Attach(MakeFinishZone()).SetLocalPosition(kForward * kFinishLineZ);
+    chunk.node().Attach(MakeFinishZone());
     chunk.finishLinePos = chunk.node().AddChild("Finish Line", kForward * kFinishLineZ);
     // Its up axis points back along the road.
     chunk.finishLinePos->SetLocalEuler({90, 180, 0});
