@@ -104,10 +104,6 @@ MeshPtr CarSlotMesh() {
     return Mesh::Shared("car-slot", BuildCarSlot);
 }
 
-MeshPtr BubbleMesh() {
-    return Mesh::Shared("bubble", [](MeshBuilder& mesh) { mesh.Smooth().Paint(kWhite, 1).Sphere({}, 0.56f, 14); });
-}
-
 MeshPtr ChainMesh() {
     return Mesh::Shared("bubble-chain", BuildChain);
 }

@@ -4,7 +4,7 @@
 
 namespace vantorq {
 
-// All but the bubble lie level about their origin, and are meant for unlit materials, which give them their colour.
+// All but the chain lie level about their origin, and are meant for unlit materials, which give them their colour.
 
 /// Section 0 is the frame, section 1 the wells of the cells.
 MeshPtr BoardFrameMesh();
@@ -13,8 +13,7 @@ MeshPtr DashboardMesh();
 MeshPtr CellGlowMesh();
 MeshPtr CarSlotMesh();
 
-// These two are centred, and face a viewer who looks along +z.
-MeshPtr BubbleMesh();
+/// Goes round a bubble. It is centred, lit, and faces a viewer who looks along +z.
 MeshPtr ChainMesh();
 
 /// As they are seen, in canvas units.

@@ -104,7 +104,7 @@ ParticleSystem& AddEquipSparkles(Node& build) {
     return stars;
 }
 
-ParticleSystem& AddJetFlame(Node& parent, Vec3 localPosition, bool nitro) {
+ParticleSystem& AddTailFlame(Node& parent, Vec3 localPosition, bool nitro) {
     ParticleSystem& flame = AddRearEmitter(parent, "Jet Flame", localPosition);
     flame.additive = false;
     flame.rateOverTime = 70;
@@ -122,8 +122,8 @@ ParticleSystem& AddJetFlame(Node& parent, Vec3 localPosition, bool nitro) {
 void AddFeverEffects(FeverMode& fever, CarModifier& car) {
     for (Node* lamp : car.brakeLights) {
         fever.tailFX.emplace_back(AddLightTail(*lamp));
-        fever.idleFeverFX.emplace_back(AddJetFlame(*lamp, kLampToExhaust, false));
-        fever.nosInGameFX.emplace_back(AddJetFlame(*lamp, kLampToExhaust, true));
+        fever.idleFeverFX.emplace_back(AddTailFlame(*lamp, kLampToExhaust, false));
+        fever.nosInGameFX.emplace_back(AddTailFlame(*lamp, kLampToExhaust, true));
     }
     fever.idleFeverFX.emplace_back(AddRoadSparks(car.node()));
     fever.feverModeFX.emplace_back(AddAura(car.node()));

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/models/race/PowerUpModels.h"
 #include "content/templates/cars/CarEffects.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshBuilder.h"
@@ -75,33 +76,20 @@ Node& AddProp(Node& holder, std::string name, Vec3 position, MeshPtr mesh, Mater
     return prop;
 }
 
-void BuildRocket(MeshBuilder& mesh) {
-    mesh.Smooth().Paint(kWhite, 0.6f).Cylinder({0, 0, -0.7f}, {0, 0, 0.5f}, 0.22f, 10);
-    mesh.Paint(Rgb(0xff4040), 0.6f).Cone({0, 0, 0.5f}, {0, 0, 1.05f}, 0.22f, 0, 10);
-    mesh.Flat().Around(kForward, 4, [&] {
-        mesh.TaperedBox({0, 0.33f, -0.5f}, {0.04f, 0.3f, 0.5f}, {1, 0.4f}, {0, -0.2f});
-    });
-}
-
 void BuildWings(MeshBuilder& mesh) {
-    mesh.Mirrored([&] {
-        mesh.At({2, 0.1f, 0}, {0, 0, -82}, [&] {
-            mesh.Paint(kWhite, 0.5f).TaperedBox({}, {0.12f, 2.2f, 1.6f}, {0.6f, 0.45f}, {0, -0.7f});
-            mesh.Paint(Rgb(0xff4040), 0.5f).Box({-0.1f, 1.12f, -0.7f}, {0.4f, 0.07f, 0.8f});
-        });
-    });
+    mesh.Mirrored([&] { mesh.At({0.9f, 0, 0}, [&] { mesh.Append(*WingMesh()); }); });
 }
 
 Props AddProps(Node& holder) {
     const MeshPtr dome = Mesh::Shared("showcase-shield", [](MeshBuilder& mesh) {
-        mesh.Smooth().Paint(kWhite, 1).Ellipsoid({}, {2.1f, 1.9f, 3.3f}, 18);
+        mesh.At({}, {}, {2.1f, 1.9f, 3.3f}, [&] { mesh.Append(*BubbleMesh()); });
     });
-    Node& rocket = AddProp(holder, "Rocket", {}, Mesh::Shared("showcase-rocket", BuildRocket));
-    AddJetFlame(rocket, {0, 0, -0.75f}, false).playOnAwake = true;
-    return {rocket,
-            AddProp(holder, "Shield", {0, 0.6f, 0}, dome, {.color = Rgb(0x5fe6ff, 0.35f), .blend = Blend::Alpha}),
+    const Material film{.color = PowerUpColor(CollectibleType::Shield).WithAlpha(0.35f), .blend = Blend::Alpha};
+    Node& rocket = AddProp(holder, "Rocket", {}, PowerUpMesh(CollectibleType::Rocket));
+    AddTailFlame(rocket, {0, 0, -1}, false).playOnAwake = true;
+    return {rocket, AddProp(holder, "Shield", {0, 0.6f, 0}, dome, film),
             AddProp(holder, "Wings", {0, 0.7f, 0}, Mesh::Shared("showcase-wings", BuildWings)),
-            AddJetFlame(holder, {-0.55f, 0.45f, -2.4f}, true), AddJetFlame(holder, {0.55f, 0.45f, -2.4f}, true)};
+            AddTailFlame(holder, {-0.55f, 0.45f, -2.4f}, true), AddTailFlame(holder, {0.55f, 0.45f, -2.4f}, true)};
 }
 
 /// Springs up, stays, and is gone at `end`.

@@ -5,6 +5,7 @@
 #include "content/kit/Kit.h"
 #include "content/kit/VideoBadge.h"
 #include "content/models/merge/BoardModels.h"
+#include "content/models/race/PowerUpModels.h"
 #include "content/templates/merge/PartTemplates.h"
 #include "content/templates/merge/Stage.h"
 #include "engine/core/EnumNames.h"
@@ -82,7 +83,9 @@ void AddBubble(MergeBoardSlot& cell) {
     Node& chains = AddHidden(cell.node(), "Chains");
     Node& facing = chains.AddChild("Facing", kSeat);
     facing.SetLocalEuler(stage::kViewAngles);
-    facing.Add<MeshRenderer>(BubbleMesh(), Material{.color = Rgb(0xc58bff, 0.42f), .blend = Blend::Alpha});
+    Node& film = facing.AddChild("Film");
+    film.SetScale(0.56f);
+    film.Add<MeshRenderer>(BubbleMesh(), Material{.color = Rgb(0xc58bff, 0.42f), .blend = Blend::Alpha});
     Node& chain = facing.AddChild("Chain");
     chain.Add<MeshRenderer>(ChainMesh());
     kit::Spin(chain, 20);
