@@ -93,4 +93,10 @@ Json ToJson(const FrameStats& stats) {
     return {{"drawCalls", stats.drawCalls}, {"triangles", stats.triangles}};
 }
 
+Json ToJson(const Journey& journey) {
+    Json races = Json::array();
+    for (const RaceReport& race : journey.races) races.push_back(ToJson(race));
+    return {{"level", journey.level}, {"seconds", Rounded(journey.seconds)}, {"races", races}};
+}
+
 }  // namespace vantorq

@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/render/RenderPass.h"
+#include "playtest/Autoplayer.h"
 #include "playtest/View.h"
 
 // The driver's records in the form in which it answers.
@@ -15,6 +16,7 @@ using Json = nlohmann::ordered_json;
 Json ToJson(const View& view);
 Json ToJson(View::Phase phase);
 Json ToJson(const FrameStats& stats);
+Json ToJson(const Journey& journey);
 Json ToJson(const RaceReport& race);
 
 }  // namespace vantorq

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kLongestRun = 1e6f;
 constexpr double kLongestClockShift = 1e10;
+constexpr int kHighestLevel = 10000;
 constexpr float kPatience = 20;
 
 }  // namespace
@@ -70,6 +71,7 @@ Json Interpreter::Execute(const std::string& command, Arguments& arguments) {
     if (command == "prefs") return Json::parse(game_.Preferences());
     if (command == "shot") return ToJson(game_.Shoot(arguments.Rest()));
     if (command == "drive") return ToJson(RaceDriver(game_).Drive());
+    if (command == "autoplay") return ToJson(Autoplayer(game_).PlayTo(ToInt(arguments.Number(1, kHighestLevel))));
     if (command == "monkey") return {{"actions", monkey_.Play(arguments.Seconds())}};
 
     if (command == "run") {

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/spline/SplineProjector.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiSurvey.h"
 #include "frame/flow/Main.h"
 #include "merge/board/MergeBoard.h"
@@ -57,7 +58,8 @@ std::vector<View::Slot> SeeSlots() {
 std::optional<Vec2> SeeHand() {
     const HandAnimator* animator = HandAnimator::instance;
     if (!animator || !animator->hand || !IsShown(*animator->hand)) return std::nullopt;
-    return FlipY(animator->hand->Position());
+    if (!Canvas::RootOf(*animator->hand)->IsEnabled()) return std::nullopt;
+    return FlipY(animator->handImg->Position());
 }
 
 std::optional<View::Car> SeeCar() {

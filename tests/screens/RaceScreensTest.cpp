@@ -1,0 +1,119 @@
+#include "content/kit/Kit.h"
+#include "frame/shared/LaunchOptions.h"
+#include "merge/fever/FeverMode.h"
+#include "screens/ScreensTest.h"
+#include "screens/hud/RepairButton.h"
+#include "screens/hud/TopSpeedManager.h"
+#include "screens/skills/NosCanvas.h"
+#include "screens/start/SkillPanelSlot.h"
+
+namespace vantorq {
+namespace {
+
+using RaceScreensTest = ScreensTest;
+
+TEST_F(RaceScreensTest, ThereIsNoRaceWithoutTires) {
+    LaunchAt(3, R"("Tires_level": 0)");
+    game->ClickWhenReady("race");
+    game->Run(0.5f);
+    EXPECT_TRUE(game->See().Shows("EQUIP THE WHEELE FOR THE RACE"));
+    EXPECT_FALSE(game->See().FindButton("race-regular"));
+}
+
+TEST_F(RaceScreensTest, DriftIsLockedUntilItIsUnlocked) {
+    LaunchAt(3);
+    game->ClickWhenReady("race");
+    game->Run(0.5f);
+    EXPECT_FALSE(game->See().CanPress("race-drift"));
+    game->Click("close");
+    PreferenceManager::SetUnlocked(PreferenceManager::kDriftMode);
+    game->ClickWhenReady("race");
+    game->Run(0.5f);
+    EXPECT_TRUE(game->See().CanPress("race-drift"));
+}
+
+TEST_F(RaceScreensTest, AfterTheFirstLossTheRaceWaitsForTwoFreeBoosters) {
+    options.launch.noAds = true;
+    LaunchAt(3, R"("Last Game Failed": 1)");
+    GoToStartLine();
+    for (const char* booster : {"booster-speed", "booster-head-start"}) {
+        game->Tap(kOpenRoad);
+        EXPECT_FALSE(RaceManager::instance->hasRaceStarted);
+        EXPECT_LT(Distance(game->See().hand.value(), game->See().FindButton(booster)->at), 10);
+        game->Click(booster);
+        game->Run(1);
+    }
+    game->Press(kOpenRoad);
+    game->Run(1);
+    EXPECT_TRUE(FeverMode::instance->isInFever);
+    EXPECT_TRUE(PreferenceManager::GetBoostersTutorialPlayed());
+}
+
+TEST_F(RaceScreensTest, ASkillSlotStartsTheRaceOnAFullTank) {
+    LaunchAt(3, R"("Last Game Failed": 1, "BoostersTutorialPlayed": 1)");
+    GoToStartLine();
+    Node::Create("Slot").Add<SkillPanelSlot>().NOSpress();
+    game->Run(1);
+    EXPECT_TRUE(RaceManager::instance->hasRaceStarted);
+    EXPECT_TRUE(FeverMode::instance->isInFever);
+}
+
+TEST_F(RaceScreensTest, OnlyAnOwnedSkillSpendsACharge) {
+    LaunchAt(3, R"("NosCount": 2)");
+    StartRace();
+    game->Click("nos");
+    game->Run(1);
+    game->Click("skill-shield");
+    EXPECT_EQ(PreferenceManager::GetSkillCount(), 2);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.2f);
+
+    game->Click("skill-nos");
+    EXPECT_EQ(PreferenceManager::GetSkillCount(), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+    game->Run(2.5f);
+    EXPECT_FALSE(game->See().CanPress("nos"));
+    game->Run(1);
+    EXPECT_TRUE(game->See().CanPress("nos"));
+}
+
+TEST_F(RaceScreensTest, VideoButtonsCanBePressedExactlyWhileAVideoIsReady) {
+    LaunchAt(3, R"("NosCount": 0)");
+    StartRace();
+    Node& root = kit::MakeCanvas("Repair", 90);
+    kit::AddButton(root, "repair", kit::Sized(200, 200), palette::kPurple);
+    root.Add<RepairButton>();
+    root.SetActive(true);
+    for (const bool ready : {false, true}) {
+        LaunchOptions::Current().noAds = !ready;
+        game->Run(0.1f);
+        EXPECT_EQ(game->See().CanPress("nos"), ready);
+        EXPECT_EQ(game->See().CanPress("repair"), ready);
+    }
+}
+
+TEST_F(RaceScreensTest, TheFinishClosesTheSkillPanel) {
+    LaunchAt(3);
+    StartRace();
+    game->Click("nos");
+    Finish();
+    EXPECT_FALSE(NosCanvas::instance->panelActive);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+class TopSpeedTest : public ScreensTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TopSpeedTest, TheRecordOnlyRises) {
+    const int record = GetParam();
+    LaunchAt(3, fmt::format(R"("top_speed": {})", record));
+    TopSpeedManager::instance->overrideRecordSpeed = 10;
+    GoToStartLine();
+    game->Press(kOpenRoad);
+    ASSERT_TRUE(game->RunUntil([] { return TopSpeedManager::CarSpeed() > 20; }, 10));
+    Finish();
+    EXPECT_NEAR(PreferenceManager::GetTopSpeed(), std::max(record, 23), record > 20 ? 0 : 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAnOverride, TopSpeedTest, ::testing::Values(15, 500));
+
+}  // namespace
+}  // namespace vantorq

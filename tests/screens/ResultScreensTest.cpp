@@ -1,0 +1,131 @@
+#include "content/kit/Kit.h"
+#include "engine/scene/SceneLoader.h"
+#include "frame/data/Data.h"
+#include "frame/economy/DiamondManager.h"
+#include "frame/economy/MoneyManager.h"
+#include "frame/flow/UIManager.h"
+#include "race/flow/RaceDifficultyManager.h"
+#include "race/flow/RankManager.h"
+#include "screens/ScreensTest.h"
+#include "screens/result/CompletePanel.h"
+#include "screens/result/CompleteRewardPanel.h"
+#include "screens/result/RewardManager.h"
+#include "track/level/LevelManager.h"
+
+namespace vantorq {
+namespace {
+
+class ResultScreensTest : public ScreensTest {
+protected:
+    void Win() {
+        StartRace();
+        moneyBefore = PreferenceManager::GetMoney();
+        gemsBefore = PreferenceManager::GetDiamond();
+        UIManager::instance->isCheat = true;
+        Finish();
+    }
+
+    void Lose() {
+        StartRace();
+        game->Run(4);
+        Finish();
+    }
+
+    float moneyBefore = 0;
+    int gemsBefore = 0;
+};
+
+enum class Leaving { Never, ByClaiming, ByLoading, ByQuitting };
+
+class RaceRewardTest : public ResultScreensTest, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(RaceRewardTest, IsPaidExactlyOnce) {
+    LaunchAt(3);
+    Win();
+    const int money = CompletePanel::Instance->rewardMoney;
+    ASSERT_GT(money, 0);
+    EXPECT_TRUE(game->See().Shows("1ST"));
+
+    switch (GetParam()) {
+        case Leaving::Never: game->Key("H"); break;
+        case Leaving::ByClaiming: CompletePanel::Instance->CallClaimPressOP(); break;
+        case Leaving::ByLoading: SceneLoader::Load(0); break;
+        case Leaving::ByQuitting: game.reset(); break;
+    }
+    // Short of the next game scene, whose income would blur the sum.
+    if (game) game->Run(GetParam() == Leaving::ByLoading ? 0.1f : 5);
+    EXPECT_FLOAT_EQ(PreferenceManager::GetMoney(), moneyBefore + static_cast<float>(money));
+    EXPECT_EQ(PreferenceManager::GetDiamond(), gemsBefore + 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(HoweverThePlayerLeaves, RaceRewardTest,
+                         ::testing::Values(Leaving::Never, Leaving::ByClaiming, Leaving::ByLoading,
+                                           Leaving::ByQuitting));
+
+TEST_F(ResultScreensTest, TheLastShareOfACarRaisesTheCarLevelAndHoldsTheClaimUntilItIsSeen) {
+    LaunchAt(3, R"("carLevel": 2)");
+    for (LevelData& row : Data::allLevelData) row.unlockable = row.level <= 3 ? RewardType::Car : RewardType::None;
+    LevelManager::instance->currentLevelData.unlockable = RewardType::Car;
+    Win();
+    EXPECT_EQ(PreferenceManager::GetCarLevel(), 3);
+    EXPECT_TRUE(game->See().Shows("66%"));
+    EXPECT_FALSE(game->See().CanPress("claim"));
+    game->Run(3);
+    EXPECT_EQ(RewardManager::instance->rewardImage->Fill(), 1);
+    EXPECT_TRUE(game->See().CanPress("claim"));
+}
+
+TEST_F(ResultScreensTest, DriftIsAnnouncedWhateverTheCarLevel) {
+    LaunchAt(3, R"("carLevel": 30)");
+    for (LevelData& row : Data::allLevelData) row.unlockable = row.level == 3 ? RewardType::Drift : RewardType::None;
+    LevelManager::instance->currentLevelData.unlockable = RewardType::Drift;
+    Win();
+    game->Run(4);
+    EXPECT_TRUE(game->See().Shows("DRIFT UNLOCKED!"));
+}
+
+TEST_F(ResultScreensTest, ALostRaceListsThePlayerLastAndRestartsAtTheMergeScreen) {
+    LaunchAt(3);
+    Lose();
+    game->Run(2.5f);
+    const View view = game->See();
+    const auto player = std::ranges::find(view.texts, PreferenceManager::GetPlayerName(), &View::Text::text);
+    ASSERT_NE(player, view.texts.end());
+    EXPECT_EQ(std::prev(player)->text, "4");
+
+    game->Click("restart");
+    game->Run(1);
+    EXPECT_EQ(game->See().phase, View::Phase::Merge);
+}
+
+TEST_F(ResultScreensTest, ALostEasyRaceRestartsAtTheStartLine) {
+    LaunchAt(3);
+    RaceDifficultyManager::instance->ForceDifficulty(GameDifficulty::Easy);
+    Lose();
+    game->ClickWhenReady("restart");
+    EXPECT_TRUE(game->RunUntil([&] { return game->See().CanPress("booster-speed"); }, 10));
+}
+
+TEST_F(ResultScreensTest, DecliningThePlainRewardPopUpPaysTheRealPlace) {
+    LaunchAt(3);
+    Win();
+    game->Run(4);
+    Node& root = kit::MakeCanvas("Reward", 90);
+    auto& popUp = root.Add<CompleteRewardPanel>();
+    popUp.background = kit::AddDim(root);
+    popUp.panel = kit::AddGroup(root, "Panel");
+    popUp.currentMoneyText = kit::AddLabel(root, {}, "");
+    popUp.rewardMoneyText = kit::AddLabel(root, {}, "");
+    popUp.noButton = kit::AddTapArea(root, "no");
+    popUp.watchButton = kit::AddTapArea(root, "watch");
+    root.SetActive(true);
+
+    const float before = MoneyManager::instance->money;
+    popUp.NoThanksButton();
+    EXPECT_EQ(std::to_string(RoundToInt(MoneyManager::instance->money - before)), popUp.currentMoneyText->Text());
+    EXPECT_FALSE(popUp.watchButton->interactable);
+    EXPECT_TRUE(UIManager::instance->leaderboardPanel->IsActive());
+}
+
+}  // namespace
+}  // namespace vantorq

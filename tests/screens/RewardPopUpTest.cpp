@@ -1,0 +1,57 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiRect.h"
+#include "frame/economy/MoneyManager.h"
+#include "merge/car/CarModifier.h"
+#include "screens/ScreensTest.h"
+#include "screens/popups/IGMManager.h"
+#include "screens/popups/InGameReward.h"
+#include "screens/tutorial/HandAnimator.h"
+
+namespace vantorq {
+namespace {
+
+class RewardPopUpTest : public ScreensTest {
+protected:
+    static void Reward(RewardType type, int quantity) { IGMManager::instance->InGameReward(type, quantity); }
+};
+
+TEST_F(RewardPopUpTest, RewardsAreGrantedAtOnceAndThePopUpsReused) {
+    LaunchAt(3);
+    const float money = MoneyManager::instance->money;
+    Reward(RewardType::Currency_Money, 1200);
+    Reward(RewardType::Currency_Money, 300);
+    Reward(RewardType::Currency_NOS, 2);
+    Reward(RewardType::Currency_SkillPoint, 3);
+    EXPECT_FLOAT_EQ(MoneyManager::instance->money, money + 1500);
+    EXPECT_EQ(PreferenceManager::GetSkillCount(), 3);
+    EXPECT_EQ(PreferenceManager::GetSkillPoint(), 1);
+    EXPECT_EQ(Scene::FindAll<InGameReward>().size(), 4u);
+
+    game->Run(2);
+    EXPECT_FALSE(game->See().Shows("EARNED"));
+    Reward(RewardType::Currency_Money, 1);
+    EXPECT_EQ(IGMManager::instance->rewardPanel->ChildCount(), 4);
+}
+
+TEST_F(RewardPopUpTest, APartRewardIsCappedAndWaitsToBeFitted) {
+    LaunchAt(2, R"("Tires_level": 22)");
+    Reward(RewardType::Currency_Mod, 3);
+    game->Run(1);
+    const View view = game->See();
+    EXPECT_TRUE(view.Shows("LVL24 TIRES"));
+    EXPECT_TRUE(HandAnimator::instance->rewardHand->node().IsActiveInHierarchy());
+
+    game->Drag(view.FindSlot("RewardSlot")->at, view.car->at);
+    game->Run(0.5f);
+    EXPECT_EQ(PlayerCar().carModifier->GetActiveLevel(MergeType::Tires), 24);
+    EXPECT_FALSE(HandAnimator::instance->rewardHand->node().IsActiveInHierarchy());
+    EXPECT_TRUE(game->See().CanPress("race"));
+
+    Reward(RewardType::Currency_Mod, 1);
+    game->Run(0.5f);
+    EXPECT_TRUE(game->See().Shows("MAX LEVEL ALREADY REACHED"));
+    EXPECT_FALSE(game->See().FindSlot("RewardSlot"));
+}
+
+}  // namespace
+}  // namespace vantorq

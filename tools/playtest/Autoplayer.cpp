@@ -1,0 +1,128 @@
+#include "playtest/Autoplayer.h"
+
+#include <fmt/core.h>
+
+#include "content/panels/ShownWhile.h"
+#include "engine/scene/Scene.h"
+#include "frame/shared/SceneIndex.h"
+#include "frame/store/PreferenceManager.h"
+#include "merge/car/CarModifier.h"
+#include "engine/ui/Button.h"
+#include "meta/skills/Skill.h"
+#include "meta/skills/SkillManager.h"
+#include "playtest/Playtest.h"
+#include "race/flow/RaceDifficultyManager.h"
+#include "screens/PlayerCar.h"
+#include "screens/hints/ObjectiveArea.h"
+
+namespace vantorq {
+namespace {
+
+constexpr double kLongestStall = 15 * 60;
+/// Between two actions.
+constexpr float kThinkingSeconds = 0.15f;
+/// A new scene needs a moment to put up its panels.
+constexpr double kSettlingSeconds = 0.5;
+/// The lessons of these levels end with a hand that stays on the race button.
+constexpr int kLastGuidedLevel = 2;
+
+bool IsBannerUp() {
+    return std::ranges::any_of(Scene::FindAll<ObjectiveArea>(), &ObjectiveArea::isUsed);
+}
+
+bool IsMergeScreenFree(const View& view) {
+    if (view.phase != View::Phase::Merge || !view.CanPress("race") || IsBannerUp()) return false;
+    return !view.hand || PreferenceManager::GetFakeLevel() <= kLastGuidedLevel;
+}
+
+/// Rises with the level and, within one, with the car.
+std::pair<int, int> Standing() {
+    return {PreferenceManager::GetFakeLevel(), Main::instance ? PlayerCar().carModifier->TotalScore() : 0};
+}
+
+}  // namespace
+
+Journey Autoplayer::PlayTo(int level) {
+    const double start = game_.Seconds();
+    double progressedAt = start;
+    double busyAt = start - kSettlingSeconds;
+    auto best = Standing();
+    races_.clear();
+
+    while (true) {
+        const View view = game_.See();
+        const bool hasArrived = PreferenceManager::GetFakeLevel() >= level;
+        if (!hasArrived || !IsMergeScreenFree(view)) {
+            Act(view, !hasArrived);
+            busyAt = game_.Seconds();
+        } else if (game_.Seconds() - busyAt >= kSettlingSeconds - 1e-6) {
+            return {PreferenceManager::GetFakeLevel(), game_.Seconds() - start, std::move(races_)};
+        }
+        game_.Run(kThinkingSeconds);
+
+        if (Standing() > best) {
+            best = Standing();
+            progressedAt = game_.Seconds();
+        } else if (game_.Seconds() - progressedAt > kLongestStall) {
+            throw PlayError(fmt::format("no progress for 15 minutes at level {}", PreferenceManager::GetFakeLevel()));
+        }
+    }
+}
+
+void Autoplayer::Act(const View& view, bool mayRace) {
+    if (view.scene == SceneIndex::kGarage) {
+        if (!Press(view, {"continue", "close"}) && view.hand) game_.Tap(*view.hand);
+    } else if (view.CanPress("race-regular") || view.CanPress("race-drift")) {
+        mayRace ? Press(view, {"race-regular", "race-drift"}) : Press(view, {"close"});
+    } else if (view.phase == View::Phase::Race && view.timeScale > 0) {
+        races_.push_back(RaceDriver(game_).Drive());
+    } else if (!LeavePanel(view) && view.phase == View::Phase::Merge) {
+        IsShowroomOpen() ? ChooseCar() : PlayMergeScreen(view, mayRace);
+    }
+}
+
+bool Autoplayer::LeavePanel(const View& view) {
+    if (SkillManager::instance && SkillManager::instance->active) {
+        const Skill* next = SkillManager::instance->GetUnlockSkill();
+        if (next && PreferenceManager::GetSkillPoint() >= next->GetCost()) {
+            if (Press(view, {next->node().GetInChildren<Button>()->node().Name()})) return true;
+        }
+    }
+    if (PreferenceManager::GetFreeSpinActive() && Press(view, {"spin"})) return true;
+    if (Press(view, {"close", "continue", "claim", "restart"})) return true;
+    return view.timeScale == 0;
+}
+
+void Autoplayer::ChooseCar() {
+    // The best that the gems will pay for.
+    for (const std::string_view slot : {"slot-3", "slot-2", "slot-1"}) {
+        if (!Press(game_.See(), {slot})) continue;
+        game_.Run(0.5f);
+        if (Press(game_.See(), {"buy-car"})) return;
+    }
+}
+
+void Autoplayer::PlayMergeScreen(const View& view, bool mayRace) {
+    if (Main::instance->ChallengerMod) {
+        if (!mechanic_.MovePart(view)) Press(view, {"buy-piston"});
+        return;
+    }
+    if (!PreferenceManager::IsDragTutorialPlayed() && Press(view, {"challenger"})) return;
+    if (view.Shows("FILL THE INCOME BOOSTER")) return mechanic_.TapCar(view);
+    if (mechanic_.MovePart(view)) return;
+
+    const bool isReady = RaceDifficultyManager::instance->difficulty >= GameDifficulty::Easy;
+    if (!isReady && mechanic_.Shop(view)) return;
+    if (mayRace) Press(view, {"race"});
+}
+
+bool Autoplayer::Press(const View& view, std::initializer_list<std::string_view> buttons) {
+    for (const std::string_view name : buttons) {
+        if (!view.CanPress(name)) continue;
+        game_.Tap(view.FindButton(name)->at);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace vantorq
