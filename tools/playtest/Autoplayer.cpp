@@ -4,10 +4,10 @@
 
 #include "content/panels/ShownWhile.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "frame/shared/SceneIndex.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/car/CarModifier.h"
-#include "engine/ui/Button.h"
 #include "meta/skills/Skill.h"
 #include "meta/skills/SkillManager.h"
 #include "playtest/Playtest.h"
@@ -95,7 +95,7 @@ bool Autoplayer::LeavePanel(const View& view) {
 
 void Autoplayer::ChooseCar() {
     // The best that the gems will pay for.
-    for (const std::string_view slot : {"slot-3", "slot-2", "slot-1"}) {
+    for (const std::string_view slot : {"car-slot-2", "car-slot-1", "car-slot-0"}) {
         if (!Press(game_.See(), {slot})) continue;
         game_.Run(0.5f);
         if (Press(game_.See(), {"buy-car"})) return;
