@@ -82,7 +82,7 @@ void BuildWings(MeshBuilder& mesh) {
 
 Props AddProps(Node& holder) {
     const MeshPtr dome = Mesh::Shared("showcase-shield", [](MeshBuilder& mesh) {
-        mesh.At({}, {}, {2.1f, 1.9f, 3.3f}, [&] { mesh.Append(*BubbleMesh()); });
+        mesh.At({}, {}, {2.1f, 1.9f, 3.3f}, [&] { mesh.Append(*ShieldBubbleMesh()); });
     });
     const Material film{.color = PowerUpColor(CollectibleType::Shield).WithAlpha(0.35f), .blend = Blend::Alpha};
     Node& rocket = AddProp(holder, "Rocket", {}, PowerUpMesh(CollectibleType::Rocket));

@@ -85,7 +85,7 @@ void AddBubble(MergeBoardSlot& cell) {
     facing.SetLocalEuler(stage::kViewAngles);
     Node& film = facing.AddChild("Film");
     film.SetScale(0.56f);
-    film.Add<MeshRenderer>(BubbleMesh(), Material{.color = Rgb(0xc58bff, 0.42f), .blend = Blend::Alpha});
+    film.Add<MeshRenderer>(ShieldBubbleMesh(), Material{.color = Rgb(0xc58bff, 0.42f), .blend = Blend::Alpha});
     Node& chain = facing.AddChild("Chain");
     chain.Add<MeshRenderer>(ChainMesh());
     kit::Spin(chain, 20);
