@@ -16,7 +16,7 @@ test: packages check-format release sanitize
 	ctest --preset release -j $(JOBS)
 
 bench: packages release
-	build/release/bench
+	build/release/bench 2>build/bench.log
 
 release sanitize:
 	@test -f build/$@/build.ninja || cmake --preset $@

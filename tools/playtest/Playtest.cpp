@@ -125,7 +125,9 @@ FrameStats Playtest::Draw() {
         display_ = std::make_unique<Display>(options_, Window::Mode::Offscreen);
         Screen::SetSize({options_.width, options_.height});
     }
-    return display_->GetRenderer().Draw({0, 0, options_.width, options_.height});
+    const FrameStats stats = display_->GetRenderer().Draw({0, 0, options_.width, options_.height});
+    display_->GetWindow().Finish();
+    return stats;
 }
 
 FrameStats Playtest::Shoot(const std::filesystem::path& png) {

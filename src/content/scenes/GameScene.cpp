@@ -1,3 +1,4 @@
+#include "content/panels/devtools/DeveloperPanels.h"
 #include "content/scenes/Scenes.h"
 #include "content/scenes/game/GameObjects.h"
 #include "engine/scene/SceneBuilder.h"
@@ -6,6 +7,7 @@
 #include "frame/economy/MoneyManager.h"
 #include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
+#include "frame/shared/LaunchOptions.h"
 #include "merge/board/InventoryManager.h"
 #include "merge/board/MergeItemPooler.h"
 #include "merge/car/CarModifier.h"
@@ -22,9 +24,14 @@ void ComposeGameScene(SceneBuilder& scene) {
     AddScreenObjects(scene);
     AddMetaObjects(scene);
     AddShowroomObjects(scene);
+    if (LaunchOptions::Current().developerTools) {
+        AddDeveloperMenu(scene);
+        scene.Add(MakeDeveloperOverlays());
+    }
 
     // The tutorial wipes a new player's store, so it comes before every reader of that.
-    scene.WakeFirst<Data, TutorialManager, MoneyManager, DiamondManager, Main, UIManager, LevelManager, MergeItemPooler>();
+    scene.WakeFirst<Data, TutorialManager, MoneyManager, DiamondManager, Main, UIManager, LevelManager,
+                    MergeItemPooler>();
     // The car is fitted and the merge phase entered before the tutorial takes over.
     scene.StartFirst<Main, LevelManager, UIManager, CarModifier, InventoryManager, TutorialManager>();
 }

@@ -154,6 +154,10 @@ void Window::Present() {
     SDL_GL_SwapWindow(window_.get());
 }
 
+void Window::Finish() {
+    glFinish();
+}
+
 bool Window::IsPacedAt(int framesPerSecond) const {
     SDL_DisplayMode display{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &display);

@@ -25,6 +25,8 @@ public:
     bool Poll();
     /// Shows what was drawn.
     void Present();
+    /// Waits until the GPU has done all that was asked of it, for measuring.
+    void Finish();
     /// The part of the window that the game fills.
     Viewport Picture() const { return picture_; }
     bool IsHidden() const { return hidden_; }

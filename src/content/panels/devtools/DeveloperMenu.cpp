@@ -52,6 +52,7 @@ Menu& AddMenu(Node& canvas) {
     auto& menu = modal.root.Add<Menu>();
     modal.close->onClick.Add(menu, [&menu] { menu.OnEnableDebugMenu(false); });
     kit::ImageOf(modal.body).color = palette::kWell;
+    UiRect::Of(*modal.close).Place(kit::TopRight(0, -40, 116, 116));
 
     Node& rows = kit::AddColumn(modal.body, kit::TopBand(110, 1020), devkit::kRowGap);
     AddCheats(rows, menu);

@@ -1,0 +1,94 @@
+#include "devtools/overlays/DebugUIManager.h"
+#include "devtools/overlays/GeometryStats.h"
+#include "engine/scene/Scene.h"
+#include "frame/ads/ADManager.h"
+#include "frame/data/Data.h"
+#include "frame/economy/MoneyManager.h"
+#include "frame/flow/Main.h"
+#include "frame/store/PreferenceManager.h"
+#include "support/GameTest.h"
+
+namespace vantorq {
+namespace {
+
+class DeveloperMenu : public GameTest {
+protected:
+    void SetUp() override {
+        options.launch.developerTools = true;
+        Launch(R"({"fakeLevel": 3, "Tires_level": 4})");
+        Click({"continue"});
+        AwaitNewScene();
+    }
+
+    void Click(std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) game->ClickWhenReady(button);
+    }
+
+    void AwaitNewScene() {
+        const Ref<Main> old = Main::instance;
+        ASSERT_TRUE(game->RunUntil([&] { return !old && Main::instance; }, 5));
+        game->Run(1);
+    }
+};
+
+TEST_F(DeveloperMenu, LevelSkipsGoForwardAndBackAndWinningWithOnePendingOnlySkips) {
+    Click({"dev-menu", "skip-level-up", "skip-level-up", "skip-level-up", "win-level"});
+    AwaitNewScene();
+    EXPECT_EQ(PreferenceManager::GetFakeLevel(), 6);
+    EXPECT_TRUE(Data::playerData.GetPlayerLevelData(5).IsCompleted());
+
+    Click({"dev-menu", "skip-level-down", "skip-level-down", "close"});
+    AwaitNewScene();
+    EXPECT_EQ(PreferenceManager::GetFakeLevel(), 4);
+    EXPECT_TRUE(Data::playerData.GetPlayerLevelData(4).isActiveLevel);
+    EXPECT_TRUE(Data::playerData.GetPlayerLevelData(5).IsLocked());
+}
+
+TEST_F(DeveloperMenu, ALevelIsWonOnlyOnce) {
+    Click({"dev-menu", "win-level", "dev-menu", "win-level"});
+    EXPECT_EQ(PreferenceManager::GetFakeLevel(), 4);
+}
+
+TEST_F(DeveloperMenu, ATimerSkipMovesTheEventsOnAndPaysForTheTime) {
+    const WallClock::Moment before = Data::playerData.timerInitDates->front();
+    const float money = MoneyManager::instance->money;
+    Click({"dev-menu", "skip-hours-up", "skip-minutes-down", "skip-earns", "close"});
+    EXPECT_EQ(before - Data::playerData.timerInitDates->front(), std::chrono::minutes(119));
+    EXPECT_GT(MoneyManager::instance->money - money, 119 * 60 * MoneyManager::instance->GetEarnRate() / 2);
+}
+
+TEST_F(DeveloperMenu, AFakeVideoGivesEitherAnswerAndTheTimeBack) {
+    for (const bool watched : {true, false}) {
+        std::optional<bool> answer;
+        ADManager::ShowRV("test", [&](bool result) { answer = result; });
+        EXPECT_EQ(Time::Scale(), 0);
+        Click({watched ? "watched" : "not-watched"});
+        EXPECT_EQ(answer, watched);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(DeveloperMenu, GoingBackToTheTuningEditorStartsOverAsAtLaunch) {
+    Click({"dev-menu", "tuning", "continue"});
+    AwaitNewScene();
+    EXPECT_EQ(game->See().phase, View::Phase::Merge);
+}
+
+TEST_F(DeveloperMenu, OverlaysKeepOneRowToAName) {
+    DebugUIManager::Debug("Angle", "first");
+    DebugUIManager::Debug("Angle", "second");
+    Scene::Find<GeometryStats>()->UpdateStats(1'003'501, 2, 1750);
+    const View view = game->See();
+    EXPECT_FALSE(view.Shows("first"));
+    EXPECT_TRUE(view.Shows("second"));
+    EXPECT_TRUE(view.Shows("1,003,501"));
+}
+
+TEST_F(GameTest, WithoutTheDeveloperOptionNoneOfItIsThere) {
+    Launch(R"({"fakeLevel": 3, "bypass_ad": 1})");
+    EXPECT_FALSE(Scene::FindNode("dev-menu", Search::IncludeInactive));
+    EXPECT_FALSE(ADManager::bypassAds);
+}
+
+}  // namespace
+}  // namespace vantorq

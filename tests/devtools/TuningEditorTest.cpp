@@ -1,0 +1,117 @@
+#include "devtools/editor/DataModifier.h"
+#include "devtools/editor/DebugMain.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "frame/data/Data.h"
+#include "frame/store/PreferenceManager.h"
+#include "support/GameTest.h"
+
+namespace vantorq {
+namespace {
+
+class TuningEditor : public GameTest {
+protected:
+    void SetUp() override {
+        options.launch.developerTools = true;
+        Launch(R"({"fakeLevel": 3})");
+        builtIn = DebugMain::instance->parameters;
+    }
+
+    /// Scrolls the button into view first, if it lies in a list.
+    void Click(std::string_view name, int times = 1) {
+        const Node& button = *Scene::FindNode(name);
+        if (ScrollView* list = button.GetInParent<ScrollView>()) list->CenterOn(button);
+        for (int i = 0; i < times; ++i) {
+            game->Run(0.3f);
+            game->Click(name);
+        }
+    }
+
+    static const Label& ValueOf(std::string_view stepper) { return *Scene::FindNode(stepper)->GetInChildren<Label>(); }
+    bool CanApply() const { return game->See().CanPress("apply"); }
+
+    DebugParameters builtIn;
+};
+
+TEST_F(TuningEditor, AppliedValuesSurviveARestartAndReachTheGame) {
+    EXPECT_FALSE(CanApply());
+    for (const char* button : {"tab-difficulty", "fails-2-up", "mode-1", "tab-parts", "max-up", "level-9-up", "tab-ads",
+                               "rvBubble_spawnChance-down", "tab-game", "modInflation-up", "apply"}) {
+        Click(button);
+    }
+    EXPECT_FALSE(CanApply());
+
+    Restart();
+    Click("continue");
+    ASSERT_TRUE(game->RunUntil([] { return View::CurrentPhase() == View::Phase::Merge; }, 5));
+    const DebugParameters& played = Data::mainParameters;
+    EXPECT_FLOAT_EQ(played.difficultyFormula.bases[1], builtIn.difficultyFormula.bases[1] + 0.05f);
+    EXPECT_NE(played.difficultyFormula.incrementals[0].mode, builtIn.difficultyFormula.incrementals[0].mode);
+    EXPECT_EQ(played.requiredModFormula.maxReq, builtIn.requiredModFormula.maxReq + 1);
+    EXPECT_THAT(*played.requiredModFormula.overriddenLevels,
+                testing::Contains(testing::Field(&OverrideRequiredCount::level, 9)));
+    EXPECT_FLOAT_EQ(played.rvParameters.rvBubble_spawnChance, builtIn.rvParameters.rvBubble_spawnChance - 0.01f);
+    EXPECT_EQ(played.gameParameters.modInflation, builtIn.gameParameters.modInflation + 1);
+    EXPECT_EQ(PreferenceManager::GetFakeLevel(), 3) << "only the reward page wipes the progress";
+}
+
+TEST_F(TuningEditor, RewardsMayNotShareALevelAndSavingThemWipesTheProgress) {
+    const int last = std::ranges::max(builtIn.levelData, {}, [](const DebugLevelData& row) {
+                         return row.startReward == RewardType::None ? 0 : row.level;
+                     }).level;
+    Click("unlock-exhaust-up", last - builtIn.GetRewardLevel(RewardType::Mod_Exhaust));
+    EXPECT_EQ(ValueOf("unlock-exhaust").color, kRed);
+    EXPECT_FALSE(CanApply());
+
+    Click("unlock-exhaust-up");
+    EXPECT_EQ(ValueOf("unlock-exhaust").color, kGreen);
+    Click("apply");
+    const DebugParameters saved = Data::LoadDebugParametersData();
+    EXPECT_EQ(std::ssize(saved.levelData), last + 1);
+    EXPECT_EQ(saved.levelData[last - 1].unlockable, RewardType::Mod_Exhaust);
+    EXPECT_EQ(saved.levelData[last].unlockable, RewardType::None);
+    EXPECT_EQ(game->Preferences().find("fakeLevel"), std::string::npos);
+}
+
+TEST_F(TuningEditor, ApplyFollowsEveryPendingEditUntilItIsResetOrAllDataIs) {
+    for (const char* button : {"tab-parts", "max-up", "level-5-up", "level-5-down"}) Click(button);
+    EXPECT_TRUE(CanApply());
+    Click("reset");
+    EXPECT_FALSE(CanApply());
+
+    for (const char* button : {"max-up", "apply", "tab-rewards", "unlock-drift-up", "reset-all-data"}) Click(button);
+    EXPECT_FALSE(game->See().CanPress("reset"));
+    EXPECT_EQ(DebugMain::instance->parameters, builtIn);
+}
+
+TEST_F(TuningEditor, TheGamePlaysOnARecordOfZerosAndNegatives) {
+    DebugParameters& record = DebugMain::instance->parameters;
+    record.gameParameters = {.difficultyMultipliers = {0, 0, -1, 0, 0}, .placementRequirement = 1};
+    record.rvParameters = {};
+    record.requiredModFormula = {.minReq = -3, .maxReq = -1, .keyLevels = {0, -1, 0, 0}, .baseLevels = {0, 0, -2, 0}};
+    DebugMain::instance->SaveParameters();
+
+    Restart();
+    EXPECT_EQ(DebugMain::instance->parameters.requiredModFormula.minReq, -3);
+    Click("continue");
+    game->Run(3);
+    for (int i = 0; i < 20; ++i) game->Tap({270, 300});
+    game->ClickWhenReady("buy");
+    game->ClickWhenReady("race");
+    game->ClickWhenReady("race-regular");
+    game->Run(4);
+    game->Press({270, 600});
+    game->Run(5);
+    EXPECT_GT(game->See().car->speed, 0);
+}
+
+TEST(DataModifier, EachStatStaysWithinHalfOfItsShare) {
+    for (int draw = 0; draw < 50; ++draw) {
+        EXPECT_THAT(DataModifier::GenerateRandomPartitions(8), testing::Each(testing::AnyOf(1, 2, 3)));
+    }
+    EXPECT_THAT(DataModifier::GenerateRandomPartitions(0), testing::Each(0));
+}
+
+}  // namespace
+}  // namespace vantorq
