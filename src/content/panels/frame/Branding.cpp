@@ -19,12 +19,12 @@ void AddSunsetRoad(kit::Parent parent) {
 }
 
 Image& AddShowCar(kit::Parent parent, int carId) {
-    Node& stand = kit::AddGroup(parent, "Show Car", kit::Bottom(0, 400, 960, 600));
-    kit::AddIcon(stand, kit::Bottom(0, -10, 1150, 330), "glow", palette::kInk).keepAspect = false;
+    Node& stand = kit::AddGroup(parent, "Show Car", kit::Bottom(0, 340, 880, 550));
+    kit::AddIcon(stand, kit::Bottom(0, -30, 1250, 400), "glow", kBlack).keepAspect = false;
     Image& car = kit::AddPicture(stand, kit::Fill(), FittedCarPicture(carId));
     tracks::PlayWhenShown(stand, {"arrive",
                                   {tracks::Scale(stand, {{0, 0.55f}, {0.28f, 1.03f}, {0.45f, 1}}),
-                                   tracks::Y(stand, {{0, 840}, {0.28f, 690}, {0.45f, 700}})}})
+                                   tracks::Y(stand, {{0, 800}, {0.28f, 605}, {0.45f, 615}})}})
         .unscaledTime = true;
     return car;
 }

@@ -9,8 +9,8 @@
 namespace vantorq {
 namespace {
 
-/// With the main HUD, and later above the result screens and the leaderboard.
-constexpr int kSortOrder = 21, kResultOrder = 55;
+/// Just above the side activities, and later above the result screens and the leaderboard.
+constexpr int kSortOrder = 26, kResultOrder = 55;
 constexpr float kTop = 26, kHeight = 82;
 constexpr int kSpentTextCount = 8;
 

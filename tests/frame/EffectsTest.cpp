@@ -1,0 +1,60 @@
+#include "content/templates/frame/Managers.h"
+#include "engine/core/EnumNames.h"
+#include "engine/render/ParticleSystem.h"
+#include "frame/effects/FXManager.h"
+#include "support/EngineTest.h"
+
+namespace vantorq {
+namespace {
+
+class EffectsTest : public EngineTest {
+protected:
+    EffectsTest() { MakeEffects().SetActive(true); }
+
+    static int PoolSize() { return Scene::FindNode("Effects Parent")->ChildCount(); }
+};
+
+TEST_F(EffectsTest, EveryEffectShowsParticlesEachTimeItIsPlayed) {
+    for (const FX fx : EnumValues<FX>()) {
+        for (int play = 0; play < 2; ++play) {
+            FXManager::PlayFX(fx, Vec3(0), 0.2f);
+            RunSeconds(0.15f);
+            int particles = 0;
+            for (const ParticleSystem* system : Scene::FindAll<ParticleSystem>()) particles += system->ParticleCount();
+            EXPECT_GT(particles, 0) << EnumName(fx);
+            RunSeconds(0.15f);
+        }
+    }
+}
+
+TEST_F(EffectsTest, ThePoolGrowsOnlyToTheMostThatPlayAtOnce) {
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 3; ++i) FXManager::PlayFX(FX::HitFX, Vec3(0), 1);
+        RunSeconds(1.1f);
+    }
+    EXPECT_EQ(PoolSize(), 3);
+}
+
+TEST_F(EffectsTest, AnEffectComesBackAtItsOwnSizeOrIsReplacedIfItsParentDied) {
+    Node& car = Spawn();
+    FXManager::PlayFX(FX::Powerup, &car, Vec3(0), Vec3(2), 1);
+    const Ref<Node> effect = car.Child(0);
+    RunSeconds(1.1f);
+    EXPECT_EQ(car.ChildCount(), 0);
+    EXPECT_EQ(effect->Scale(), Vec3(1));
+
+    FXManager::PlayFX(FX::Powerup, &car, 1);
+    car.DestroyNow();
+    FXManager::PlayFX(FX::Powerup, Vec3(0), 1);
+    RunSeconds(1.1f);
+    EXPECT_EQ(PoolSize(), 1);
+}
+
+TEST_F(EffectsTest, AnEffectWithoutATemplateIsAnErrorAndNoCrash) {
+    FXManager::instance->fxPrefabs.clear();
+    FXManager::PlayFX(FX::Dust, Vec3(0), 1);
+    ExpectProblems(1);
+}
+
+}  // namespace
+}  // namespace vantorq

@@ -1,0 +1,145 @@
+#include "engine/core/Random.h"
+#include "frame/data/Data.h"
+#include "frame/files/NrbfRecords.h"
+#include "frame/files/SafeFile.h"
+#include "frame/shared/LaunchOptions.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace vantorq {
+namespace {
+
+using namespace std::string_literals;
+
+class SaveFilesTest : public EngineTest {
+protected:
+    SaveFilesTest() {
+        LaunchOptions::Current().dataFolder = folder.Path();
+        Reload();
+    }
+    ~SaveFilesTest() override {
+        LaunchOptions::Current() = {};
+        Data::isDataLoaded = false;
+    }
+
+    static void Reload() {
+        Data::isDataLoaded = false;
+        Data::Load();
+    }
+
+    static PlayerData Veteran() {
+        PlayerData save;
+        save.ActivateCar(7, false);
+        save.ModifyPlayerLevelData(4, 1, 37, true);
+        save.timerInitDates = {WallClock::Moment(std::chrono::seconds(1'800'000'000)), WallClock::Moment()};
+        return save;
+    }
+
+    TempFolder folder;
+};
+
+/// Fails at one operation, counted from 0. A failing write leaves half of its bytes behind, as a full disk does.
+class FailingFiles : public FileLayer {
+public:
+    explicit FailingFiles(int failingOperation) : untilFailure_(failingOperation) {}
+
+    int Create(const std::filesystem::path& path) override { return Works() ? FileLayer::Create(path) : -1; }
+    bool Write(int file, std::string_view bytes) override {
+        const bool works = Works();
+        return FileLayer::Write(file, works ? bytes : bytes.substr(0, bytes.size() / 2)) && works;
+    }
+    bool Sync(int file) override { return Works() && FileLayer::Sync(file); }
+    bool Close(int file) override { return FileLayer::Close(file) && Works(); }
+    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override { return Works() && FileLayer::Rename(from, to); }
+
+private:
+    bool Works() { return untilFailure_-- != 0; }
+
+    int untilFailure_;
+};
+
+TEST_F(SaveFilesTest, WhicheverOperationFailsTheFileKeepsItsOldContents) {
+    const auto path = folder.Path() / "file";
+    SafeFile::Write(path, "old state");
+    int operation = 0;
+    for (; !SafeFile::Write(path, "new state", FailingFiles(operation)); ++operation) EXPECT_EQ(SafeFile::Read(path), "old state");
+    EXPECT_EQ(operation, 5);
+    EXPECT_EQ(SafeFile::Read(path), "new state");
+    ExpectProblems(1);
+}
+
+TEST_F(SaveFilesTest, ARecordIsWrittenInTheStandardLayout) {
+    const std::string expected = "\x00\x01\0\0\0\xff\xff\xff\xff\x01\0\0\0\0\0\0\0"s  // header
+                                 "\x0c\x02\0\0\0\x3e"s + std::string(Nrbf::kLibrary) +
+                                 "\x05\x01\0\0\0\x0dPlayerCarData\x02\0\0\0\x05level\x08isActive"s
+                                 "\0\0\x08\x01\x02\0\0\0"s  // two primitives, their kinds, the library
+                                 "\x07\0\0\0\x01\x0b"s;
+    EXPECT_EQ(Nrbf::Save(PlayerCarData{7, true}), expected);
+}
+
+TEST_F(SaveFilesTest, TheSaveAndTheTuningReadBackUnchanged) {
+    EXPECT_EQ(Nrbf::Load<PlayerData>(Nrbf::Save(PlayerData{})), PlayerData{});
+
+    DebugParameters tuning = Data::mainParameters;
+    tuning.gameParameters.startMoney = 12345;
+    tuning.requiredModFormula.OverrideReqCount(9, 2);
+    Data::SaveDebugParametersData(tuning);
+    Data::playerData = Veteran();
+    Data::SavePlayerData();
+    Data::playerData = {};
+
+    Reload();
+    EXPECT_EQ(Data::playerData, Veteran());
+    EXPECT_EQ(Data::mainParameters, tuning);
+}
+
+TEST_F(SaveFilesTest, ASaveCutShortAnywhereIsRefused) {
+    const std::string bytes = Nrbf::Save(Veteran());
+    for (size_t size = 0; size < bytes.size(); size += 7) EXPECT_THROW(Nrbf::Load<PlayerData>(bytes.substr(0, size)), std::runtime_error) << size;
+}
+
+TEST_F(SaveFilesTest, GarbledBytesAreReadOrRefusedButNeverCrash) {
+    Rng rng(1);
+    const std::string sound = Nrbf::Save(Veteran());
+    int refused = 0;
+    for (int attempt = 0; attempt < 1500; ++attempt) {
+        std::string bytes = sound;
+        for (int hits = rng.Range(1, 4); hits > 0; --hits) rng.Pick(bytes) = static_cast<char>(rng.Range(0, 256));
+        try {
+            Nrbf::Load<PlayerData>(bytes);
+        } catch (const std::runtime_error&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(SaveFilesTest, AnUnreadableSaveIsKeptAsideAndANewOneBegins) {
+    const std::string header = Nrbf::Save(PlayerData{}).substr(0, 17);
+    PlayerData unknownCar;
+    unknownCar.ActivateCar(999, false);
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"absurd length", header + "\x0f\x01\0\0\0\xff\xff\xff\x7f\x08"s},
+        {"cycle", header + "\x10\x01\0\0\0\x01\0\0\0\x09\x01\0\0\0\x0b"s},
+        {"another class", Nrbf::Save(Data::mainParameters)},
+        {"unknown car", Nrbf::Save(unknownCar)}};
+    for (const auto& [what, bytes] : cases) {
+        SafeFile::Write(Data::PlayerDataPath(), bytes);
+        EXPECT_EQ(Data::LoadPlayerData(), PlayerData{}) << what;
+        ExpectProblems(1);
+    }
+    using Files = std::filesystem::directory_iterator;
+    EXPECT_EQ(std::distance(Files(folder.Path()), Files()), std::ssize(cases));
+}
+
+TEST_F(SaveFilesTest, TuningWithATableOfTheWrongSizeGivesWayToTheBuiltInOne) {
+    const DebugParameters builtIn = Data::mainParameters;
+    Data::mainParameters.difficultyFormula.bases.pop_back();
+    Data::SaveDebugParametersData(Data::mainParameters);
+    EXPECT_EQ(Data::LoadDebugParametersData(), builtIn);
+    ExpectProblems(1);
+}
+
+}  // namespace
+}  // namespace vantorq
