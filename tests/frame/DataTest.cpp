@@ -1,5 +1,4 @@
 #include "frame/data/Data.h"
-
 #include "frame/economy/DiamondManager.h"
 #include "frame/shared/CurveManager.h"
 #include "support/EngineTest.h"
@@ -23,7 +22,8 @@ protected:
 
 TEST_F(DataTest, TheBuiltInTuningFitsTheFirstRun) {
     const DebugParameters& tuning = Data::mainParameters;
-    EXPECT_THAT(tuning.requiredModFormula.CalculateRequiredCount_Cumulative(2, tuning.levelData, linear), ElementsAre(2, 4));
+    EXPECT_THAT(tuning.requiredModFormula.CalculateRequiredCount_Cumulative(2, tuning.levelData, linear),
+                ElementsAre(2, 4));
     for (const RewardType reward : {Mod_Exhaust, Mod_Engine, Mod_Spoiler, Shop, Spin, DragIntro, Drift}) {
         EXPECT_EQ(std::ranges::count(tuning.levelData, reward, &DebugLevelData::startReward), 1);
         EXPECT_GE(tuning.GetRewardLevel(reward), 3);
@@ -35,7 +35,8 @@ TEST_F(DataTest, TheBuiltInTuningFitsTheFirstRun) {
 TEST_F(DataTest, KeyLevelsAndOverridesTakeThePlaceOfTheRequiredPartsCurve) {
     DebugRequiredModFormula formula{.minReq = 2, .maxReq = 10, .keyLevels = {4, 8, 12, 16}, .baseLevels = {1, 2, 3, 4}};
     const DebugLevelData rows[] = {{13, None, Mod_Spoiler}, {5, None, Mod_Exhaust}, {9, None, Mod_Engine}};
-    EXPECT_THAT(formula.CalculateRequiredCount(16, rows, linear), ElementsAre(4, 4, 5, 6, 8, 5, 6, 7, 12, 5, 7, 8, 16, 6, 7, 8));
+    EXPECT_THAT(formula.CalculateRequiredCount(16, rows, linear),
+                ElementsAre(4, 4, 5, 6, 8, 5, 6, 7, 12, 5, 7, 8, 16, 6, 7, 8));
 
     formula.OverrideReqCount(5, 1);
     EXPECT_EQ(formula.CalculateRequiredCount_Single(5, rows, linear), 1);
@@ -45,7 +46,8 @@ TEST_F(DataTest, KeyLevelsAndOverridesTakeThePlaceOfTheRequiredPartsCurve) {
 TEST_F(DataTest, ExpectedFailuresGrowByTheChapter) {
     using enum DifficultyIncrementMode;
     const DebugDifficultyFormula formula{{{1, Inc, 0.5f}, {2, Alt, 1, 3}, {3, Inc}, {4, Inc}}, {1, 2, 3, 4}};
-    EXPECT_THAT(Data::GetAllFailCountFromFormula(formula, 14), ElementsAre(1, 2, 3, 4, 1.5, 3, 3, 4, 2, 6, 3, 4, 2.5, 7));
+    EXPECT_THAT(Data::GetAllFailCountFromFormula(formula, 14),
+                ElementsAre(1, 2, 3, 4, 1.5, 3, 3, 4, 2, 6, 3, 4, 2.5, 7));
 }
 
 TEST_F(DataTest, LevelsThatShareAnUnlockFillItTogether) {

@@ -1,9 +1,9 @@
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
 #include "frame/economy/DiamondManager.h"
 #include "frame/economy/MoneyManager.h"
-#include "frame/store/PreferenceManager.h"
-#include "engine/scene/SceneLoader.h"
 #include "frame/shared/SceneIndex.h"
+#include "frame/store/PreferenceManager.h"
 #include "merge/fever/FeverMode.h"
 #include "support/GameTest.h"
 
@@ -46,7 +46,8 @@ TEST_F(EconomyTest, AFeverPaysItsOwnAmountAndNothingIfItHasNoLength) {
 
 TEST_F(EconomyTest, ARacePaysByRank) {
     Money().raceRewardXincome = 20;
-    for (const auto& [rank, pay] : {std::pair{1, 200}, {2, 160}, {3, 120}, {4, 80}, {0, 80}}) EXPECT_EQ(Money().CalculateReward(rank), pay);
+    for (const auto& [rank, pay] : {std::pair{1, 200}, {2, 160}, {3, 120}, {4, 80}, {0, 80}})
+        EXPECT_EQ(Money().CalculateReward(rank), pay);
 }
 
 TEST_F(EconomyTest, TheBalanceStaysFiniteAndProductsSaturate) {

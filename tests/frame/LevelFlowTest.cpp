@@ -53,10 +53,11 @@ TEST_F(LevelFlowTest, AWinIsSavedAtOnceAndEndingAChapterOpensTheFreeSpin) {
     EXPECT_EQ(onDisk.GetPlayerLevelData(8), (PlayerLevelData{8, 5, 1, false}));
     EXPECT_EQ(onDisk.GetPlayerLevelData(9), (PlayerLevelData{9, 5, 0, true}));
     EXPECT_EQ(nlohmann::json::parse(std::ifstream(folder.Path() / "preferences.json"))["fakeLevel"], 9);
-    EXPECT_THAT(Records(), testing::IsSupersetOf({
-        R"({"kind":"missionStarted","id":8,"parameters":{"Level_8":"Level Started"}})",
-        R"({"kind":"event","name":"RaceFinished","parameters":{"race_regular":8,"difficulty":"Fair"}})",
-        R"({"kind":"missionCompleted","parameters":{"Level_8":"Level Completed"}})"}));
+    EXPECT_THAT(Records(),
+                testing::IsSupersetOf(
+                    {R"({"kind":"missionStarted","id":8,"parameters":{"Level_8":"Level Started"}})",
+                     R"({"kind":"event","name":"RaceFinished","parameters":{"race_regular":8,"difficulty":"Fair"}})",
+                     R"({"kind":"missionCompleted","parameters":{"Level_8":"Level Completed"}})"}));
 }
 
 TEST_F(LevelFlowTest, ALossLeadsBackToTheMergeScreenOfTheSameLevel) {

@@ -63,8 +63,10 @@ TEST_F(PreferencesTest, NewPartsAreDealtThreeLevelsBelowTheFittedOne) {
 TEST_F(PreferencesTest, TheCatalogueStartsWithTheStockTireOwned) {
     using enum PurchaseState;
     const ItemDataDict items = GetAllItemDataDict(2);
-    EXPECT_EQ(items.at(MergeType::Tires), (std::vector<ItemData>{{MergeType::Tires, 1, Owned}, {MergeType::Tires, 2, Unlocked}}));
-    EXPECT_EQ(items.at(MergeType::Engine), (std::vector<ItemData>{{MergeType::Engine, 1, Unlocked}, {MergeType::Engine, 2, Locked}}));
+    EXPECT_EQ(items.at(MergeType::Tires),
+              (std::vector<ItemData>{{MergeType::Tires, 1, Owned}, {MergeType::Tires, 2, Unlocked}}));
+    EXPECT_EQ(items.at(MergeType::Engine),
+              (std::vector<ItemData>{{MergeType::Engine, 1, Unlocked}, {MergeType::Engine, 2, Locked}}));
 }
 
 TEST_F(PreferencesTest, TheEventRivalsAreDealtEachChanceOnce) {
@@ -100,7 +102,8 @@ TEST_F(PreferencesTest, DatesAndDurationsReadBackUnchanged) {
     EXPECT_EQ(DateText::Format(moment), "2026-03-14 09:26:53.0000050");
     EXPECT_EQ(DateText::ParseMoment(DateText::Format(moment)), moment);
 
-    const std::pair<std::chrono::microseconds, const char*> durations[] = {{0s, "00:00:00"}, {51h + 15500ms, "2.03:00:15.5000000"}, {-90s, "-00:01:30"}};
+    const std::pair<std::chrono::microseconds, const char*> durations[] = {
+        {0s, "00:00:00"}, {51h + 15500ms, "2.03:00:15.5000000"}, {-90s, "-00:01:30"}};
     for (const auto& [duration, text] : durations) {
         EXPECT_EQ(DateText::Format(duration), text);
         EXPECT_EQ(DateText::ParseDuration(text), duration);

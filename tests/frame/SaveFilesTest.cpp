@@ -50,7 +50,9 @@ public:
     }
     bool Sync(int file) override { return Works() && FileLayer::Sync(file); }
     bool Close(int file) override { return FileLayer::Close(file) && Works(); }
-    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override { return Works() && FileLayer::Rename(from, to); }
+    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return Works() && FileLayer::Rename(from, to);
+    }
 
 private:
     bool Works() { return untilFailure_-- != 0; }
@@ -62,18 +64,21 @@ TEST_F(SaveFilesTest, WhicheverOperationFailsTheFileKeepsItsOldContents) {
     const auto path = folder.Path() / "file";
     SafeFile::Write(path, "old state");
     int operation = 0;
-    for (; !SafeFile::Write(path, "new state", FailingFiles(operation)); ++operation) EXPECT_EQ(SafeFile::Read(path), "old state");
+    for (; !SafeFile::Write(path, "new state", FailingFiles(operation)); ++operation)
+        EXPECT_EQ(SafeFile::Read(path), "old state");
     EXPECT_EQ(operation, 5);
     EXPECT_EQ(SafeFile::Read(path), "new state");
     ExpectProblems(1);
 }
 
 TEST_F(SaveFilesTest, ARecordIsWrittenInTheStandardLayout) {
-    const std::string expected = "\x00\x01\0\0\0\xff\xff\xff\xff\x01\0\0\0\0\0\0\0"s  // header
-                                 "\x0c\x02\0\0\0\x3e"s + std::string(Nrbf::kLibrary) +
-                                 "\x05\x01\0\0\0\x0dPlayerCarData\x02\0\0\0\x05level\x08isActive"s
-                                 "\0\0\x08\x01\x02\0\0\0"s  // two primitives, their kinds, the library
-                                 "\x07\0\0\0\x01\x0b"s;
+    const std::string expected =
+        "\x00\x01\0\0\0\xff\xff\xff\xff\x01\0\0\0\0\0\0\0"s  // header
+        "\x0c\x02\0\0\0\x3e"s +
+        std::string(Nrbf::kLibrary) +
+        "\x05\x01\0\0\0\x0dPlayerCarData\x02\0\0\0\x05level\x08isActive"s
+        "\0\0\x08\x01\x02\0\0\0"s  // two primitives, their kinds, the library
+        "\x07\0\0\0\x01\x0b"s;
     EXPECT_EQ(Nrbf::Save(PlayerCarData{7, true}), expected);
 }
 
@@ -95,7 +100,8 @@ TEST_F(SaveFilesTest, TheSaveAndTheTuningReadBackUnchanged) {
 
 TEST_F(SaveFilesTest, ASaveCutShortAnywhereIsRefused) {
     const std::string bytes = Nrbf::Save(Veteran());
-    for (size_t size = 0; size < bytes.size(); size += 7) EXPECT_THROW(Nrbf::Load<PlayerData>(bytes.substr(0, size)), std::runtime_error) << size;
+    for (size_t size = 0; size < bytes.size(); size += 7)
+        EXPECT_THROW(Nrbf::Load<PlayerData>(bytes.substr(0, size)), std::runtime_error) << size;
 }
 
 TEST_F(SaveFilesTest, GarbledBytesAreReadOrRefusedButNeverCrash) {

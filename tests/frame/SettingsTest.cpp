@@ -1,8 +1,8 @@
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/EngineSound.h"
 #include "frame/audio/MusicManager.h"
 #include "frame/audio/SoundManager.h"
 #include "frame/settings/HapticManager.h"
-#include "engine/audio/AudioDevice.h"
 #include "frame/settings/SettingsManager.h"
 #include "support/GameTest.h"
 
@@ -72,7 +72,8 @@ TEST_F(SettingsTest, NitroPlaysItsIntroThenLoopsUntilItFadesOut) {
 }
 
 TEST_F(SettingsTest, TheTuneChangesWithTheChapter) {
-    for (const auto& [level, tune] : {std::pair{0, 0}, {4, 0}, {5, 1}, {16, 3}, {17, 0}}) EXPECT_EQ(MusicManager::GetChapterIndex(level), tune);
+    for (const auto& [level, tune] : {std::pair{0, 0}, {4, 0}, {5, 1}, {16, 3}, {17, 0}})
+        EXPECT_EQ(MusicManager::GetChapterIndex(level), tune);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
+#include "engine/core/EnumNames.h"
 #include "frame/economy/MoneyManager.h"
 #include "frame/shared/ClampValues.h"
 #include "frame/shared/CurveManager.h"
 #include "frame/shared/Helper.h"
 #include "frame/shared/TimeManager.h"
-#include "engine/core/EnumNames.h"
 #include "support/EngineTest.h"
 
 namespace vantorq {
@@ -13,15 +13,20 @@ using testing::ElementsAre;
 using SharedTest = EngineTest;
 
 TEST_F(SharedTest, TheShortNumberTextRoundsToOneDecimal) {
-    const std::pair<int, const char*> whole[] = {{999, "999"}, {1000, "1k"}, {1049, "1k"}, {1050, "1.1k"}, {1250, "1.3k"}, {999'999, "1000k"}, {1'000'000, "1m"}, {1'550'000, "1.6m"}, {-5000, "-5000"}};
+    const std::pair<int, const char*> whole[] = {{999, "999"},      {1000, "1k"},        {1049, "1k"},
+                                                 {1050, "1.1k"},    {1250, "1.3k"},      {999'999, "1000k"},
+                                                 {1'000'000, "1m"}, {1'550'000, "1.6m"}, {-5000, "-5000"}};
     for (const auto& [number, text] : whole) EXPECT_EQ(Helper::KFormat(number), text);
 
-    const std::pair<float, const char*> fractional[] = {{999.5f, "1k"}, {998.5f, "998"}, {999'999.6f, "1000k"}, {2'500'000, "2.5m"}, {1'550'000, "1.6m"}, {3e10f, "30000m"}, {1.5e14f, "150000000m"}};
+    const std::pair<float, const char*> fractional[] = {
+        {999.5f, "1k"},      {998.5f, "998"},   {999'999.6f, "1000k"},  {2'500'000, "2.5m"},
+        {1'550'000, "1.6m"}, {3e10f, "30000m"}, {1.5e14f, "150000000m"}};
     for (const auto& [number, text] : fractional) EXPECT_EQ(Helper::KFormat(number), text);
 }
 
 TEST_F(SharedTest, TheRewardTextCutsToOneDecimal) {
-    const std::pair<int, const char*> cases[] = {{-2000, "-2000"}, {999, "999"}, {1000, "1.0k"}, {1999, "1.9k"}, {123'456, "123.4k"}, {12'345'678, "12.3m"}};
+    const std::pair<int, const char*> cases[] = {{-2000, "-2000"}, {999, "999"},        {1000, "1.0k"},
+                                                 {1999, "1.9k"},   {123'456, "123.4k"}, {12'345'678, "12.3m"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(MoneyManager::ValueToString(number), text);
 }
 

@@ -1,8 +1,8 @@
+#include "engine/scene/Scene.h"
 #include "frame/ads/ADManager.h"
 #include "frame/economy/MoneyManager.h"
 #include "frame/store/PreferenceManager.h"
 #include "meta/challenger/ChallengerCar.h"
-#include "engine/scene/Scene.h"
 #include "support/GameTest.h"
 
 namespace vantorq {

@@ -4,6 +4,11 @@
 
 namespace vantorq {
 
+void CustomToggle::OnPointerDown(const PointerEvent& event) {
+    Button::OnPointerDown(event);
+    SetToggle(!isOn);
+}
+
 void CustomToggle::SetToggle(bool on) {
     isOn = on;
     slide_.Stop();

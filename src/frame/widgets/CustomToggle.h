@@ -2,14 +2,14 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
-#include "engine/ui/PointerHandler.h"
+#include "engine/ui/Button.h"
 
 namespace vantorq {
 
 class Image;
 
 /// An on/off switch whose handle slides, also while the game is paused.
-class CustomToggle : public PointerHandler {
+class CustomToggle : public Button {
 public:
     bool isOn = false;
     /// Seconds that the handle takes to slide.
@@ -26,7 +26,7 @@ public:
     /// Without slide or event.
     void SetDefaultToggle(bool on);
 
-    void OnPointerDown(const PointerEvent&) override { SetToggle(!isOn); }
+    void OnPointerDown(const PointerEvent& event) override;
 
 private:
     void OnDisable() override;

@@ -7,14 +7,14 @@
 namespace vantorq {
 namespace {
 
-class EffectsTest : public EngineTest {
+class EffectPoolTest : public EngineTest {
 protected:
-    EffectsTest() { MakeEffects().SetActive(true); }
+    EffectPoolTest() { MakeEffects().SetActive(true); }
 
     static int PoolSize() { return Scene::FindNode("Effects Parent")->ChildCount(); }
 };
 
-TEST_F(EffectsTest, EveryEffectShowsParticlesEachTimeItIsPlayed) {
+TEST_F(EffectPoolTest, EveryEffectShowsParticlesEachTimeItIsPlayed) {
     for (const FX fx : EnumValues<FX>()) {
         for (int play = 0; play < 2; ++play) {
             FXManager::PlayFX(fx, Vec3(0), 0.2f);
@@ -27,7 +27,7 @@ TEST_F(EffectsTest, EveryEffectShowsParticlesEachTimeItIsPlayed) {
     }
 }
 
-TEST_F(EffectsTest, ThePoolGrowsOnlyToTheMostThatPlayAtOnce) {
+TEST_F(EffectPoolTest, ThePoolGrowsOnlyToTheMostThatPlayAtOnce) {
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 3; ++i) FXManager::PlayFX(FX::HitFX, Vec3(0), 1);
         RunSeconds(1.1f);
@@ -35,7 +35,7 @@ TEST_F(EffectsTest, ThePoolGrowsOnlyToTheMostThatPlayAtOnce) {
     EXPECT_EQ(PoolSize(), 3);
 }
 
-TEST_F(EffectsTest, AnEffectComesBackAtItsOwnSizeOrIsReplacedIfItsParentDied) {
+TEST_F(EffectPoolTest, AnEffectComesBackAtItsOwnSizeOrIsReplacedIfItsParentDied) {
     Node& car = Spawn();
     FXManager::PlayFX(FX::Powerup, &car, Vec3(0), Vec3(2), 1);
     const Ref<Node> effect = car.Child(0);
@@ -50,7 +50,7 @@ TEST_F(EffectsTest, AnEffectComesBackAtItsOwnSizeOrIsReplacedIfItsParentDied) {
     EXPECT_EQ(PoolSize(), 1);
 }
 
-TEST_F(EffectsTest, AnEffectWithoutATemplateIsAnErrorAndNoCrash) {
+TEST_F(EffectPoolTest, AnEffectWithoutATemplateIsAnErrorAndNoCrash) {
     FXManager::instance->fxPrefabs.clear();
     FXManager::PlayFX(FX::Dust, Vec3(0), 1);
     ExpectProblems(1);
