@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollView.h"
 #include "frame/data/Data.h"
 #include "frame/store/PreferenceManager.h"
+#include "playtest/Autoplayer.h"
 #include "support/GameTest.h"
 
 namespace vantorq {
@@ -95,15 +96,7 @@ TEST_F(TuningEditor, TheGamePlaysOnARecordOfZerosAndNegatives) {
     Restart();
     EXPECT_EQ(DebugMain::instance->parameters.requiredModFormula.minReq, -3);
     Click("continue");
-    game->Run(3);
-    for (int i = 0; i < 20; ++i) game->Tap({270, 300});
-    game->ClickWhenReady("buy");
-    game->ClickWhenReady("race");
-    game->ClickWhenReady("race-regular");
-    game->Run(4);
-    game->Press({270, 600});
-    game->Run(5);
-    EXPECT_GT(game->See().car->speed, 0);
+    EXPECT_EQ(Autoplayer(*game).PlayTo(4).level, 4);
 }
 
 TEST(DataModifier, EachStatStaysWithinHalfOfItsShare) {
