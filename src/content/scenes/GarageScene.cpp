@@ -11,7 +11,8 @@
 #include "engine/scene/SceneBuilder.h"
 #include "frame/data/Data.h"
 #include "meta/shop/GarageManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/EngineController.h"
+#include "race/wheels/TireSpinner.h"
 
 namespace vantorq {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 /// Swings its node slowly to and fro, so that a car shows its nose and its flank but never its back.
 class Sway : public Component {
     void Update() override {
-        constexpr float kMiddle = 228, kReach = 20, kPeriod = 14;
+        constexpr float kMiddle = 224, kReach = 16, kPeriod = 14;
         seconds_ += Time::Delta();
         node().SetLocalEuler({0, kMiddle + kReach * std::sin(2 * kPi * seconds_ / kPeriod), 0});
     }
@@ -28,11 +29,12 @@ class Sway : public Component {
 };
 
 /// It never drives: its controller is only there to take the body's stats.
-PlayerController& AddDisplayCar(Node& turntable) {
+EngineController& AddDisplayCar(Node& turntable) {
     Node& car = turntable.AddChild("Player Car");
     car.Add<BlobShadow>(Vec2(2.3f, 4.7f));
-    AddCarBuild(car, CarRole::Shop);
-    PlayerController& controller = car.Add<PlayerController>();
+    const CarBuild build = AddCarBuild(car, CarRole::Shop);
+    build.wheels.Add<TireSpinner>().tires = build.tires;
+    EngineController& controller = car.Add<EngineController>();
     controller.SetEnabled(false);
     controller.Init();
     return controller;
@@ -64,7 +66,7 @@ void ComposeGarageScene(SceneBuilder& scene) {
     Node& turntable = AddStudio(scene.AddRoot("Studio")).turntable;
     turntable.Add<Sway>();
     GarageManager& shop = scene.AddRoot("Shop").Add<GarageManager>();
-    shop.playerController = AddDisplayCar(turntable);
+    shop.displayCar = AddDisplayCar(turntable);
     AddShopPanel(shop, *scene.Add(MakeTimedEvents(true)).Get<TimeEventsManager>());
     AddCarShopTutorial(scene);
     scene.WakeFirst<Data>();

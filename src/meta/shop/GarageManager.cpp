@@ -4,7 +4,6 @@
 #include "frame/audio/SoundManager.h"
 #include "frame/data/Data.h"
 #include "frame/flow/Loading.h"
-#include "frame/flow/Main.h"
 #include "frame/settings/HapticManager.h"
 #include "frame/settings/SettingsManager.h"
 #include "frame/shared/SceneIndex.h"
@@ -18,7 +17,7 @@
 #include "meta/shop/StatsManager.h"
 #include "meta/shop/UnlockEffect.h"
 #include "race/camera/CamManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/EngineController.h"
 
 namespace vantorq {
 namespace {
@@ -26,10 +25,6 @@ namespace {
 constexpr int kCataloguedPartLevels = 24;
 constexpr float kCameraDelay = 0.1f;
 constexpr float kHapticStrength = 0.5f;
-
-CarModifier& ModifierOf(const PlayerController& car) {
-    return *Ref<CarModifier>(car.node().GetInChildren<CarModifier>());
-}
 
 }  // namespace
 
@@ -47,20 +42,20 @@ void GarageManager::Start() {
     SettingsManager::ApplyStoredSettings();
     if (!debugMode) gem = PreferenceManager::GetDiamond();
     purchasableManager->InitializePurchasables();
-    Main::LoadCar(*playerController);
     CamManager::instance->SwitchCam(CamID::Front, kCameraDelay);
     UpdateGem();
 
     // Reading the part catalogue also gives a new player its default entries.
     PreferenceManager::GetAllItemDataDict(kCataloguedPartLevels);
-    CarModifier& modifier = ModifierOf(*playerController);
+
+    const CarData* active = Data::GetActiveCarData();
+    const CarData& car = active ? *active : Data::allCarData.at(0);
+    CarModifier& modifier = *displayCar->carModifier;
+    modifier.SpawnCarBody(*displayCar, car);
     modifier.LoadCarMods(GetMergeTypes());
     modifier.InitUpgradeLevels();
-
-    if (const CarData* car = Data::GetActiveCarData()) {
-        purchasableManager->UpdateHighlightFrames(*car);
-        UpdateCarInfo(*car);
-    }
+    purchasableManager->UpdateHighlightFrames(car);
+    UpdateCarInfo(car);
     isReady = true;
 }
 
@@ -99,8 +94,8 @@ void GarageManager::Display(PurchasableItem& item) {
 // The wait lets the restarted animator put the car straight before the new body is fitted.
 Routine GarageManager::SpawnWithDelay(Ref<PurchasableItem> item) {
     co_await NextPhysicsStep();
-    CarModifier& modifier = ModifierOf(*playerController);
-    modifier.SpawnCarBody(*playerController, item->Car());
+    CarModifier& modifier = *displayCar->carModifier;
+    modifier.SpawnCarBody(*displayCar, item->Car());
     statsManager->OnClickSkillButton();
     if (item->State() == PurchaseState::Locked) modifier.ActiveBodyScript()->SetDark();
 }

@@ -7,8 +7,8 @@
 
 namespace vantorq {
 
+class EngineController;
 class Label;
-class PlayerController;
 class PurchasableItem;
 class PurchasableItemManager;
 class StatsManager;
@@ -23,8 +23,7 @@ public:
     Ref<PurchasableItemManager> purchasableManager;
     Ref<StatsManager> statsManager;
     Ref<UnlockEffect> unlockEffect;
-    /// The car on display.
-    Ref<PlayerController> playerController;
+    Ref<EngineController> displayCar;
     Ref<Label> gemText;
     Ref<Node> continueButton;
     /// Starts from `gem` as it is set here, not from the stored balance.

@@ -1,9 +1,16 @@
 #include "meta/shop/PurchasableItemManager.h"
 
+#include "engine/ui/UiRect.h"
 #include "frame/data/Data.h"
 #include "meta/shop/PurchasableItem.h"
 
 namespace vantorq {
+
+void CategoryParent::SetSize(float elementCount, float elementHeight) const {
+    constexpr float kSpareHeight = 1300;
+    UiRect& rect = UiRect::Of(*parent);
+    rect.SetSize({rect.Size().x, elementCount * elementHeight + kSpareHeight});
+}
 
 void PurchasableItemManager::InitializePurchasables() {
     purchasableItems_.clear();

@@ -14,6 +14,9 @@ struct CarData;
 struct CategoryParent {
     Tier tier = Tier::Common;
     Ref<Node> parent;
+
+    /// Makes a parent without a Layout tall enough for its entries, with room to scroll past the last.
+    void SetSize(float elementCount, float elementHeight) const;
 };
 
 /// The shop's entries, one for each car on sale.

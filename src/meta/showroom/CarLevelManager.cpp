@@ -12,7 +12,6 @@
 #include "meta/experience/PlayerExpManager.h"
 #include "meta/showroom/CarHandover.h"
 #include "meta/showroom/CarLevelSelectionUI.h"
-#include "meta/showroom/CarSelectionButton.h"
 #include "race/flow/RaceDifficultyManager.h"
 
 namespace vantorq {
@@ -79,7 +78,7 @@ void CarLevelManager::PurchaseCar(int carId, int cost, bool isBetterCar) {
 }
 
 void CarLevelManager::PurchaseFreeCar() {
-    PurchaseCar(CarLevelSelectionUI::instance->car1->CarId(), 0, false);
+    PurchaseCar(CarLevelSelectionUI::instance->GetCheapestCarLevel(), 0, false);
 }
 
 Routine CarLevelManager::FillLerpQueue() {

@@ -62,6 +62,10 @@ void CarLevelSelectionUI::OnHardAdClicked() {
     ADManager::instance->OnHardCurrencyAdClicked();
 }
 
+int CarLevelSelectionUI::GetCheapestCarLevel() const {
+    return car1->CarId();
+}
+
 void CarLevelSelectionUI::Update() {
     if (isActive) hardCurrencyAdButton.UpdateStatus();
 }

@@ -32,6 +32,8 @@ public:
 
     void SetActive(bool activate);
     void OnHardAdClicked();
+    /// The id of the default car.
+    int GetCheapestCarLevel() const;
 
 private:
     void Awake() override { instance = this; }

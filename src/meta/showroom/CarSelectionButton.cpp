@@ -29,7 +29,7 @@ void CarSelectionButton::SetUpButton(int carId, int cost, bool isBetterCar) {
 
 void CarSelectionButton::UpdateCarSpeedText() {
     const GameDifficulty rating = isBetterCar_ ? GameDifficulty::ExtraEasy : GameDifficulty::Easy;
-    raceDifficultyImg->color = RaceDifficultyManager::instance->buttonColors[static_cast<size_t>(rating)];
+    raceDifficultyImg->color = RaceDifficultyManager::instance->difficultyColors[static_cast<size_t>(rating)];
     raceDifficultyText->SetText(isBetterCar_ ? "EXTRA\nEASY" : "EASY");
     carSpeedText->SetText(isBetterCar_ ? "<color=#00ff00>20%</color> <color=#ffffff>FASTER</color>"
                                        : "<color=#dddddd>DEFAULT SPEED</color>");

@@ -28,8 +28,9 @@ CarSelectionButton& AddOffer(Parent body, std::string name, float x, Color color
     offer.carImg = AddPicture(card, Top(0, 90, 416, 260), {});
     offer.skillTypeImg = AddPicture(card, TopRight(16, 92, 84, 84), {});
     offer.carSpeedText = AddLabel(card, TopBand(352, 50, 24), "", 42);
-    offer.raceDifficultyImg = AddBox(card, Top(0, 412, 230, 100), kWhite, 26);
-    offer.raceDifficultyText = AddLabel(*offer.raceDifficultyImg, Fill(12), "", 40);
+    offer.raceDifficultyImg = AddBox(card, Top(0, 412, 230, 100), kWhite);
+    offer.raceDifficultyImg->shape = {.radius = 26, .border = 5, .borderColor = palette::kInk};
+    offer.raceDifficultyText = AddLabel(*offer.raceDifficultyImg, Fill(16), "", 40);
 
     Button& buy = AddButton(card, std::move(name), BottomBand(30, 124, 30), palette::kGreen);
     buy.onClick.Add(offer, &CarSelectionButton::OnPurchase);

@@ -77,7 +77,7 @@ void AddCatalogue(Node& canvas, GarageManager& shop, TimeEventsManager& timers) 
     tabs.availableButton = palette::kGreen;
     tabs.unavailableButton = palette::kGrey;
     tabs.selectedTab = palette::kOrange;
-    tabs.idleTab = palette::kPanel;
+    tabs.idleTab = Rgb(0x2a429e);
     tabs.greyColor = Rgb(0xd3d9e6);
     tabs.greenColor = Rgb(0xd6ffb0);
 
@@ -111,6 +111,7 @@ void AddShopPanel(GarageManager& shop, TimeEventsManager& timers) {
     shop.continueButton = leave.node();
     AddLabel(canvas, Top(0, 36, 480, 96), "GARAGE", 88, palette::kGold);
     shop.gemText = AddPill(canvas, TopRight(30, 44, 240, 80), "gem", "");
+    ImageOf(*shop.gemText->node().Parent()).color = palette::kPanel;
 
     AddCarStats(canvas, shop);
     AddCatalogue(canvas, shop, timers);

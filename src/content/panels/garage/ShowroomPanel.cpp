@@ -22,7 +22,7 @@ constexpr float kSlotPitch = 346;
 
 /// The node stands on the finger's tip.
 Node& AddHand(Parent slot) {
-    Node& hand = AddGroup(slot, "Hand", Center(0, -40, 0, 0));
+    Node& hand = AddGroup(slot, "Hand", Center(74, 0, 0, 0));
     AddIcon(hand, Center(60, -75, 150, 150), "hand");
     hand.SetActive(false);
     return hand;
@@ -44,7 +44,7 @@ GarageCarSlot& AddSlot(Parent panel, int index) {
     // On the first level, where the cars are equals, the level gives way to an invitation.
     slot.carLevel = AddLabel(card, BottomBand(92, 56, 20), "", 32, palette::kGold);
     slot.speedText = slot.carLevel;
-    Image& price = AddWell(card, BottomBand(26, 62, 62), palette::kGlass);
+    Image& price = AddWell(card, BottomBand(26, 62, 62), kWhite.WithAlpha(0.55f));
     AddIcon(price, Left(14, 0, 58, 58), "gem");
     slot.carCost = AddLabel(price, Fill(74, 4, 16, 4), "", 46);
 
@@ -59,6 +59,7 @@ void AddGarageLevel(Parent panel) {
     level.glow = AddBox(group, Fill(60, 34, -16, -6), kClear, Shape::kRound);
     level.glow->shape.softness = 26;
     level.fill = AddBar(group, Fill(80, 52, 0, 12), palette::kGold);
+    ImageOf(*level.fill->node().Parent()).color = palette::kPanel;
     AddLabel(group, Fill(124, 4, 0, 62), "GARAGE", 36, kWhite, Align::Left);
     AddIcon(group, Left(0, 0, 112, 112), "garage");
 }
@@ -94,6 +95,7 @@ void AddShowroomPanel(Showroom& showroom) {
     showroom.canvas = panel.Get<Canvas>();
     AddGarageLevel(panel);
     showroom.diamondText = AddPill(panel, TopRight(34, 44, 260, 80), "gem", "");
+    ImageOf(*showroom.diamondText->node().Parent()).color = palette::kPanel;
     AddLabel(panel, TopBand(205, 110, 160), "SHOWROOM", 100, palette::kGold);
     showroom.chooseYourCar = AddGroup(panel, "Hint", Top(0, 400, 0, 0)).Attach(MakeHintBanner()).Get<ObjectiveArea>();
     for (int index = 0; index < 3; ++index) showroom.carSlots.emplace_back(AddSlot(panel, index));

@@ -15,7 +15,6 @@ namespace {
 
 /// Far below the road, out of every other camera's sight.
 constexpr Vec3 kHallPosition{0, -800, 0};
-constexpr int kShowTireLevel = 3;
 
 // A camera of its own keeps the level's weather out of the hall.
 void AddCamera(Node& hall) {
@@ -51,15 +50,15 @@ ParticleSystem& AddFire(Node& hall) {
     ParticleSystem& fire = hall.AddChild("Fire", {0, -0.2f, 5}).Add<ParticleSystem>();
     fire.node().SetLocalEuler({-90, 0, 0});
     fire.playOnAwake = false;
-    fire.rateOverTime = 60;
+    fire.rateOverTime = 80;
     fire.emitter = ParticleSystem::Emitter::Box;
     fire.boxSize = {11, 0.5f, 0};
     fire.speed = {1.5f, 3.2f};
     fire.lifetime = {0.5f, 0.9f};
-    fire.shape = ParticleShape::Flame;
-    fire.size = {0.7f, 1.4f};
+    fire.size = {0.9f, 1.7f};
+    fire.stretch = 0.3f;
     fire.sizeOverLife = {{0, 0.6f}, {0.25f, 1}, {1, 0.2f}};
-    fire.colors = {Rgb(0xffc23a)};
+    fire.colors = {Rgb(0xff7a1f, 0.75f)};
     fire.endColor = kStudioRed;
     fire.additive = true;
     return fire;
@@ -87,7 +86,7 @@ Node& MakeShowroom() {
     stand.Add<BlobShadow>(Vec2(2.3f, 4.7f));
     showroom.viewCarParent = stand;
     for (int i = 0; i < TirePositionData::kWheelCount; ++i) {
-        showroom.wheels.emplace_back(stand.Attach(MakeWheel(kShowTireLevel)));
+        showroom.wheels.emplace_back(stand.Attach(MakeWheel(0)));
     }
 
     AddShowroomPanel(showroom);
