@@ -5,6 +5,7 @@
 #include "content/panels/ShownWhile.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "frame/services/VideoSpot.h"
 #include "frame/shared/SceneIndex.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/car/CarModifier.h"
@@ -70,6 +71,7 @@ Journey Autoplayer::PlayTo(int level) {
 }
 
 void Autoplayer::Act(const View& view, bool mayRace) {
+    if (VideoSpot::IsShowing()) return;
     if (view.scene == SceneIndex::kGarage) {
         if (!Press(view, {"continue", "close"}) && view.hand) game_.Tap(*view.hand);
     } else if (view.CanPress("race-regular") || view.CanPress("race-drift")) {
@@ -89,8 +91,7 @@ bool Autoplayer::LeavePanel(const View& view) {
         }
     }
     if (PreferenceManager::GetFreeSpinActive() && Press(view, {"spin"})) return true;
-    if (Press(view, {"close", "continue", "claim", "restart"})) return true;
-    return view.timeScale == 0;
+    return Press(view, {"close", "continue", "claim", "restart"});
 }
 
 void Autoplayer::ChooseCar() {

@@ -26,7 +26,8 @@ Vec2 ScreenPoint::OfUi(Node& node) {
 }
 
 Vec2 ScreenPoint::OfCar() {
-    return InWorld(PlayerCar().node());
+    constexpr float kDoorHeight = 0.9f;
+    return CamManager::instance->mainCam->WorldToScreen(PlayerCar().node().Position() + kUp * kDoorHeight);
 }
 
 }  // namespace vantorq

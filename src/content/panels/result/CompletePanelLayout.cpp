@@ -73,7 +73,7 @@ void AddUnlockProgress(Node& root) {
     progress.maxCarIndex = kCarModelCount;
     progress.fx = AddIcon(holder, Center(0, -10, 640, 640), "glow", palette::kCyan.WithAlpha(0.75f)).node();
 
-    const Placement picture = Center(0, -5, 560, 350);
+    const Placement picture = Center(0, -5, 620, 400);
     progress.ShadowImage = AddPicture(holder, picture, {});
     progress.ShadowImage->color = palette::kInk;
     progress.rewardImage = AddPicture(holder, picture, {});

@@ -60,9 +60,9 @@ void AddHeadStartPanel(Node& canvas) {
     group.alpha = 0;
     group.node().Add<HeadStartPanel>().group = group;
 
-    Image& backdrop = AddBox(group, Bottom(0, 470, 1030, 580), palette::kGlass, 56);
+    Image& backdrop = AddBox(group, Center(0, 120, 1030, 570), palette::kGlass, 56);
     AddLabel(backdrop, TopBand(18, 80), "PICK YOUR BOOSTERS", 62, palette::kGold);
-    Node& row = AddRow(group, Bottom(0, 510, 1000, 420), 30);
+    Node& row = AddRow(group, Center(0, 80, 1000, 420), 30);
     for (const BoosterLook& look : kBoosters) AddBooster(row, look);
     row.Add<BoosterManager>().bgFilter = backdrop.node();
     group.node().SetActive(false);

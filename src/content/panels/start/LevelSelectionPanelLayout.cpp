@@ -25,7 +25,7 @@ struct ModeLook {
 
 constexpr ModeLook kRegular{
     RaceMode::Regular, "race-regular", "RACE", "Beat three rivals to the line", "flag", palette::kOrange, 230};
-constexpr ModeLook kDrift{RaceMode::Drift, "race-drift",   "DRIFT", "Slide through the bends for points",
+constexpr ModeLook kDrift{RaceMode::Drift, "race-drift",   "DRIFT", "Slide sideways to score",
                           "drift",         palette::kPink, -270};
 
 LevelSelectionButton& AddModeButton(Node& parent, const ModeLook& look) {

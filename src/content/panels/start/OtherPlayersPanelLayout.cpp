@@ -28,7 +28,7 @@ OtherPlayerSlot& AddSlot(Parent panel, int index) {
 }  // namespace
 
 void AddOtherPlayersPanel(Node& canvas) {
-    CanvasGroup& group = AddFadeGroup(canvas, "Other Players Panel", Top(0, 270, 990, 380));
+    CanvasGroup& group = AddFadeGroup(canvas, "Other Players Panel", Top(0, 160, 990, 380));
     group.blocksPointer = false;
     auto& panel = group.node().Add<OtherPlayersPanel>();
     panel.group = group;

@@ -13,13 +13,13 @@ void AddTapToStartPanel(Node& canvas) {
     panel.group = group;
     AddTapArea(group, "start").onPress.Add(panel, &TapToStartPanel::EnterRace);
 
-    panel.hand = AddIcon(group, Bottom(20, 150, 200, 200), "hand").node();
-    Node& plain = AddGroup(group, "Hold To Start", Bottom(0, 370, 940, 190));
+    panel.hand = AddIcon(group, Bottom(20, 250, 190, 190), "hand").node();
+    Node& plain = AddGroup(group, "Hold To Start", Bottom(0, 60, 940, 190));
     AddLabel(plain, TopBand(0, 120), "HOLD TO START", 104);
     AddLabel(plain, BottomBand(0, 60), "DRAG TO STEER, LET GO TO BRAKE", 42, palette::kGold);
     Pulse(plain, 0.03f);
     panel.holdToStartText = plain;
-    panel.holdToStartText_no_boosters = AddLabel(group, Bottom(0, 360, 940, 90), "OR HOLD TO START", 68).node();
+    panel.holdToStartText_no_boosters = AddLabel(group, Bottom(0, 120, 940, 110), "OR HOLD TO START", 84).node();
     panel.SetText(false);
     group.node().SetActive(false);
 }

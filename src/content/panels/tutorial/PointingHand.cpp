@@ -63,7 +63,7 @@ HandAnimator& AddPointingHand(Node& host) {
     for (int count = 0; count < kRippleCount; ++count) hand.circleFxPool.push_back(AddRipple(*hand.CircleFxParent));
 
     // Its local origin is where the hand rests while it shows how to steer.
-    hand.hand = AddGroup(AddGroup(host, "Hand Rest", Bottom(0, 420, 0, 0)), "Hand", Center(0, 0, 0, 0));
+    hand.hand = AddGroup(AddGroup(host, "Hand Rest", Bottom(0, 370, 0, 0)), "Hand", Center(0, 0, 0, 0));
     Node& wrist = AddGroup(*hand.hand, "Wrist", Center(0, 0, 0, 0));
     hand.handImg = AddHandPicture(wrist);
     hand.hand->SetActive(false);

@@ -30,7 +30,7 @@ Node& AddRaceHint(Parent parent, float bottom, std::string text) {
 }
 
 Node& AddArrows(Parent parent) {
-    Node& arrows = AddGroup(parent, "Arrows", Bottom(0, 360, 720, 120));
+    Node& arrows = AddGroup(parent, "Arrows", Bottom(0, 310, 760, 120));
     AddIcon(arrows, Left(0, 0, 120, 120), "arrow").node().SetLocalEuler({0, 0, 90});
     AddIcon(arrows, Right(0, 0, 120, 120), "arrow").node().SetLocalEuler({0, 0, -90});
     Pulse(arrows);
@@ -46,8 +46,8 @@ void AddTutorial(SceneBuilder& scene) {
     TutorialManager& tutorial = AddManager(canvas);
     tutorial.handSpeed = 5;
     tutorial.arrows = AddArrows(tutorial);
-    tutorial.swerveTutorialText = AddRaceHint(tutorial, 510, "HOLD AND DRAG TO <color=#ffd231>STEER</color>");
-    tutorial.driftTutorialText = AddRaceHint(tutorial, 1130, "<color=#ff62b8>DRIFT</color> TO FILL THE BAR");
+    tutorial.swerveTutorialText = AddRaceHint(tutorial, 1130, "HOLD AND DRAG TO <color=#ffd231>STEER</color>");
+    tutorial.driftTutorialText = AddRaceHint(tutorial, 1010, "<color=#ff62b8>DRIFT</color> TO FILL THE BAR");
     tutorial.useTunnel = true;
     tutorial.tunnel = scene.Add(MakeTunnel()).Get<TutorialTunnel>();
     scene.Link(tutorial.WheelButton, "buy");

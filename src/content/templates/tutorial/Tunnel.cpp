@@ -11,7 +11,7 @@ namespace {
 constexpr float kLength = TutorialTunnel::kSectionLength;
 constexpr float kHalfWidth = 7.6f;
 /// Just above the road, and below the car's shadow.
-constexpr float kFloor = 0.012f;
+constexpr float kFloor = 0.05f;
 constexpr int kBaysPerSection = 10;
 
 /// The right half of the vault, from the floor up.
