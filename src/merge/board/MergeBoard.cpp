@@ -92,11 +92,20 @@ void MergeBoard::SlotsModSaveOP() {
 
 void MergeBoard::SlotsModSpawnOP() {
     for (const auto& slot : slots) slot->SpawnOP();
+    UpdateTags();
 }
 
 void MergeBoard::UpdateBoard() {
     if (ChallengerCarManager::Instance && ChallengerCarManager::Instance->isChallengerActive) return;
 
+    UpdateTags();
+    for (const MergeItem* item : GetItems(false)) Outlines::SetItemOutline(*item, Outlines::kNone);
+    Outlines::SetPlayerCarOutline(Outlines::kNone);
+    InventoryManager::instance->ReadyToMergeControl();
+    FeverMode::instance->allowInput = !ChunkGenerator::instance->metalWheelsActive;
+}
+
+void MergeBoard::UpdateTags() {
     const CarModifier& car = *Main::instance->playerController->carModifier;
     for (MergeItem* item : GetItems(true)) {
         if (item->IsPiston()) {
@@ -104,11 +113,7 @@ void MergeBoard::UpdateBoard() {
         } else if (car.HasUpgradeLevel(item->itemType)) {
             item->SetNew(item->level > PreferenceManager::GetMaxIncomeModLevel(item->itemType));
         }
-        Outlines::SetItemOutline(*item, Outlines::kNone);
     }
-    Outlines::SetPlayerCarOutline(Outlines::kNone);
-    InventoryManager::instance->ReadyToMergeControl();
-    FeverMode::instance->allowInput = !ChunkGenerator::instance->metalWheelsActive;
 }
 
 void MergeBoard::ChallengeModEndOP() {

@@ -85,6 +85,7 @@ public:
 
 private:
     void Awake() override { instance = this; }
+    void UpdateTags();
     void SetScreen(bool canvasShown, bool boardShown);
 };
 

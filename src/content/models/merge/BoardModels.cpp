@@ -35,11 +35,11 @@ Surface Fixed(Color color) {
 // Upper layers come first throughout, so that what they cover is never painted.
 void BuildFrame(MeshBuilder& mesh) {
     const Vec2 inlay = stage::kCellPitch * static_cast<float>(stage::kSide) + 12.f;
-    mesh.Paint(kWhite.Shaded(0.45f));
+    mesh.Paint(Color{0.62f, 0.55f, 0.8f});
     Plate(mesh, {}, inlay, 38, 3);
     mesh.Paint(kWhite);
     Plate(mesh, {0, -3}, kBoardFrameSize - Vec2(12, 18), 50, 2);
-    mesh.Paint(kWhite.Shaded(0.66f));
+    mesh.Paint(Color{0.6f, 0.66f, 0.88f});
     Plate(mesh, {0, 2}, kBoardFrameSize - Vec2(12, 8), 50, 1);
     mesh.Paint(Fixed(palette::kInk));
     Plate(mesh, {0, 2}, kBoardFrameSize + Vec2(0, 4), 56, 0);
@@ -48,10 +48,10 @@ void BuildFrame(MeshBuilder& mesh) {
     for (int row = 0; row < stage::kSide; ++row) {
         for (int column = 0; column < stage::kSide; ++column) {
             const Vec2 cell = stage::CellOffset(row, column);
-            const Color tone = (row + column) % 2 == 0 ? kWhite : Color{0.9f, 0.94f, 0.99f};
+            const Color tone = (row + column) % 2 == 0 ? kWhite : Color{0.9f, 0.93f, 0.98f};
             mesh.Paint(tone);
             Plate(mesh, cell + Vec2(0, 4), kWellSize - Vec2(0, 8), kWellRadius, 5);
-            mesh.Paint(tone * Color{0.66f, 0.72f, 0.86f});
+            mesh.Paint(tone * Color{0.66f, 0.72f, 0.9f});
             Plate(mesh, cell, kWellSize, kWellRadius, 4);
         }
     }
@@ -70,7 +70,7 @@ void BuildDashboard(MeshBuilder& mesh) {
 }
 
 void BuildCarSlot(MeshBuilder& mesh) {
-    mesh.Paint(Fixed(Rgb(0xdbe8ff)));
+    mesh.Paint(Fixed(Rgb(0x9dbcf2)));
     Plate(mesh, {}, kCarSlotSize - 26.f, 22, 2);
     mesh.Paint(kWhite);
     Plate(mesh, {}, kCarSlotSize - 10.f, 29, 1);

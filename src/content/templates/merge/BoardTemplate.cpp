@@ -41,7 +41,7 @@ constexpr float kCameraLift = 20;
 
 /// A part sits this far below its cell's node.
 constexpr Vec3 kSeat{0, -0.3f, 0};
-constexpr float kCarSlotRow = 826;
+constexpr float kCarSlotRow = 832;
 constexpr float kCarSlotPitch = 152;
 /// Of a part in a car slot, against one in a cell.
 constexpr float kFittedPartSize = 0.68f;
@@ -132,7 +132,7 @@ InventorySlot& AddCarSlot(Node& row, MergeType type) {
     slot.defaultScale = scale;
     slot.defaultMaterial = Flat(palette::kGrey);
     slot.activeMaterial = Flat(palette::kGold);
-    Node& plate = node.AddChild("Plate", -stage::kToCamera / scale);
+    Node& plate = node.AddChild("Plate", -kSeat * 0.7f - stage::kToCamera / scale);
     plate.SetScale(1.f / scale);
     slot.renderer = plate.Add<MeshRenderer>(CarSlotMesh(), slot.defaultMaterial);
     Canvas& canvas = AddStageCanvas(plate, stage::kToCamera * 0.3f, kCarSlotSize);
@@ -168,11 +168,11 @@ void AddFrame(Node& parent) {
     dash.Add<MeshRenderer>(DashboardMesh(), Flat(kWhite));
 
     Node& frame = addPiece("Board Frame", stage::At(stage::kBoardCenter));
-    frame.Add<MeshRenderer>(BoardFrameMesh(), std::vector{Flat(Rgb(0x58b4ff)), Flat(Rgb(0xdcebff))});
+    frame.Add<MeshRenderer>(BoardFrameMesh(), std::vector{Flat(Rgb(0x62b8ff)), Flat(Rgb(0x9dbcf2))});
     auto& board = frame.Add<Board>();
     board.Background = dash;
     board.ChallengeOutMatColor = Rgb(0xff5a3c);
-    board.ChallengeInMatColor = Rgb(0xffe2b8);
+    board.ChallengeInMatColor = Rgb(0xffc48a);
 
     // Behind the cells and the buttons: a drop here is neither a move nor a drop on the car.
     const float depth = Canvas::kReferenceSize.y - stage::kDashTop;

@@ -13,7 +13,28 @@
 namespace vantorq {
 namespace {
 
-constexpr float kModelScale = 0.98f;
+constexpr float kModelScale = 1.02f;
+/// How much of a pop's flattening the model shows.
+constexpr float kSquash = 0.25f;
+constexpr float kLabelLift = 0.7f;
+
+/// A part pops by spreading over the table, and somersaults. Its model, which faces the camera, turns that into a
+/// swell; its labels stay upright and in front.
+class PartPresentation : public Component {
+public:
+    PartPresentation(Node& model, Node& labels) : model_(model), labels_(labels) {}
+
+private:
+    void LateUpdate() override {
+        const Vec3 size = node().WorldScale();
+        if (size.x <= 0 || size.y <= 0) return;
+        model_->SetScale(Vec3(1, Lerp(size.x, size.y, kSquash) / size.y, 1) * kModelScale);
+        labels_->SetScale(Vec3(1, size.x / size.y, 1) / stage::kUnits);
+        labels_->SetPosition(node().Position() + stage::kToCamera * (kLabelLift * size.x));
+    }
+
+    Ref<Node> model_, labels_;
+};
 
 Image& AddChip(kit::Parent parent, Placement at, Color color) {
     Image& chip = kit::AddBox(parent, at, color, Shape::kRound);
@@ -22,9 +43,9 @@ Image& AddChip(kit::Parent parent, Placement at, Color color) {
     return chip;
 }
 
-void AddLabels(Node& part, int level) {
+Node& AddLabels(Node& part, int level) {
     constexpr Vec2 kSize = stage::kCellPitch;
-    Canvas& canvas = kit::AddWorldCanvas(part, "Labels", stage::kToCamera * 0.7f, kSize, kSize.x / stage::kUnits);
+    Canvas& canvas = kit::AddWorldCanvas(part, "Labels", stage::kToCamera * kLabelLift, kSize, kSize.x / stage::kUnits);
     Image& pin = AddChip(canvas, kit::Center(74, -40, 66, 62), PartColor(level).Shaded(0.85f));
     kit::AddLabel(pin, kit::Fill(7, 4, 7, 4), "", 44);
 
@@ -32,6 +53,7 @@ void AddLabels(Node& part, int level) {
     kit::AddLabel(tag, kit::Fill(9, 4, 9, 4), "", 28);
     tag.node().SetTag(Tags::kNewTag);
     tag.node().SetActive(false);
+    return canvas.node();
 }
 
 ParticleSystem& AddMergeSparks(Node& part, int level) {
@@ -66,7 +88,7 @@ Node& MakeBoardPart(MergeType type, int level) {
     auto& look = part.Add<Mod>();
     look.renderer = model.Add<MeshRenderer>(LoosePartMesh(type, level));
     look.sparks = AddMergeSparks(part, level);
-    AddLabels(part, level);
+    part.Add<PartPresentation>(model, AddLabels(part, level));
     return part;
 }
 
@@ -75,7 +97,7 @@ Node& MakeNewItemEffect() {
     Node& root = Node::Create("New Item Effect");
     root.SetLayer(Layers::kMergeBoard);
     Canvas& canvas = kit::AddWorldCanvas(root, "Canvas", stage::kToCamera * 2.f, kSize, kSize.x / stage::kUnits);
-    Label& text = kit::AddLabel(canvas, kit::Center(0, 104, 270, 70), "NEW PART!", 54, palette::kGold);
+    Label& text = kit::AddLabel(canvas, kit::Center(0, 68, 270, 70), "NEW PART!", 54, palette::kGold);
     text.node().SetScale(0);
     root.Add<NewItemEffect>().newText = text.node();
     return root;

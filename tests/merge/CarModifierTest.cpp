@@ -1,0 +1,56 @@
+#include <limits>
+
+#include "content/models/cars/CarModel.h"
+#include "frame/data/Data.h"
+#include "merge/BoardTest.h"
+#include "merge/car/CarBody.h"
+#include "race/boosters/NosBase.h"
+#include "race/wheels/TireSpinner.h"
+#include "race/wheels/WheelsManager.h"
+
+namespace vantorq {
+namespace {
+
+using CarModifierTest = BoardTest;
+
+TEST_F(CarModifierTest, ScoresFollowTheFittedLevels) {
+    Begin(R"(, "Exhaust_level": 3, "Spoilers_level": 2)");
+    EXPECT_EQ(Car().TotalScore(), 6);
+    EXPECT_EQ(Car().CalculateScore(), 7);
+
+    Car().ActivateMod(kPiston, 4);
+    EXPECT_EQ(Car().TotalScore(), 6);
+    EXPECT_EQ(Car().CalculateScore(), 15);
+    Car().ActivateMod(kEngine, 48);
+    EXPECT_EQ(Car().CalculateScore(), std::numeric_limits<int>::max());
+}
+
+TEST_F(CarModifierTest, AmongEquallyWeakPartsTheLaterKindIsRaised) {
+    Begin(R"(, "Tires_level": 2, "Exhaust_level": 2, "Engine_level": 5, "Spoilers_level": 7)");
+    EXPECT_EQ(Car().ActivateIncrementally(true), 3);
+    EXPECT_EQ(PreferenceManager::GetCarModLevel(kExhaust), 3);
+    EXPECT_EQ(Car().GetWeakestMod().type, kTires);
+}
+
+TEST_F(CarModifierTest, EveryBodyTakesTheWheelsPartsAndMountsWithIt) {
+    Begin(R"(, "Engine_level": 4)");
+    game->Run(1);
+    PlayerController& player = *Main::instance->playerController;
+    for (int id = 1; id <= kCarModelCount; ++id) {
+        Car().SpawnCarBody(player, *Data::GetCarData(id));
+        game->Frame();
+        const Node& body = *Car().ActiveBody();
+        const CarModel& model = GetCarModel(id);
+        const auto gap = [&](const Node& node, const Mount& mount) {
+            return Distance(body.InverseTransformPoint(node.Position()), mount.position);
+        };
+        ASSERT_EQ(player.node().GetAllInChildren<CarBody>(Search::IncludeInactive).size(), 1u);
+        EXPECT_LT(gap(*player.wheelsManager->tireSpinner->tires[3], model.wheels[3]), 0.01f) << id;
+        EXPECT_LT(gap(*Car().engines[3].mods[0], model.engine), 0.01f) << id;
+        EXPECT_LT(gap(player.nosBase->node(), model.nos), 0.01f) << id;
+    }
+}
+
+}  // namespace
+
+}  // namespace vantorq
