@@ -96,11 +96,16 @@ bool Canvas::IsSeenBy(const Camera& viewer) const {
 
 const Camera* Canvas::Viewer() const {
     if (mode != Mode::World) return mode == Mode::Camera ? camera.Get() : nullptr;
-    const Camera* last = nullptr;
+    // Several cameras may draw its layer while filming different places.
+    const auto distanceOf = [&](const Camera* viewer) {
+        return Distance(viewer->node().Position(), node().Position());
+    };
+    const Camera* nearest = nullptr;
     for (const Camera* viewer : ActiveList<Camera>::All()) {
-        if (!viewer->target && IsSeenBy(*viewer) && (!last || viewer->depth >= last->depth)) last = viewer;
+        if (viewer->target || !IsSeenBy(*viewer)) continue;
+        if (!nearest || distanceOf(viewer) < distanceOf(nearest)) nearest = viewer;
     }
-    return last;
+    return nearest;
 }
 
 void Canvas::OnEnable() {

@@ -27,7 +27,7 @@ ChallengerCarBar& AddBar(Node& car) {
     Node& node = car.AddChild("Bar");
     node.Add<BoxCollider>(Vec3(kBarLength, 2, 0.1f), Vec3(kBarMiddle, 0.5f, 0)).SetTrigger();
     const MeshPtr line = Mesh::Shared("challenger-bar", [](MeshBuilder& mesh) {
-        mesh.Paint(kWhite).Box({kBarMiddle, -0.2f, 0}, {kBarLength, 0.08f, 0.3f});
+        mesh.Paint(kWhite).Box({kBarMiddle, -0.2f, 0}, {kBarLength, 0.08f, 0.45f});
     });
     ChallengerCarBar& bar = node.Add<ChallengerCarBar>();
     bar.renderer = node.Add<MeshRenderer>(line, Material{.color = kRed, .unlit = true});
@@ -36,8 +36,8 @@ ChallengerCarBar& AddBar(Node& car) {
 }
 
 void AddQuestion(ChallengerCar& car) {
-    Node& panel = car.node().AddChild("Question Panel", {0, 3.1f, 0});
-    Canvas& canvas = kit::AddWorldCanvas(panel, "Canvas", {}, {420, 220}, 4.2f);
+    Node& panel = car.node().AddChild("Question Panel", {0.5f, 2.7f, -0.5f});
+    Canvas& canvas = kit::AddWorldCanvas(panel, "Canvas", {}, {420, 220}, 3.5f);
     canvas.alwaysOnTop = true;
     Node& bubble = kit::AddGroup(canvas, "Bubble");
     kit::Pulse(bubble, -0.09f, 0.5f);
@@ -111,7 +111,7 @@ void AddChallengeCanvas(ChallengerCarManager& manager) {
     kit::AddBox(canvas, kit::Fill(0, 0, 0, 950), kClear).blocksPointer = true;
     kit::AddBox(canvas, kit::BottomBand(0, 230), kClear).blocksPointer = true;
 
-    kit::AddLabel(canvas, kit::TopBand(40, 100, 40), "MERGE TO GET AHEAD!", 76, palette::kGold);
+    kit::AddLabel(canvas, kit::TopBand(40, 100, 40), "BEAT THE CHALLENGER!", 76, palette::kGold);
     Slider& clock = kit::AddProgress(canvas, kit::Top(0, 165, 800, 56), palette::kOrange);
     kit::AddIcon(clock, kit::Right(-50, 6, 100, 100), "flag");
     clock.handle = kit::AddIcon(clock, kit::Sized(100, 100), "car").rect();

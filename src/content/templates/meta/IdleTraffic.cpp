@@ -18,16 +18,19 @@ namespace {
 constexpr int kCarCount = 4;
 /// The cars' nodes travel this far above the road.
 constexpr float kRideHeight = 0.2f;
+constexpr float kTagClearance = 0.4f;
 
-void AddTag(Node& car) {
-    Canvas& canvas = kit::AddWorldCanvas(car, "Tag", {0, 2.3f, 0}, {800, 270}, 3.2f);
-    Image& plate = kit::AddBox(canvas, kit::Bottom(0, 0, 800, 144), palette::kGlass, 48);
+/// One low line, so that it passes under the HUD.
+Node& AddTag(Node& car) {
+    Canvas& canvas = kit::AddWorldCanvas(car, "Tag", {}, {1200, 150}, 3.6f);
+    Image& plate = kit::AddBox(canvas, kit::Fill(), palette::kGlass, 48);
 
     AICarUI& tag = canvas.node().Add<AICarUI>();
     tag.IsTrafficCar = true;
     tag.flagImage = kit::AddPicture(plate, kit::Left(32, 0, 136, 102), {});
-    tag.nameText = kit::AddLabel(plate, kit::Fill(192, 12, 32, 12), "", 100);
-    canvas.node().Add<RankUI>().rankText = kit::AddLabel(canvas, kit::TopBand(0, 126), "", 120, palette::kGold);
+    tag.nameText = kit::AddLabel(plate, kit::Fill(192, 12, 410, 12), "", 104);
+    canvas.node().Add<RankUI>().rankText = kit::AddLabel(plate, kit::Right(30, 0, 360, 130), "", 116, palette::kGold);
+    return canvas.node();
 }
 
 Node& MakeTrafficCar() {
@@ -35,14 +38,15 @@ Node& MakeTrafficCar() {
     Node& body = root.AddChild("Body", {0, -kRideHeight, 0});
     const Ref<MeshRenderer> renderer = body.Add<MeshRenderer>();
     body.Add<BlobShadow>(Vec2(2.2f, 4.6f));
-    AddTag(root);
+    const Ref<Node> tag = AddTag(body);
 
     IdleTrafficCar& car = root.Add<IdleTrafficCar>();
     car.handler = root.Add<CarInfoHandler>();
-    car.wearBody = [renderer](const CarData& data) {
+    car.wearBody = [renderer, tag](const CarData& data) {
         const CarModel& model = GetCarModel(data.level);
         renderer->mesh = model.traffic;
         renderer->materials = model.Materials();
+        tag->SetLocalPosition({0, model.size.y + kTagClearance, 0});
     };
     return root;
 }

@@ -1,0 +1,76 @@
+#include "frame/store/PreferenceManager.h"
+#include "meta/profile/CustomizationCanvas.h"
+#include "meta/profile/GeoPluginManager.h"
+#include "support/EngineTest.h"
+#include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+
+namespace vantorq {
+namespace {
+
+class Profile : public GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        for (const char* button : {"car-slot-0", "buy-car", "continue"}) game->ClickWhenReady(button);
+        game->Run(1);
+        CustomizationCanvas::Instance->ActiveOP();
+        game->Run(0.5f);
+    }
+};
+
+TEST_F(Profile, AnEmptyNameBecomesTheDefaultOne) {
+    game->Click("continue");
+    game->Run(0.5f);
+    EXPECT_EQ(PreferenceManager::GetPlayerName(), "Player#46259");
+    EXPECT_FALSE(game->See().Shows("YOUR NAME"));
+}
+
+TEST_F(Profile, KeepsTheTypedNameAsPlainTextAndTheChosenFlag) {
+    game->Click("name");
+    game->Type("x");
+    game->Key("Backspace");
+    EXPECT_FALSE(game->See().CanPress("continue"));
+    game->Type("<size=9>Zoë");
+    EXPECT_TRUE(game->See().Shows("<size=9>Zoë"));
+
+    game->Click("flag");
+    game->Run(0.5f);
+    game->Click("flag-7");
+    game->Click("continue");
+    game->Run(0.5f);
+    EXPECT_EQ(PreferenceManager::GetPlayerName(), "<size=9>Zoë");
+    EXPECT_EQ(PreferenceManager::GetPlayerFlagIndex(), 7);
+    EXPECT_FALSE(game->See().Shows("YOUR FLAG"));
+}
+
+using Geolocation = EngineTest;
+
+TEST_F(Geolocation, StoresTheServicesCountryOrElseTheDefault) {
+    const struct {
+        int status;
+        const char* body;
+        const char* country;
+    } cases[] = {{200, R"({"geoplugin_city": "Oslo", "geoplugin_countryCode": "NO"})", "NO"},
+                 {200, R"({"geoplugin_countryCode": null})", "US"},
+                 {200, "{}", "US"},
+                 {200, "<html>", "US"},
+                 {500, R"({"geoplugin_countryCode": "NO"})", "US"}};
+    for (const auto& [status, body, country] : cases) {
+        LoopbackServer server(status, body);
+        PreferenceManager::SetPlayerCountryCode("");
+        Node& node = Node::Create("Geolocation");
+        node.Add<GeoPluginManager>().host = server.Address();
+        node.SetActive(true);
+
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (PreferenceManager::GetPlayerCountryCode().empty() && std::chrono::steady_clock::now() < deadline)
+            RunFrames();
+        EXPECT_EQ(PreferenceManager::GetPlayerCountryCode(), country) << body;
+        EXPECT_THAT(server.Request(), testing::StartsWith("GET /json.gp HTTP"));
+    }
+}
+
+}  // namespace
+
+}  // namespace vantorq

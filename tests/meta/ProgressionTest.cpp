@@ -1,0 +1,103 @@
+#include "engine/scene/Scene.h"
+#include "frame/economy/MoneyManager.h"
+#include "meta/MetaTest.h"
+#include "meta/experience/PlayerExpManager.h"
+#include "meta/map/LevelArea.h"
+#include "meta/map/LevelMap.h"
+#include "meta/skills/SkillManager.h"
+
+namespace vantorq {
+namespace {
+
+using SkillTree = MetaTest;
+using Experience = MetaTest;
+using LevelMapPage = MetaTest;
+
+PurchaseState StateOf(SkillType type) {
+    return PreferenceManager::GetPlayerCarSkillLockState(type);
+}
+
+Skill& NodeOf(SkillType type) {
+    return **std::ranges::find(SkillManager::instance->GetSkills(), type, &Skill::type);
+}
+
+TEST_F(SkillTree, IsBoughtFromTheBottomUpWhilePointsLast) {
+    LaunchAt(kQuietLevel, R"("SkillPoint": 1)");
+    game->Click("skills");
+    game->ClickWhenReady("skill-softcurrency");
+    EXPECT_EQ(PreferenceManager::GetSkillPoint(), 1) << "a locked node cannot be bought";
+
+    game->Click("skill-wheel");
+    game->Click("skill-wheel");
+    game->Click("skill-softcurrency");
+    Restart();
+    EXPECT_EQ(PreferenceManager::GetSkillPoint(), 0);
+    EXPECT_EQ(StateOf(SkillType::Unequippable_Wheel), PurchaseState::Owned);
+    EXPECT_EQ(StateOf(SkillType::SoftCurrency), PurchaseState::Unlocked);
+}
+
+TEST_F(SkillTree, NodesPayWhatTheyShow) {
+    LaunchAt(kQuietLevel, R"("Income": 40, "Diamond": 0)");
+    game->Click("skills");
+    game->Run(0.5f);
+    const int income = MoneyManager::instance->income;
+    ASSERT_EQ(income, 40);
+    EXPECT_TRUE(Shows("$8k"));
+
+    const float money = MoneyManager::instance->money;
+    NodeOf(SkillType::SoftCurrency).AcquireSkill();
+    EXPECT_EQ(MoneyManager::instance->money, money + 8000);
+    NodeOf(SkillType::HardCurrency).AcquireSkill();
+    EXPECT_EQ(PreferenceManager::GetDiamond(), (kQuietLevel + 3) * 2);
+    NodeOf(SkillType::BonusIncomePercentage).AcquireSkill();
+    EXPECT_EQ(PreferenceManager::GetIncome(), 2 * income);
+}
+
+TEST_F(SkillTree, AVideoPaysAPoint) {
+    LaunchAt(kQuietLevel);
+    game->Click("skills");
+    WatchVideo("skill-video");
+    EXPECT_EQ(PreferenceManager::GetSkillPoint(), 1);
+}
+
+TEST_F(SkillTree, CanBeLeftOnTheGuidedLevelsToo) {
+    LaunchAt(2, R"("PlayerCarXP": 11.0, "PlayerCarMaxModLevelTires": 2)");
+    PlayerExpManager::instance->AddXp(1);
+    ASSERT_TRUE(ComesToShow("SKILL TREE", 5));
+    EXPECT_FALSE(CanPress("skill-video"));
+    game->Click("close");
+    game->Run(0.5f);
+    ExpectMergeScreenIsFree();
+}
+
+TEST_F(Experience, AJumpOverTwoLevelsPaysOnePointAndOpensTheTree) {
+    LaunchAt(kQuietLevel, R"("PlayerCarXP": 11.0, "PlayerCarMaxModLevelTires": 2)");
+    EXPECT_TRUE(Shows("CAR LV 1"));
+    PlayerExpManager::instance->AddXp(7);
+    EXPECT_TRUE(Shows("CAR LV 3"));
+    EXPECT_TRUE(ComesToShow("SKILL TREE", 5));
+    EXPECT_EQ(PreferenceManager::GetSkillPoint(), 1);
+}
+
+TEST_F(Experience, StaysAtTheTopLevelPastTheLastThreshold) {
+    LaunchAt(kQuietLevel, R"("PlayerCarXP": 100000.0)");
+    game->Run(3);
+    EXPECT_TRUE(Shows(fmt::format("CAR LV {}", PlayerExpManager::instance->carLevelUpExperinces.size())));
+    EXPECT_EQ(PreferenceManager::GetSkillPoint(), 0);
+}
+
+TEST_F(LevelMapPage, HoldsTheCurrentLevelBetweenItsLeagues) {
+    const struct {
+        int level, firstOnPage;
+        const char* league;
+    } cases[] = {{2, 1, "BRONZE"}, {15, 13, "EMERALD"}, {16, 13, "DIAMOND"}, {400, 397, "LEGEND"}};
+    for (const auto& [level, firstOnPage, league] : cases) {
+        LaunchAt(level);
+        EXPECT_EQ(Scene::Find<LevelArea>()->Level(), firstOnPage);
+        EXPECT_TRUE(Shows(league)) << level;
+    }
+}
+
+}  // namespace
+
+}  // namespace vantorq
