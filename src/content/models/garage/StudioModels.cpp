@@ -14,7 +14,9 @@ constexpr int kRoundSides = 48;
 constexpr float kPanelDegrees = 9;
 constexpr int kPanelsEachSide = 6;
 constexpr float kPanelHalfWidth = kHallRadius * Radians(kPanelDegrees) / 2;
+constexpr float kTubeFoot = 0.6f;
 
+constexpr Color kNone = kWhite.WithAlpha(0);
 constexpr Color kFloorNear = Rgb(0x2a3578), kFloorFar = Rgb(0x141a45);
 constexpr Color kWallLow = Rgb(0x27327a), kWallHigh = Rgb(0x090c26);
 
@@ -63,23 +65,33 @@ void AddHall(MeshBuilder& mesh) {
     AddBand(mesh, 5.3f, 5.35f, kFloor + 0.03f, kWhite);
     ForEachPanel(mesh, [&](int fromMiddle) {
         AddSheet(mesh, {0, 0.02f, -0.1f}, kPanelHalfWidth, 0.09f, kWhite);
-        AddSheet(mesh, {0, 0.6f, -0.1f}, 0.06f, TubeHeight(fromMiddle), kWhite);
+        AddSheet(mesh, {0, kTubeFoot, -0.1f}, 0.06f, TubeHeight(fromMiddle), kWhite);
+    });
+}
+
+/// Fades out all round an upright line.
+void AddHalo(MeshBuilder& mesh, Vec3 foot, float height) {
+    constexpr float kReach = 0.5f;
+    constexpr int kArcSteps = 3;
+    const Vec3 top = foot + height * kUp;
+    const auto out = [](int step) { return AngleAxis(90.f * step / kArcSteps, kForward) * kRight * kReach; };
+    mesh.Mirrored([&] {
+        mesh.GradientQuad(foot, top, top + out(0), foot + out(0), kNone);
+        for (int step = 0; step < kArcSteps; ++step) {
+            mesh.GradientQuad(top, top, top + out(step + 1), top + out(step), kNone);
+            mesh.GradientQuad(foot, foot, foot + out(-step), foot + out(-step - 1), kNone);
+        }
     });
 }
 
 void AddGlow(MeshBuilder& mesh) {
-    constexpr Color kNone = kWhite.WithAlpha(0);
     mesh.Glow(kWhite.WithAlpha(0.5f));
     AddBand(mesh, kTableRadius, 5.2f, kFloor + 0.015f, kNone);
     ForEachPanel(mesh, [&](int fromMiddle) {
         mesh.Glow(kWhite.WithAlpha(0.3f));
         AddSheet(mesh, {0, 0, -0.05f}, kPanelHalfWidth, 2.2f, kNone);
-        // The tube's halo on the wall, and its reflection in the floor.
-        const float top = 0.6f + TubeHeight(fromMiddle);
-        mesh.Mirrored([&] {
-            mesh.GradientQuad({0, 0.6f, -0.07f}, {0, top, -0.07f}, {0.5f, top + 0.2f, -0.07f}, {0.5f, 0.4f, -0.07f},
-                              kNone);
-        });
+        AddHalo(mesh, {0, kTubeFoot, -0.07f}, TubeHeight(fromMiddle));
+        // The tube's reflection in the floor.
         mesh.GradientQuad({-0.1f, 0.02f, -0.3f}, {0.1f, 0.02f, -0.3f}, {0.16f, 0.02f, -4}, {-0.16f, 0.02f, -4}, kNone);
     });
 }

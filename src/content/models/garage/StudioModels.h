@@ -7,7 +7,7 @@ namespace vantorq {
 
 /// Section 0 is the hall, section 1 its neon tubes.
 MeshPtr StudioHallMesh();
-/// The light that the tubes throw, and the beams from above: white, with its strength in the alpha.
+/// The light that the tubes throw: white, with its strength in the alpha.
 MeshPtr StudioGlowMesh();
 MeshPtr TurntableMesh();
 

@@ -9,7 +9,7 @@ using namespace kit;
 
 Node& MakeShopEntry() {
     Node& root = Node::Create("Entry");
-    UiRect::Of(root).Place(Sized(324, 400));
+    UiRect::Of(root).Place(Sized(324, 356));
     PurchasableItem& item = root.Add<PurchasableItem>();
     MakePressable(root, "Entry");
 
@@ -17,11 +17,11 @@ Node& MakeShopEntry() {
     Image& frame = AddBox(card, Fill(-7), palette::kGold);
     frame.shape = {.radius = 41, .border = 11, .hollow = true};
     item.highlightFrame = frame.node();
-    item.itemText = AddLabel(card, TopBand(18, 50, 20), "", 42);
-    item.icon = AddPicture(card, Top(0, 56, 304, 190), {});
-    item.stat = AddLabel(card, BottomBand(126, 36, 20), "", 30);
+    item.itemText = AddLabel(card, TopBand(12, 50, 20), "", 42);
+    item.icon = AddPicture(card, Top(0, 50, 280, 172), {});
+    item.stat = AddLabel(card, BottomBand(114, 34, 20), "", 30);
 
-    Button& button = AddButton(card, "Button", BottomBand(22, 100, 16), palette::kGreen, "BUY");
+    Button& button = AddButton(card, "Button", BottomBand(18, 96, 16), palette::kGreen, "BUY");
     PurchasableItemButton& buy = button.node().Add<PurchasableItemButton>();
     button.greysOut = false;
     buy.button = button;

@@ -22,8 +22,8 @@ constexpr float kSlotPitch = 346;
 
 /// The node stands on the finger's tip.
 Node& AddHand(Parent slot) {
-    Node& hand = AddGroup(slot, "Hand", Center(74, 0, 0, 0));
-    AddIcon(hand, Center(60, -75, 150, 150), "hand");
+    Node& hand = AddGroup(slot, "Hand", Center(104, 0, 0, 0));
+    AddIcon(hand, Center(18, -58, 130, 130), "hand");
     hand.SetActive(false);
     return hand;
 }

@@ -1,0 +1,58 @@
+#include <fmt/core.h>
+
+#include "frame/data/Data.h"
+#include "frame/store/PreferenceManager.h"
+#include "support/GameTest.h"
+
+namespace vantorq {
+namespace {
+
+class ShopTest : public GameTest {
+protected:
+    void Enter(int gems) {
+        Launch(fmt::format(R"({{"fakeLevel": 8, "Diamond": {}, "tutorialPlayed_garage": 1}})", gems));
+        game->ClickWhenReady("garage");
+        ASSERT_TRUE(game->RunUntil([&] { return game->See().CanPress("tab-rare"); }, 10));
+    }
+    void Click(std::string_view button) {
+        game->Click(button);
+        game->Run(0.2f);
+    }
+};
+
+TEST_F(ShopTest, ACarIsSoldForExactlyItsPriceAndKept) {
+    Data::Load();
+    Data::isDataLoaded = false;
+    const int price = Data::GetCarData(4)->cost;
+    Enter(price);
+    Click("get-car-5");
+    EXPECT_EQ(PreferenceManager::GetDiamond(), price);
+    Click("get-car-4");
+    EXPECT_EQ(PreferenceManager::GetDiamond(), 0);
+    EXPECT_EQ(Data::LoadPlayerData().GetActiveCarIndex(), 4);
+
+    Click("continue");
+    EXPECT_TRUE(game->RunUntil([&] { return game->See().CanPress("race"); }, 10));
+}
+
+TEST_F(ShopTest, LookingAtALockedCarLeavesTheOwnedOneToBeEquippedAgain) {
+    Enter(0);
+    Click("car-3");
+    EXPECT_FALSE(game->See().Shows("OWNED"));
+    EXPECT_EQ(Data::playerData.GetActiveCarIndex(), 1);
+    Click("car-1");
+    EXPECT_TRUE(game->See().Shows("OWNED"));
+}
+
+TEST_F(ShopTest, RareCarsArriveWhenTheirCountdownEnds) {
+    Enter(0);
+    Click("tab-rare");
+    EXPECT_TRUE(game->See().Shows("RARE CARS ARRIVE IN"));
+    game->ShiftClock(30 * 24 * 3600);
+    game->Run(2);
+    Click("tab-rare");
+    EXPECT_TRUE(game->See().CanPress("get-car-15"));
+}
+
+}  // namespace
+}  // namespace vantorq
