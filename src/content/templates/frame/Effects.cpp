@@ -75,9 +75,10 @@ constexpr Recipe kWorldEffects[] = {
      }},
     {FX::Powerup,
      [](Node& e) {
-         Flash(e, 1, kGold);
-         Ring(e, 1.2f, kSpark);
-         Rising(e, 14, 0.9f, {kGold, kWhite}, ParticleShape::Sparkle);
+         Flash(e, 1.6f, kGold);
+         Ring(e, 1.9f, kSpark);
+         Stars(e, 8, 1.8f, {kGold, kSpark});
+         Rising(e, 14, 1.3f, {kGold, kWhite}, ParticleShape::Sparkle);
      }},
     {FX::SpeedUp,
      [](Node& e) {
@@ -152,7 +153,7 @@ constexpr Recipe kWorldEffects[] = {
 };
 
 // Sized against a cell of the board, and seen by the board's camera.
-constexpr float kCell = 1;
+constexpr float kCell = 1.3f;
 constexpr Recipe kBoardEffects[] = {
     {FX::ShiftMerge,
      [](Node& e) {
@@ -177,7 +178,7 @@ constexpr Recipe kBoardEffects[] = {
      }},
     {FX::MergeBoardItemDustEffect,
      [](Node& e) {
-         Smoke(e, 8, 0.6f * kCell, kWhite).lifetime = {0.3f, 0.5f};
+         AlongGround(Smoke(e, 10, 0.55f * kCell, kWhite)).lifetime = {0.3f, 0.5f};
      }},
 };
 
