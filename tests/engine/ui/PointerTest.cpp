@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiSurvey.h"
 
@@ -49,6 +50,25 @@ TEST_F(PointerTest, APressReachesAButtonExactlyWhenTheSurveySaysSo) {
         EXPECT_EQ(std::ranges::count(UiSurvey::Take().controls, true, &UiSurvey::Control::enabled), test.reached);
         canvas.DestroyNow();
     }
+}
+
+TEST_F(PointerTest, CanvasesInTheWorldArePressedWhereTheirCameraShowsThem) {
+    Camera& camera = Spawn("Camera", {3, 4, -10}).Add<Camera>();
+    camera.node().LookAt({});
+    Button& floating = AddCounted(AddWorldCanvas(Spawn("Car", {1, -2, 5}), "Tag", kUp, {400, 200}, 2));
+    Canvas& plane = *root->Get<Canvas>();
+    plane.mode = Canvas::Mode::Camera;
+    plane.camera = camera;
+    Button& fixed = AddCounted(AddGroup(*root, "Corner", TopLeft(0, 0, 400, 200)));
+    RunFrames();
+
+    const Vec2 fixedPoint = camera.WorldToScreen(fixed.node().Position());
+    EXPECT_LT(Distance(fixedPoint, Vec2{100, 910}), 0.1f);
+    Tap(fixedPoint);
+    Tap(camera.WorldToScreen(floating.node().Position()));
+    EXPECT_EQ(clicks, 2);
+    camera.SetEnabled(false);
+    EXPECT_TRUE(UiSurvey::Take().controls.empty());
 }
 
 TEST_F(PointerTest, SlidingOffAButtonCancelsTheClick) {
