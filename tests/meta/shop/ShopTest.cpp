@@ -44,6 +44,15 @@ TEST_F(ShopTest, LookingAtALockedCarLeavesTheOwnedOneToBeEquippedAgain) {
     EXPECT_TRUE(game->See().Shows("OWNED"));
 }
 
+TEST_F(ShopTest, TheWayInClosesWhenARaceBegins) {
+    Launch(R"({"fakeLevel": 8})");
+    game->ClickWhenReady("race");
+    game->ClickWhenReady("race-regular");
+    game->Run(1);
+    ASSERT_EQ(game->See().phase, View::Phase::Race);
+    EXPECT_FALSE(game->See().FindButton("garage"));
+}
+
 TEST_F(ShopTest, RareCarsArriveWhenTheirCountdownEnds) {
     Enter(0);
     Click("tab-rare");

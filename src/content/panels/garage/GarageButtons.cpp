@@ -38,7 +38,7 @@ Label& AddNewCarTeaser(Node& canvas) {
 
 void AddCarOffer(Node& canvas, CarLevelManager& carLevel) {
     Node& holder = AddGroup(canvas, "Car Level Canvas");
-    Button& button = AddButton(holder, "car-offer", TopLeft(14, 612, 142, 156), palette::kGreen);
+    Button& button = AddButton(holder, "car-offer", TopLeft(14, 612, 142, 156), palette::kGold);
     button.onClick.Add(carLevel, &CarLevelManager::LevelUp);
     Pulse(button, 0.04f);
     carLevel.carLevelCanvas = holder;
@@ -46,7 +46,7 @@ void AddCarOffer(Node& canvas, CarLevelManager& carLevel) {
     carLevel.currentCar = AddPicture(button, TopLeft(8, 12, 76, 48), {});
     carLevel.nextCar = AddPicture(button, Center(0, -4, 140, 88), {});
     carLevel.currentCarLevelText = AddLabel(button, BottomBand(0, 40, 8), "", 30);
-    AddIcon(button, TopRight(2, -8, 54, 54), "arrow", palette::kGold);
+    AddIcon(button, TopRight(2, -8, 54, 54), "arrow", palette::kGreen);
 }
 
 }  // namespace vantorq

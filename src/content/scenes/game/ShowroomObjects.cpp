@@ -1,9 +1,12 @@
 #include "content/kit/Kit.h"
+#include "content/panels/ShownWhile.h"
 #include "content/panels/garage/GaragePanels.h"
 #include "content/scenes/game/GameObjects.h"
 #include "content/templates/garage/Showroom.h"
 #include "engine/scene/SceneBuilder.h"
+#include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
+#include "merge/hud/MergeUI.h"
 #include "meta/showroom/CarLevelManager.h"
 #include "meta/showroom/GarageManager.h"
 
@@ -12,7 +15,8 @@ namespace vantorq {
 void AddShowroomObjects(SceneBuilder& scene) {
     constexpr int kHudOrder = 25;
     UIManager& mainHud = *SceneBuilder::Require<UIManager>();
-    Node& hud = kit::AddCanvas(*mainHud.mainCanvasGroup, "Garage HUD", kHudOrder);
+    Node& hud = kit::AddCanvas(*SceneBuilder::Require<MergeUI>()->mergeCanvas, "Garage HUD", kHudOrder);
+    hud.Add<ShownWhile>([] { return !Main::instance->ChallengerMod && !Main::instance->raceReady; });
     AddGarageButton(hud);
     Label& nextShowroom = AddNewCarTeaser(hud);
 
