@@ -78,8 +78,10 @@ void Autoplayer::Act(const View& view, bool mayRace) {
         mayRace ? Press(view, {"race-regular", "race-drift"}) : Press(view, {"close"});
     } else if (view.phase == View::Phase::Race && view.timeScale > 0) {
         races_.push_back(RaceDriver(game_).Drive());
-    } else if (!LeavePanel(view) && view.phase == View::Phase::Merge) {
-        IsShowroomOpen() ? ChooseCar() : PlayMergeScreen(view, mayRace);
+    } else if (view.FindButton("car-slot-1")) {
+        ChooseCar();
+    } else if (!LeavePanel(view) && view.phase == View::Phase::Merge && !IsShowroomOpen()) {
+        PlayMergeScreen(view, mayRace);
     }
 }
 
@@ -95,12 +97,15 @@ bool Autoplayer::LeavePanel(const View& view) {
 }
 
 void Autoplayer::ChooseCar() {
-    // The best that the gems will pay for.
-    for (const std::string_view slot : {"car-slot-2", "car-slot-1", "car-slot-0"}) {
+    // The best that the gems will pay for. After the first visit, the first slot holds the car that the player has.
+    for (const std::string_view slot : {"car-slot-2", "car-slot-1"}) {
         if (!Press(game_.See(), {slot})) continue;
         game_.Run(0.5f);
-        if (Press(game_.See(), {"buy-car"})) return;
+        if (Press(game_.See(), {"buy-car"})) break;
     }
+    game_.Run(1);
+    Press(game_.See(), {"continue"});
+    game_.Run(1);
 }
 
 void Autoplayer::PlayMergeScreen(const View& view, bool mayRace) {
