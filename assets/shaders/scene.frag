@@ -28,6 +28,9 @@ void main() {
     float sky = smoothstep(-0.05, 0.1, mirrored.y) * (1.0 - 0.7 * mirrored.y);
     float highlight = max(dot(mirrored, uToSun) * 8.0 - 7.0, 0.0);
     color = mix(color, uSkyAmbient * 1.4, vNormalAndGloss.w * sky * (0.1 + 0.45 * rim * rim * rim));
+    // A second, softer lamp hangs above the viewer, so that paint gleams from every side.
+    float gleam = max(dot(mirrored, normalize(vec3(0.0, 1.1, 0.0) - view)) * 6.0 - 5.0, 0.0);
+    color += vNormalAndGloss.w * gleam * gleam * 0.22;
     color += uSun * (vNormalAndGloss.w * highlight * highlight * 0.8);
 #endif
 

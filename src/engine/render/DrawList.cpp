@@ -38,13 +38,15 @@ void DrawList::Gather(const Camera& camera, const View& view) {
 }
 
 void DrawList::Add(const MeshRenderer& renderer, const Mat4& placement, const Bounds& bounds, Vec3 eye) {
-    const auto& sections = renderer.mesh->Data().sections;
+    const float distance = Distance(eye, bounds.Center());
+    const MeshPtr* standIn = renderer.mesh->StandInAt(distance);
+    const MeshPtr& mesh = standIn ? *standIn : renderer.mesh;
+    const auto& sections = mesh->Data().sections;
     const Outline* outline = OutlineRound(renderer.node());
     for (size_t section = 0; section < sections.size(); ++section) {
         if (sections[section].empty()) continue;
         const Material& material = renderer.materials[std::min(section, renderer.materials.size() - 1)];
-        DrawItem item{&renderer.mesh, section, &material, placement, renderer.BlendShapeWeights(), outline,
-                      Distance(eye, bounds.Center())};
+        DrawItem item{&mesh, section, &material, placement, renderer.BlendShapeWeights(), outline, distance};
         if (material.blend == Blend::Opaque) {
             // By its far side, a stretch of ground comes after whatever stands on it.
             item.distance += Length(bounds.Size()) / 2;

@@ -24,6 +24,13 @@ MeshPtr Mesh::From(Recipe recipe) {
     return std::make_shared<Mesh>(std::move(recipe));
 }
 
+MeshPtr Mesh::WithStandIn(Recipe recipe, Recipe plainer, float distance) {
+    auto mesh = std::make_shared<Mesh>(std::move(recipe));
+    mesh->standIn_ = From(std::move(plainer));
+    mesh->standInDistance_ = distance;
+    return mesh;
+}
+
 const MeshData& Mesh::Data() const {
     if (!data_) {
         MeshBuilder builder;

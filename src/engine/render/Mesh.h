@@ -60,6 +60,9 @@ public:
     /// A mesh that dies with its last user.
     static MeshPtr From(Recipe recipe);
 
+    /// A mesh that gives way to a plainer one when it is at least that far from the camera.
+    static MeshPtr WithStandIn(Recipe recipe, Recipe plainer, float distance);
+
     explicit Mesh(Recipe recipe) : recipe_(std::move(recipe)) {}
     /// Is not built merely to be culled, since it promises to stay within `roughBounds`.
     Mesh(Recipe recipe, Bounds roughBounds) : recipe_(std::move(recipe)), roughBounds_(roughBounds) {}
@@ -67,6 +70,8 @@ public:
 
     const MeshData& Data() const;
     const Bounds& CullingBounds() const { return !data_ && roughBounds_ ? *roughBounds_ : Data().bounds; }
+    /// What to draw in this mesh's place at that distance; null for the mesh itself.
+    const MeshPtr* StandInAt(float distance) const { return standIn_ && distance >= standInDistance_ ? &standIn_ : nullptr; }
     int VertexCount() const { return static_cast<int>(Data().vertices.size()); }
     int TriangleCount() const { return Data().TriangleCount(); }
 
@@ -74,6 +79,8 @@ private:
     mutable Recipe recipe_;
     mutable std::optional<MeshData> data_;
     std::optional<Bounds> roughBounds_;
+    MeshPtr standIn_;
+    float standInDistance_ = 0;
 };
 
 }  // namespace vantorq

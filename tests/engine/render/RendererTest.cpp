@@ -81,6 +81,15 @@ TEST_F(RendererTest, WhatIsOutOfViewOnAnotherLayerOrTooFarIsNotDrawn) {
     EXPECT_EQ(Draw().drawCalls, 1);
 }
 
+TEST_F(RendererTest, AFarMeshGivesWayToItsStandIn) {
+    MeshRenderer& model = AddCube(kAhead, kRed);
+    model.mesh = Mesh::WithStandIn([](MeshBuilder& mesh) { mesh.Box({}, Vec3(1)); },
+                                   [](MeshBuilder& mesh) { mesh.Plane({}, Vec2(1)); }, 20);
+    EXPECT_EQ(Draw().triangles, 12);
+    model.node().SetPosition(kAhead * 3.f);
+    EXPECT_EQ(Draw().triangles, 2);
+}
+
 TEST_F(RendererTest, AnOutlineSurroundsTheSilhouetteAndHidesByItsMode) {
     Outline& outline = AddCube(kAhead, kRed).node().Add<Outline>();
     outline.width = 100;

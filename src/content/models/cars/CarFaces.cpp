@@ -90,8 +90,11 @@ void AddFaces(MeshBuilder& mesh, const Coachwork& body) {
     if (low || body.design.style == BodyStyle::Muscle) {
         AddPlate(mesh.Paint(kHollow), {0, lamp.y, lamp.z}, {tail.Size().x - 0.08f, 0.24f});
     }
-    if (low) {
-        AddPlate(mesh.Paint(kPlastic), {0, tail.min.y + 0.12f, lamp.z}, {tail.Size().x * 0.75f, 0.24f}, 1, 0.2f);
+    if (!low) {
+        // A dark surround, or the lamps would vanish on red paint.
+        mesh.Paint(kHollow).Mirrored([&] { AddPlate(mesh, lamp - kRight * 0.015f, {0.55f, 0.27f}); });
+    }
+    if (low) { AddPlate(mesh.Paint(kPlastic), {0, tail.min.y + 0.12f, lamp.z}, {tail.Size().x * 0.75f, 0.24f}, 1, 0.2f);
     } else {
         AddBumper(mesh, body, body.shape.tail);
     }
@@ -101,7 +104,7 @@ void AddFaces(MeshBuilder& mesh, const Coachwork& body) {
 void AddTailLights(MeshBuilder& mesh, const Coachwork& body) {
     const Vec3 lamp = TailLightPlace(body);
     // In a section of their own the lamps take their material's emission; on a distant car they share the paint's.
-    mesh.Paint({.color = Rgb(0xd01622), .glow = 0.8f, .tint = body.IsDistant() ? 0.f : 1.f}).Mirrored([&] {
+    mesh.Paint({.color = Rgb(0xe01c26), .glow = 0.8f, .tint = body.IsDistant() ? 0.f : 1.f}).Mirrored([&] {
         switch (body.shape.lamps) {
             case Lamps::Round:
                 for (float x : {0.1f, -0.15f}) mesh.Disc(lamp + Vec3(x, 0, -0.03f), -kForward, 0.115f, 8);

@@ -25,7 +25,8 @@ void AddDent(MeshBuilder& mesh, Vec3 outward, float reach) {
     });
 }
 
-void BuildBody(MeshBuilder& mesh, const Coachwork& body) {
+void BuildBody(MeshBuilder& mesh, int id) {
+    const Coachwork body(DesignOf(id), Detail::Full);
     body.AddShell(mesh);
     body.AddCabin(mesh);
     AddFaces(mesh, body);
@@ -39,19 +40,19 @@ void BuildBody(MeshBuilder& mesh, const Coachwork& body) {
     AddDent(mesh, kForward, body.shape.nose);
 }
 
-void BuildTraffic(MeshBuilder& mesh, const Coachwork& body, const std::array<Mount, 4>& wheels) {
-    constexpr int kWheelSides = 10;
-    constexpr Vec3 kHalfAxle{0.19f, 0, 0};
+void BuildDistantBody(MeshBuilder& mesh, int id) {
+    const Coachwork body(DesignOf(id), Detail::Distant);
     body.AddShell(mesh);
     body.AddCabin(mesh);
     AddFaces(mesh, body);
     AddExtras(mesh, body);
     AddTailLights(mesh, body);
-    for (const Mount& wheel : wheels) {
-        mesh.At(wheel.Matrix(), [&] {
-            mesh.Paint(Finishes::kPlastic).Cylinder(-kHalfAxle, kHalfAxle, kWheelRadius, kWheelSides);
-            mesh.Paint(Finishes::kChrome).Disc(kHalfAxle * 1.06f, kRight, kWheelRadius * 0.6f, kWheelSides);
-        });
+}
+
+void BuildTraffic(MeshBuilder& mesh, int id) {
+    BuildDistantBody(mesh, id);
+    for (const Mount& wheel : GetCarModel(id).wheels) {
+        mesh.At(wheel.Matrix(), [&] { BuildDistantWheel(mesh, Finishes::kChrome.color); });
     }
 }
 
@@ -83,7 +84,7 @@ Mount OnDeck(const Coachwork& body, float z, float scale = 1) {
 void PlaceMounts(CarModel& car, const Coachwork& body) {
     const Silhouette& shape = body.shape;
     const Silhouette::Cabin& cabin = shape.cabin;
-    const float track = shape.halfWidth + shape.flare - 0.16f;
+    const float track = shape.halfWidth + shape.flare - 0.12f;
     for (int wheel = 0; wheel < 4; ++wheel) {
         const bool left = wheel % 2 == 0;
         car.wheels[wheel] = {{left ? -track : track, kWheelRadius, wheel < 2 ? shape.frontAxle : shape.rearAxle},
@@ -136,10 +137,8 @@ CarModel MakeCarModel(int id) {
     car.paint = Rgb(design.paint);
     car.size = {2 * (shape.halfWidth + shape.flare), shape.cabin.height - design.chop, shape.nose - shape.tail};
     PlaceMounts(car, body);
-    car.body = Mesh::From([id](MeshBuilder& mesh) { BuildBody(mesh, {DesignOf(id), Detail::Full}); });
-    car.traffic = Mesh::From([id, wheels = car.wheels](MeshBuilder& mesh) {
-        BuildTraffic(mesh, {DesignOf(id), Detail::Distant}, wheels);
-    });
+    car.body = Mesh::WithStandIn([id](MeshBuilder& mesh) { BuildBody(mesh, id); }, [id](MeshBuilder& mesh) { BuildDistantBody(mesh, id); }, kCarDetailDistance);
+    car.traffic = Mesh::From([id](MeshBuilder& mesh) { BuildTraffic(mesh, id); });
     car.picture = Texture::OfStill(PortraitOf(car, id), kPictureSize.x, kPictureSize.y);
     return car;
 }

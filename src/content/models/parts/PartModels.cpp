@@ -38,6 +38,20 @@ void BuildPart(MeshBuilder& mesh, MergeType type, int level) {
     }
 }
 
+/// A few pixels of the right colour in the right place.
+void BuildDistantPart(MeshBuilder& mesh, MergeType type, int level) {
+    const Bounds& bounds = PartMesh(type, level)->Data().bounds;
+    const Vec3 size = bounds.Size();
+    if (type == MergeType::Tires) return BuildDistantWheel(mesh, level > 0 ? PartColor(level) : PartStyle::kSteel.color);
+
+    mesh.Paint(PartColor(level));
+    if (type == MergeType::Spoilers) {
+        mesh.Box(bounds.Center() + kUp * 0.1f, {size.x, 0.14f, 0.5f});
+    } else {
+        mesh.Box(bounds.Center(), size * 0.7f);
+    }
+}
+
 /// Turns a part's best side toward -z. A spoiler is also shortened, or it would be a sliver in its cell.
 Mat4 DisplayPose(MergeType type) {
     const auto pose = [](float yaw, float tilt, float roll, Vec3 scale = Vec3(1)) {
@@ -71,7 +85,7 @@ const PartArt& ArtOf(MergeType type, int level) {
     level = std::clamp(level, type == MergeType::Tires ? 0 : 1, kPartLevelCount);
     PartArt& art = parts[{type, level}];
     if (!art.fitted) {
-        art.fitted = Mesh::From([=](MeshBuilder& mesh) { BuildPart(mesh, type, level); });
+        art.fitted = Mesh::WithStandIn([=](MeshBuilder& mesh) { BuildPart(mesh, type, level); }, [=](MeshBuilder& mesh) { BuildDistantPart(mesh, type, level); }, kCarDetailDistance);
         art.loose = Mesh::From([=](MeshBuilder& mesh) { BuildLoosePart(mesh, type, level); });
         art.picture = Texture::OfStill({.models = {{art.loose}}}, kPictureSize, kPictureSize);
     }

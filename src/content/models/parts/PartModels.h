@@ -10,6 +10,8 @@ namespace vantorq {
 inline constexpr int kPartLevelCount = 48;
 /// Of every tire and of the stock wheel.
 inline constexpr float kWheelRadius = 0.45f;
+/// From this distance on, bodies and parts are drawn in plainer forms.
+inline constexpr float kCarDetailDistance = 38;
 /// An engine and an exhaust have this many blend shapes, each a bulge a little further toward the rear.
 inline constexpr int kPartPulseCount = 5;
 

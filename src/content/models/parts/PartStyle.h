@@ -24,6 +24,7 @@ struct PartStyle {
 };
 
 void BuildStockWheel(MeshBuilder& mesh);
+void BuildDistantWheel(MeshBuilder& mesh, Color face);
 void BuildTire(MeshBuilder& mesh, const PartStyle& style);
 void BuildEngine(MeshBuilder& mesh, const PartStyle& style);
 void BuildExhaust(MeshBuilder& mesh, const PartStyle& style);

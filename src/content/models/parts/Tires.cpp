@@ -90,6 +90,13 @@ void BuildStockWheel(MeshBuilder& mesh) {
     });
 }
 
+void BuildDistantWheel(MeshBuilder& mesh, Color face) {
+    constexpr int kFewSides = 10;
+    mesh.Smooth().Paint({.color = PartStyle::kRubber.color, .tint = 0});
+    mesh.Cylinder(kRight * -kFace, kRight * kFace, kWheelRadius, kFewSides);
+    mesh.Paint({.color = face, .tint = 0}).Disc(kRight * (kFace + 0.015f), kRight, kWheelRadius * 0.62f, kFewSides);
+}
+
 void BuildTire(MeshBuilder& mesh, const PartStyle& style) {
     const bool knobbly = style.family == kOffroad, whitewall = style.family == kWhitewall;
     const float rim = knobbly || whitewall ? 0.29f : 0.31f + 0.006f * style.family;
