@@ -47,7 +47,7 @@ void main() {
     // Light from the viewer's side keeps shapes readable where the sun does not reach, and paint bright in any weather.
     float facing = max(dot(normal, normalize(uEye - world.xyz)), 0.0);
     light += uSkyAmbient * (0.2 * facing * (1.0 - abs(normal.y)));
-    light += max(1.0 - light, 0.0) * (aFinish.x * uFinish.x * facing * (0.65 + 0.35 * normal.y));
+    light += max(1.0 - light, 0.0) * (aFinish.x * uFinish.x * facing);
     light = mix(light, vec3(1.0), max(aFinish.y, uFinish.y));
     vec3 color = aColor.rgb * mix(vec3(1.0), uColor.rgb, aFinish.z);
     vColor = vec4(color * light * uFinish.z + uEmission * aFinish.z, aColor.a * uColor.a);

@@ -31,7 +31,7 @@ Image& AddShowCar(kit::Parent parent, int carId) {
 
 Sprite FittedCarPicture(int carId) {
     // The better the car, the wilder its parts.
-    const TexturePtr picture = Texture::OfStill(StillOf(GetCarModel(carId), carId / 2), 768, 480);
+    const TexturePtr picture = Texture::OfStill(StillOf(GetCarModel(carId), carId / 2), 512, 320);
     return {fmt::format("fitted-car-{}", carId), [picture] { return picture.get(); }};
 }
 

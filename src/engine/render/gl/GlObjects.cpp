@@ -12,8 +12,8 @@ namespace {
 constexpr int kLongestReport = 2048;
 
 void AttachShader(GLuint program, GLenum stage, const std::string& asset, std::string_view defines) {
-    const std::string source =
-        fmt::format("#version 300 es\nprecision highp float;\n{}\n#line 1\n{}", defines, Assets::Read(asset).value_or(""));
+    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n#line 1\n{}", defines,
+                                           Assets::Read(asset).value_or(""));
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -85,8 +85,7 @@ void GlGeometry::UploadBytes(std::span<const std::byte> vertices, std::span<cons
 GlTexture::GlTexture(glm::ivec2 size) {
     glGenTextures(1, &id_);
     Bind();
-    const std::vector<uint32_t> blank(size.x * size.y);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -96,12 +95,11 @@ GlTexture::~GlTexture() {
     glDeleteTextures(1, &id_);
 }
 
-void GlTexture::Write(const Bitmap& image, glm::ivec2 corner) {
-    std::vector<Pixel> pixels = image.pixels;
-    for (Pixel& pixel : pixels) pixel = {glm::ivec3(pixel) * int{pixel.a} / 255, pixel.a};
+void GlTexture::Write(Bitmap image, glm::ivec2 corner) {
+    for (Pixel& pixel : image.pixels) pixel = {glm::ivec3(pixel) * int{pixel.a} / 255, pixel.a};
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
+                    image.pixels.data());
 }
 
 void GlTexture::MakeMipmaps() {

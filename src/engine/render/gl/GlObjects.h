@@ -70,12 +70,12 @@ private:
 /// Holds premultiplied alpha, with the top row at v = 0.
 class GlTexture : public GlObject {
 public:
-    /// Blank, with linear filtering and clamped edges. It is left bound.
+    /// With linear filtering and clamped edges, and no defined pixels yet. It is left bound.
     explicit GlTexture(glm::ivec2 size);
     ~GlTexture();
 
     /// Premultiplies the image and writes it with its top left corner at `corner`.
-    void Write(const Bitmap& image, glm::ivec2 corner = {});
+    void Write(Bitmap image, glm::ivec2 corner = {});
     /// Makes the smaller copies that keep it smooth when drawn small.
     void MakeMipmaps();
     void Bind() const { glBindTexture(GL_TEXTURE_2D, id_); }

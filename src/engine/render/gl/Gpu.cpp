@@ -54,20 +54,20 @@ auto& CopyOf(Copies& copies, const std::shared_ptr<const Original>& original) {
     return copy;
 }
 
-/// The mean of each square of premultiplied pixels, with straight alpha.
-Bitmap AveragedDown(const Bitmap& large) {
+/// Reads the bound framebuffer a strip at a time, and turns each square of its samples into a pixel of straight alpha.
+Bitmap ReadAveraged(glm::ivec2 size) {
     constexpr int kSamples = kSupersampling * kSupersampling;
-    Bitmap small(large.width / kSupersampling, large.height / kSupersampling);
-    for (int y = 0; y < small.height; ++y) {
-        for (int x = 0; x < small.width; ++x) {
+    Bitmap picture(size.x, size.y), strip(size.x * kSupersampling, kSupersampling);
+    for (int y = 0; y < size.y; ++y) {
+        glReadPixels(0, y * kSupersampling, strip.width, strip.height, GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels.data());
+        for (int x = 0; x < size.x; ++x) {
             glm::ivec4 sum;
-            for (int i = 0; i < kSamples; ++i) {
-                sum += large.At(x * kSupersampling + i % kSupersampling, y * kSupersampling + i / kSupersampling);
-            }
-            if (sum.a > 0) small.At(x, y) = {glm::min(glm::ivec3(sum) * 255 / sum.a, 255), sum.a / kSamples};
+            for (int i = 0; i < kSamples; ++i)
+                sum += strip.At(x * kSupersampling + i % kSupersampling, i / kSupersampling);
+            if (sum.a > 0) picture.At(x, y) = {glm::min(glm::ivec3(sum) * 255 / sum.a, 255), sum.a / kSamples};
         }
     }
-    return small;
+    return picture;
 }
 
 }  // namespace
@@ -122,18 +122,14 @@ FrameStats Gpu::EndFrame() {
 }
 
 Bitmap Gpu::Develop(const Still& still, glm::ivec2 size) {
-    size *= kSupersampling;
-    const GlTexture film(size);
-    const GlFramebuffer framebuffer(film, size);
-    const GlDetour detour(framebuffer, size);
+    const glm::ivec2 samples = size * kSupersampling;
+    if (!film_ || film_->size != samples) film_.emplace(samples);
+    const GlDetour detour(film_->framebuffer, samples);
     // A still is drawn once, and is no part of what a frame costs from then on.
     const FrameStats frame = stats_;
-    paintStill_(still, size);
+    paintStill_(still, samples);
     stats_ = frame;
-
-    Bitmap large(size.x, size.y);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, large.pixels.data());
-    return AveragedDown(large);
+    return ReadAveraged(size);
 }
 
 std::unique_ptr<GlTexture> Gpu::Load(const Texture& texture) {
@@ -141,9 +137,9 @@ std::unique_ptr<GlTexture> Gpu::Load(const Texture& texture) {
     if (std::holds_alternative<std::monostate>(source)) return std::make_unique<GlTexture>(texture.Size());
 
     const Still* still = std::get_if<Still>(&source);
-    const Bitmap bitmap = still ? Develop(*still, texture.Size()) : texture.Paint();
+    Bitmap bitmap = still ? Develop(*still, texture.Size()) : texture.Paint();
     auto copy = std::make_unique<GlTexture>(texture.Size());
-    copy->Write(bitmap);
+    copy->Write(std::move(bitmap));
     if (texture.mipmaps) copy->MakeMipmaps();
     if (texture.repeats) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/RenderPass.h"
@@ -49,12 +50,22 @@ private:
         std::unique_ptr<GlGeometry> geometry, hull;
     };
 
+    /// What stills are drawn on. They tend to come in runs of one size, so it is kept.
+    struct Film {
+        explicit Film(glm::ivec2 pixels) : size(pixels), texture(pixels), framebuffer(texture, pixels) {}
+
+        glm::ivec2 size;
+        GlTexture texture;
+        GlFramebuffer framebuffer;
+    };
+
     std::unique_ptr<GlTexture> Load(const Texture& texture);
 
     StillPainter paintStill_;
     std::unordered_map<const Texture*, TextureCopy> textures_;
     std::unordered_map<const Mesh*, MeshCopy> meshes_;
     std::unique_ptr<GlGeometry> stream_;
+    std::optional<Film> film_;
     FrameStats stats_;
 };
 

@@ -45,7 +45,8 @@ View Frame(const Still& still, Vec2 size) {
     const float radius = Length(world.Size()) / 2, distance = radius / std::sin(Radians(still.fieldOfView) / 2);
     const Quat rotation = FromEuler(still.viewAngles);
     const Node::Pose eye{world.Center() - rotation * kForward * distance, rotation};
-    const Mat4 lens = glm::perspective(Radians(still.fieldOfView), size.x / size.y, distance - radius, distance + radius);
+    const Mat4 lens =
+        glm::perspective(Radians(still.fieldOfView), size.x / size.y, distance - radius, distance + radius);
 
     const Bounds seen = BoundsOf(still, View(eye, lens, size, {}).viewProjection);
     const float zoom = 2 * kFill / std::max(seen.Size().x, seen.Size().y);
@@ -64,7 +65,8 @@ void BeginOpaque() {
 
 ScenePainter::ScenePainter(Gpu& gpu)
     : gpu_(gpu),
-      spriteMaterial_{.blend = Blend::Alpha, .doubleSided = true, .texture = Texture::Painted(SpriteBatch::PaintSheet)} {
+      spriteMaterial_{
+          .blend = Blend::Alpha, .doubleSided = true, .texture = Texture::Painted(SpriteBatch::PaintSheet)} {
     spriteMaterial_.texture->mipmaps = false;
 }
 
@@ -100,7 +102,8 @@ void ScenePainter::Paint(const Still& still, glm::ivec2 size) {
     const View view = Frame(still, size);
     shader_.SetView(view);
     BeginOpaque();
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const auto& [mesh, materials, placement] : still.models) {
         for (size_t section = 0; section < mesh->Data().sections.size(); ++section) {
             Draw({&mesh, section, &materials[std::min(section, materials.size() - 1)], placement});
@@ -134,7 +137,8 @@ void ScenePainter::DrawOutlines(const View& view) {
         const Material ink{.color = outline.color, .blend = Blend::Alpha, .unlit = true, .fogged = false};
         GlSwitch(GL_DEPTH_TEST, outline.mode == Outline::Mode::Visible);
         shader_.Prepare(Variant::Plain, item.placement, ink, outline.width * view.pixelSize.y / 1000);
-        gpu_.DrawTriangles(gpu_.HullOf(*item.mesh), FirstIndexOf(mesh, item.section), mesh.sections[item.section].size());
+        gpu_.DrawTriangles(gpu_.HullOf(*item.mesh), FirstIndexOf(mesh, item.section),
+                           mesh.sections[item.section].size());
     }
 }
 
