@@ -4,6 +4,7 @@
 
 #include "engine/platform/Input.h"
 #include "frame/flow/Main.h"
+#include "frame/shared/RaceMode.h"
 #include "merge/MergeController.h"
 #include "race/drift/DriftManager.h"
 #include "race/drive/PlayerController.h"

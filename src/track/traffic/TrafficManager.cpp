@@ -1,5 +1,6 @@
 #include "track/traffic/TrafficManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/spline/SplineProjector.h"
 #include "frame/flow/Main.h"
@@ -16,6 +17,12 @@ constexpr float kSpotStep = 3;
 constexpr float kLeftBehind = 10;
 
 }  // namespace
+
+void TrafficManager::Awake() {
+    if (lanePositions_4_lane.empty() || lanePositions_3_lane.empty())
+        Log::Error("{}: traffic has no lanes", node().Name());
+    SetEnabled(false);
+}
 
 void TrafficManager::Init(TrafficData trafficData, Spline& spComputer) {
     instance = this;

@@ -32,7 +32,7 @@ public:
     const std::vector<Ref<TrafficCar>>& ActiveCars() const { return activeCars_; }
 
 private:
-    void Awake() override { SetEnabled(false); }
+    void Awake() override;
     void Update() override;
 
     void SpawnTrafficCar();

@@ -9,7 +9,7 @@ namespace {
 
 using namespace props;
 
-constexpr float kSeaLevel = -6;
+constexpr float kSeaLevel = -3;
 constexpr std::array kWater{Rgb(0x17b4e6), Rgb(0x14ade2), Rgb(0x1dbbea)};
 constexpr std::array kBright{Rgb(0xf2484b), Rgb(0xffc21f), Rgb(0xff7fb0), Rgb(0x7a5cf0), Rgb(0xff8a2b)};
 constexpr Color kBridgeRed = Rgb(0xf04e3e);
@@ -71,14 +71,22 @@ void Pylon(MeshBuilder& mesh, Rng&) {
     mesh.Glow(Rgb(0xfff3bd)).Box({0, kTop + 0.3f, 0}, Vec3(0.7f));
 }
 
+/// A potted palm between two lamps.
+void Promenade(MeshBuilder& mesh, Rng& rng) {
+    Shaft(mesh.Paint(rng.Pick(kBright)), {}, 0.9f, 0.6f, 0.85f, 6);
+    Palm(mesh, rng);
+    for (float z : {-16.f, 16.f}) mesh.At({0, 0, z}, [&] { StreetLamp(mesh, kWhite); });
+}
+
 void Dress(Roadside& road) {
     road.Ground(kWater);
-    for (float x : {-10.6f, 10.6f}) road.PlaceOnDeck(road.Length() / 2, x, Pylon);
+    const auto deckSight = road.rng.Chance(0.45f) ? Pylon : Promenade;
+    for (float x : {-10.6f, 10.6f}) road.PlaceOnDeck(road.Length() / 2, x, deckSight);
     road.Scatter(10, {15, 80}, Ripple, {0.7f, 1.8f});
-    road.Scatter(1, {17, 24}, Buoy);
-    road.Scatter(1, {22, 34},
+    road.Scatter(1, {15, 19}, Buoy);
+    road.Scatter(1, {21, 30},
                  [](MeshBuilder& mesh, Rng& rng) { rng.Chance(0.65f) ? Sailboat(mesh, rng) : Tug(mesh, rng); });
-    road.Scatter(1, {52, 90},
+    road.Scatter(1, {42, 70},
                  [](MeshBuilder& mesh, Rng& rng) { rng.Chance(0.7f) ? Island(mesh, rng) : Sailboat(mesh, rng); },
                  {1, 1.5f});
 }

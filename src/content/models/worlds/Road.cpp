@@ -65,7 +65,7 @@ void ModelRoadStretch(MeshBuilder& mesh, const PathSpan& span, const World& worl
     AddSurface(road, style, verge);
     style.barrier == RoadStyle::Barrier::Wall ? AddWall(road, style) : AddRail(road, style);
     road.Band({kBarrierX, 0}, {kShoulderEdge, 0}, style.shoulder, style.shoulder.Shaded(0.95f), kSlab);
-    road.Band({kShoulderEdge, 0}, {kShoulderEdge + 0.2f, -1.2f}, style.shoulder, style.shoulder, 2.5f * kSlab);
+    road.Band({kShoulderEdge, 0}, {kShoulderEdge + 0.2f, -4}, style.shoulder, style.shoulder, 2.5f * kSlab);
     world.dress(road);
 }
 

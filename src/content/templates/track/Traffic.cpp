@@ -6,6 +6,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/spline/SplineFollower.h"
 #include "frame/shared/Tags.h"
+#include "track/obstacles/KnockedClear.h"
 #include "track/traffic/TrafficCar.h"
 
 namespace vantorq {
@@ -29,6 +30,7 @@ Node& MakeTrafficCar(const TrafficModel& model) {
     node.Add<MeshRenderer>(looks.traffic, Material{.color = model.paint});
     node.Add<BlobShadow>(Vec2(looks.size.x, looks.size.z));
     site::MakeLoose(node, Tags::kTrafficCar, looks.size, kMass).startsAsleep = false;
+    node.Get<KnockedClear>()->vanishes = false;
     node.Add<SplineFollower>();
 
     TrafficCar& car = node.Add<TrafficCar>();

@@ -1,0 +1,101 @@
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "content/models/worlds/Road.h"
+#include "content/models/worlds/World.h"
+#include "content/templates/track/LevelDesign.h"
+#include "engine/platform/Assets.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/spline/SplineMesh.h"
+#include "frame/store/PreferenceManager.h"
+#include "track/TrackTest.h"
+#include "track/level/TrackChunkManager.h"
+#include "track/weather/WeatherManager.h"
+
+namespace vantorq {
+namespace {
+
+using LevelTest = TrackTest;
+
+TEST_F(LevelTest, LevelsFallIntoChaptersOfFour) {
+    const struct {
+        int level, chapter, place;
+        const char* name;
+    } cases[]{{1, 0, 1, "chapter-city"},   {4, 0, 4, "chapter-city"},  {5, 1, 1, "chapter-desert"},
+              {16, 3, 4, "chapter-rural"}, {17, 4, 1, "chapter-city"}, {0, 0, 4, "chapter-city"}};
+    LaunchAt(7);
+    for (const auto& [level, chapter, place, name] : cases) {
+        EXPECT_EQ(Levels().GetChapterIndex(level), chapter) << level;
+        EXPECT_EQ(Levels().GetRepeatLevel(level), place) << level;
+        EXPECT_EQ(Levels().GetChapterName(level), name) << level;
+    }
+    EXPECT_EQ(Levels().GetRepeatLevel(-1), 3);
+    EXPECT_EQ(Levels().GetRepeatLevelFromAllData(23), 3);
+    EXPECT_EQ(Levels().GetLevelData(500), nullptr);
+    EXPECT_EQ(Levels().GetRewardLevel(RewardType::Currency_NOS), LevelManager::kNeverReached);
+}
+
+TEST_F(LevelTest, TheFifthChapterHasItsOwnRoadsButTheFirstChaptersDifficulty) {
+    LaunchAt(18);
+    EXPECT_EQ(Levels().GetRoadData().name, Chapters()[4].levels[1].name);
+    EXPECT_EQ(Levels().obstacleManager->currentObstacleData->name, Chapters()[4].levels[1].name);
+    EXPECT_EQ(Levels().GetCurrentLevelData().name, Chapters()[0].levels[1].name);
+    EXPECT_FALSE(Levels().GetCurrentLevelData().isLoopLevel);
+}
+
+TEST_F(LevelTest, SkippingLevelsGivesTheirRewardsWithoutIntroductions) {
+    LevelManager::multipleLevelsSkipped = true;
+    Launch(R"({"fakeLevel": 19})");
+    EXPECT_TRUE(PreferenceManager::IsUnlocked(PreferenceManager::kDriftMode));
+    EXPECT_TRUE(PreferenceManager::IsSpinUnlocked());
+    EXPECT_TRUE(PreferenceManager::IsDragTutorialPlayed());
+    EXPECT_FALSE(LevelManager::multipleLevelsSkipped);
+}
+
+TEST_F(LevelTest, RainFallsAroundTheCarOnlyInTheRainyWeather) {
+    for (int level : {10, 11, 30}) {
+        LaunchAt(level);
+        const WeatherManager& weather = *Scene::Find<WeatherManager>();
+        const bool rainy = level != 11;
+        EXPECT_EQ(weather.ActiveWeather().name == "Rainy", rainy);
+        EXPECT_EQ(weather.rainFX->IsEmitting() && weather.rainFX->node().IsWithin(Car().node()), rainy);
+        EXPECT_EQ(Environment::Current()->sky, weather.ActiveWeather().sky);
+    }
+}
+
+TEST(LevelDesignTest, AChapterThatCouldNotBeRacedIsRefusedWithTheReason) {
+    const struct {
+        const char *patch, *complaint;
+    } cases[]{
+        {R"({"op": "remove", "path": "/levels/3"})", "too few levels"},
+        {R"({"op": "replace", "path": "/levels/0/road", "value": [{}]})", "Green Light: it does not end on a finish"},
+        {R"({"op": "replace", "path": "/levels/0/road/0/features/0/1", "value": "moat"})", "moat"},
+        {R"({"op": "replace", "path": "/levels/0/road/0", "value": {"form": "Winding", "length": 150}})", "too short"},
+        {R"({"op": "replace", "path": "/world", "value": "moon"})", "world"},
+        {R"({"op": "remove", "path": "/levels/1/weather"})", "weather"},
+    };
+    const auto city = nlohmann::json::parse(Assets::Read("levels/1-city.json").value());
+    for (const auto& fault : cases) {
+        const std::string text = city.patch(nlohmann::json::array({nlohmann::json::parse(fault.patch)})).dump();
+        EXPECT_THAT([&] { ParseChapter(text); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(fault.complaint)));
+    }
+}
+
+TEST(LevelDesignTest, EveryWorldStaysWithinItsShareOfTheTriangles) {
+    constexpr int kStretchesInView = 8, kBudget = 16'000;
+    const auto line = std::make_shared<Path>(std::vector{Vec3(0), kForward * 50.f});
+    std::set<const World*> worlds;
+    for (const ChapterDesign& chapter : Chapters()) {
+        MeshBuilder mesh;
+        for (int seed = 0; seed < kStretchesInView; ++seed) ModelRoadStretch(mesh, {line, 0, 50}, *chapter.world, seed);
+        EXPECT_LE(mesh.Finish().TriangleCount(), kBudget) << chapter.name;
+        worlds.insert(chapter.world);
+    }
+    EXPECT_EQ(worlds.size(), 5);
+}
+
+}  // namespace
+}  // namespace vantorq

@@ -1,0 +1,136 @@
+#include "engine/physics/Physics.h"
+#include "frame/shared/Layers.h"
+#include "frame/shared/Tags.h"
+#include "merge/board/InventoryManager.h"
+#include "merge/board/MergeBoardSlot.h"
+#include "playtest/RaceDriver.h"
+#include "race/ai/AIController.h"
+#include "race/drive/CarConstraint.h"
+#include "race/finish/FinishLineDetector.h"
+#include "track/TrackTest.h"
+#include "track/road/Chunk.h"
+#include "track/road/SoftResetPoint.h"
+
+namespace vantorq {
+namespace {
+
+class RoadTest : public TrackTest {
+protected:
+    static std::optional<RaycastHit> GroundAt(Vec3 point) {
+        return Physics::Raycast(point + kUp, -kUp, 2, Layers::kChunk, Triggers::Ignore);
+    }
+
+    /// Asphalt lies under the whole race spline, and reset points stand along it until past the finish.
+    static void ExpectSoundRoad() {
+        for (float distance = 1; distance < RaceSpline().Length(); distance += 7) {
+            const SplineSample sample = RaceSpline().Evaluate(RaceSpline().PercentAt(distance));
+            for (float x : {-7.5f, 7.5f}) {
+                const auto ground = GroundAt(sample.Beside({x, 0}));
+                ASSERT_TRUE(ground && ground->node().HasTag(Tags::kChunkRoad)) << distance;
+                ASSERT_NEAR(ground->distance, 1, 0.1) << distance;
+            }
+        }
+        float last = RaceSpline().Point(0).z;
+        for (const SoftResetPoint* point : Scene::FindAll<SoftResetPoint>()) {
+            const float z = point->node().Position().z;
+            EXPECT_THAT(z - last, testing::AllOf(testing::Ge(-0.01), testing::Lt(250)));
+            last = z;
+        }
+        EXPECT_GT(last, FinishLineDetector::Position().z);
+    }
+};
+
+TEST_F(RoadTest, TheIdleRoadStaysSeamlessAndNearTheOrigin) {
+    LaunchAt(6);
+    ChunkGenerator& road = *ChunkGenerator::instance;
+    for (int frame = 0; frame < 600; ++frame) {
+        road.speed = 5000;
+        game->Frame();
+    }
+    std::vector<float> places;
+    for (const Chunk* piece : road.node().GetAllInChildren<Chunk>()) places.push_back(piece->node().Position().z);
+    std::ranges::sort(places);
+    ASSERT_EQ(std::ssize(places), road.length);
+    for (size_t i = 1; i < places.size(); ++i) EXPECT_NEAR(places[i] - places[i - 1], road.chunkSize, 0.01);
+    EXPECT_GE(places.back(), 200);
+    EXPECT_LE(std::abs(road.node().Position().z), road.chunkSize);
+}
+
+TEST_F(RoadTest, TheIdleRoadRunsSlowerOnBareWheelsAndBurstsAfterAFitting) {
+    LaunchAt(6);
+    ChunkGenerator& road = *ChunkGenerator::instance;
+    game->Run(4);
+    EXPECT_NEAR(road.speed, Car().IdleSpeed(), 0.1);
+
+    InventoryManager::instance->GetSlot(MergeType::Tires)->assignedMergeItem = nullptr;
+    game->Run(4);
+    const float cruise = Car().IdleSpeed() / 1.19f;
+    EXPECT_NEAR(road.speed, cruise, 0.1);
+
+    road.modEquipMultiplier = 3;
+    game->Run(0.7f);
+    EXPECT_GT(road.speed, 1.4f * cruise);
+    EXPECT_EQ(road.modEquipMultiplier, 1);
+}
+
+TEST_F(RoadTest, EveryLevelsRoadIsWhole) {
+    // The second lap, since a first level is always the tutorial's.
+    for (int level = 21; level <= 40; ++level) {
+        SCOPED_TRACE(level);
+        LaunchAt(level);
+        LineUp();
+        ExpectSoundRoad();
+    }
+}
+
+TEST_F(RoadTest, LoopRoadsStopGrowingAtLevel100) {
+    for (const auto& [level, length] : {std::pair{19, 560}, {45, 1260}, {100, 4252}, {1000, 4252}}) {
+        LaunchAt(level);
+        LineUp();
+        const auto& pieces = ChunkGenerator::instance->RoadChunks();
+        const auto winding =
+            std::ranges::find_if(pieces, [](const Chunk* piece) { return piece->splineChunkProps.active; });
+        EXPECT_EQ((*winding)->length, length) << level;
+        ExpectSoundRoad();
+    }
+}
+
+TEST_F(RoadTest, ADriftRoadHasVergesAndAWeightedLength) {
+    LaunchAt(6);
+    LineUp(RaceMode::Drift);
+    ExpectSoundRoad();
+    EXPECT_TRUE(GroundAt(RaceSpline().Evaluate(0.4).Beside({11, 0})).value().node().Get<Chunk>());
+
+    const auto& pieces = ChunkGenerator::instance->RoadChunks();
+    float weighted = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) weighted += static_cast<float>(pieces[i]->length * (pieces.size() - i));
+    EXPECT_EQ(DriftManager::instance->maxLength, weighted);
+}
+
+TEST_F(RoadTest, RivalsLineUpAheadAndCanBeResetAtAnyFrameRate) {
+    for (int rate : {60, 10}) {
+        options.framesPerSecond = rate;
+        LaunchAt(6);
+        LineUp();
+        const auto rivals = Scene::FindAll<AIController>();
+        ASSERT_EQ(rivals.size(), 3) << rate;
+        for (AIController* rival : rivals) {
+            EXPECT_NEAR(rival->node().Position().z - Car().node().Position().z, 12, 5) << rate;
+            rival->constraint->ResetPosition();
+            EXPECT_EQ(rival->constraint->ResetCount(), 1) << rate;
+        }
+    }
+}
+
+TEST_F(RoadTest, TheLastLevelOfEveryChapterCanBeDrivenInGoodTime) {
+    for (int level : {4, 8, 12, 16, 20}) {
+        LaunchAt(level);
+        Tune(level / 2, 2 * level);
+        LineUp();
+        const RaceReport race = RaceDriver(*game).Drive();
+        EXPECT_THAT(race.seconds, testing::AllOf(testing::Gt(25), testing::Lt(50))) << level;
+    }
+}
+
+}  // namespace
+}  // namespace vantorq
