@@ -55,6 +55,7 @@ TEST_F(BuyBarTest, TheBonusPartGoesToTheDearestKindAndIsWhatItShows) {
     InstantVideos videos;
     ModButtonsManager::instance->ADTrigger();
     EXPECT_EQ(ModButtonsManager::instance->GetButton(kEngine)->modBonusLevelText->Text(), "24");
+    EXPECT_TRUE(game->See().CanPress("buy-engine")) << "a player who skips the video can still buy";
     game->Click("buy-engine-bonus");
     EXPECT_EQ(Parts()["Cell00"], (Part{kEngine, 24}));
     EXPECT_EQ(PreferenceManager::GetInflation(kEngine), 900);

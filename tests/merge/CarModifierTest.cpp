@@ -1,9 +1,12 @@
 #include <limits>
 
 #include "content/models/cars/CarModel.h"
+#include "content/templates/cars/CarBodyTemplate.h"
+#include "engine/render/Camera.h"
 #include "frame/data/Data.h"
 #include "merge/BoardTest.h"
 #include "merge/car/CarBody.h"
+#include "merge/car/CarPreview.h"
 #include "race/boosters/NosBase.h"
 #include "race/wheels/TireSpinner.h"
 #include "race/wheels/WheelsManager.h"

@@ -116,7 +116,7 @@ void ModPurchaseButton::SetUI() {
 }
 
 void ModPurchaseButton::SetButton() {
-    if (IsCoveredForGood()) return;
+    if (IsUp(Overlay::Unlock)) return;
     if (PreferenceManager::GetModUnlock(type)) {
         const bool affordable =
             MoneyManager::instance->money > static_cast<float>(PreferenceManager::GetInflation(type));
@@ -159,7 +159,7 @@ void ModPurchaseButton::Update() {
         softCooldownTimer_ += Time::Delta();
         return;
     }
-    if (IsCoveredForGood()) return;
+    if (IsUp(Overlay::Unlock) || IsUp(Overlay::BonusMod)) return;
 
     const float delay = ModButtonsManager::instance->incomeDelay;
     if (softDelayTimer_ != delay) {

@@ -16,7 +16,7 @@ class Label;
 /// The button that buys one kind of part, and the video offers that can cover it.
 class ModPurchaseButton : public Component {
 public:
-    /// The offer that covers the button; at most one does.
+    /// The offer on the button; there is one at most.
     enum class Overlay { None, Unlock, Income, BonusMod };
 
     MergeType type = MergeType::None;
@@ -55,7 +55,6 @@ private:
     void Start() override;
     void OnEnable() override;
     void Update() override;
-    bool IsCoveredForGood() const { return IsUp(Overlay::Unlock) || IsUp(Overlay::BonusMod); }
     void WithdrawMoneyOffer();
     static Routine HideHighlightWhenReady(Ref<Node> highlight);
 

@@ -26,35 +26,35 @@ const char* Caption(MergeType type) {
     }
 }
 
-struct Offer {
-    AdStatus& status;
-    Label& text;
-    Button& button;
-};
-
-/// A purple button that covers the green one.
-Offer AddOffer(ModPurchaseButton& owner, const std::string& suffix, std::string_view icon, std::string text) {
-    Button& button = kit::AddButton(owner, ButtonName(owner.type) + suffix, kit::Sized(kButtonSize.x, kButtonSize.y),
-                                    palette::kPurple);
+/// A purple button over the green one, hidden until it is offered.
+AdStatus& AddOffer(ModPurchaseButton& owner, const std::string& suffix, Placement at, Placement videoAt) {
+    Button& button = kit::AddButton(owner, ButtonName(owner.type) + suffix, at, palette::kPurple);
     button.node().SetActive(false);
     button.onClick.Add(owner, &ModPurchaseButton::PressAD);
-    kit::AddIcon(button, kit::Top(0, 24, 96, 96), icon);
     auto& status = button.node().Add<AdStatus>();
-    status.icon = kit::AddIcon(button, kit::TopRight(-6, -20, 70, 70), "video");
+    status.icon = kit::AddIcon(button, videoAt, "video");
     kit::Pulse(*status.icon, 0.12f);
-    return {status, kit::AddLabel(button, kit::BottomBand(24, 46, 10), std::move(text), 36), button};
+    return status;
 }
 
 void AddOffers(ModPurchaseButton& buy) {
-    buy.adUnlock = AddOffer(buy, "-unlock", PartIcon(buy.type), "UNLOCK").status;
+    const Placement whole = kit::Sized(kButtonSize.x, kButtonSize.y);
+    const Placement corner = kit::TopRight(-6, -24, 66, 66);
+    const Placement picture = kit::Top(0, 32, 92, 92);
+    const Placement caption = kit::BottomBand(22, 46, 10);
 
-    const Offer money = AddOffer(buy, "-money", "cash", "");
-    buy.adIncome = money.status;
-    buy.incomeText = money.text;
+    buy.adUnlock = AddOffer(buy, "-unlock", whole, corner);
+    kit::AddIcon(*buy.adUnlock, picture, PartIcon(buy.type));
+    kit::AddLabel(*buy.adUnlock, caption, "UNLOCK", 36);
 
-    const Offer bonus = AddOffer(buy, "-bonus", PartIcon(buy.type), "FREE");
-    buy.adBonusMod = bonus.status;
-    buy.modBonusLevelText = kit::AddLabel(bonus.button, kit::TopLeft(6, 70, 64, 54), "", 48, palette::kGold);
+    buy.adIncome = AddOffer(buy, "-money", whole, corner);
+    kit::AddIcon(*buy.adIncome, picture, "cash");
+    buy.incomeText = kit::AddLabel(*buy.adIncome, caption, "", 36);
+
+    // This one stays until its video is watched, so it leaves the button below it in reach.
+    buy.adBonusMod = AddOffer(buy, "-bonus", kit::Top(0, -42, kButtonSize.x, 96), kit::Left(10, 4, 56, 56));
+    kit::AddLabel(*buy.adBonusMod, kit::TopRight(10, 9, 72, 28), "FREE", 26);
+    buy.modBonusLevelText = kit::AddLabel(*buy.adBonusMod, kit::TopRight(10, 34, 72, 46), "", 44, palette::kGold);
 }
 
 void AddStates(ModPurchaseButton& buy) {

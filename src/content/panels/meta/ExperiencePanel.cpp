@@ -26,7 +26,7 @@ void AddExperience(Node& owner, Node& hud) {
     experience.carLevelUpExperinces = MetaTables::Get().levelSpans;
     experience.fillCurve = Curve::Straight({{0, 0}, {1, 1}});
 
-    Node& bar = kit::AddGroup(hud, "Experience", kit::TopRight(196, 272, 300, 56));
+    Node& bar = kit::AddGroup(hud, "Experience", kit::TopLeft(180, 272, 300, 56));
     experience.carLevelCanvas = bar;
     experience.xpFill = kit::AddBar(bar, kit::Fill(), palette::kCyan);
     experience.carLevelText = kit::AddLabel(bar, kit::Fill(20, 4, 50, 4), "", 34);

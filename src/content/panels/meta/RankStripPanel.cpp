@@ -26,7 +26,7 @@ ActiveLeaderboardSlot& AddRow(CanvasGroup& strip, size_t index) {
 }  // namespace
 
 void AddRankStrip(Node& hud) {
-    CanvasGroup& group = kit::AddFadeGroup(hud, "Rank Strip", kit::TopLeft(172, 262, 324, 4 * kRowHeight + 8));
+    CanvasGroup& group = kit::AddFadeGroup(hud, "Rank Strip", kit::TopRight(172, 262, 324, 4 * kRowHeight + 8));
     kit::AddBox(group, kit::Fill(), palette::kGlass, 16);
     ActiveLeaderboardManager& strip = group.node().Add<ActiveLeaderboardManager>();
     strip.group = group;

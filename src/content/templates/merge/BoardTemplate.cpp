@@ -85,7 +85,7 @@ void AddBubble(MergeBoardSlot& cell) {
     facing.SetLocalEuler(stage::kViewAngles);
     Node& film = facing.AddChild("Film");
     film.SetScale(0.56f);
-    film.Add<MeshRenderer>(ShieldBubbleMesh(), Material{.color = Rgb(0xc58bff, 0.42f), .blend = Blend::Alpha});
+    film.Add<MeshRenderer>(ShieldBubbleMesh(), Material{.color = Rgb(0xb46bff, 0.26f), .blend = Blend::Alpha});
     Node& chain = facing.AddChild("Chain");
     chain.Add<MeshRenderer>(ChainMesh());
     kit::Spin(chain, 20);
@@ -155,7 +155,7 @@ void AddCarSlots(MergeBoard& board) {
 
 void AddFrame(Node& parent) {
     // The frame and the dashboard slide by set distances within this node, which makes those reach off the screen.
-    constexpr float kReach = 1.3f;
+    constexpr float kReach = 1.55f;
     Node& holder = parent.AddChild("Table");
     holder.SetScale(kReach);
     const auto addPiece = [&](std::string name, Vec3 position) -> Node& {
