@@ -65,6 +65,7 @@ void RaceDriver::Start() {
     do {
         if (game_.Seconds() > deadline) throw PlayError("the race did not start");
         if (!RaceManager::instance->hasRaceStarted) {
+            if (Input::PointerHeld()) game_.Release();
             game_.Run(0.5f);
             // Boosters that are given away must be taken first.
             if (const auto hand = game_.See().hand; hand && Booster::AreFree() && !IsDrift()) game_.Tap(*hand);

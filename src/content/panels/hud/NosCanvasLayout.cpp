@@ -30,7 +30,7 @@ SkillButton& AddSkillButton(Node& root, const SkillLook& look) {
     ImageOf(button).shape.radius = Shape::kRound;
     auto& skill = button.node().Add<SkillButton>();
     skill.type = look.type;
-    skill.buttonLockColor = Rgb(0x4a5270);
+    skill.buttonLockColor = palette::kGrey;
 
     Image& ring = AddBox(button, Fill(-12), palette::kGold, Shape::kRound);
     ring.shape.hollow = true;
@@ -39,7 +39,9 @@ SkillButton& AddSkillButton(Node& root, const SkillLook& look) {
         ring.node(), {"pulse", {tracks::Scale(ring.node(), {{0, 1}, {0.35f, 1.07f}, {0.7f, 1}})}, true});
     skill.highlightAnim->unscaledTime = true;
     skill.btnImage = AddIcon(button, Center(0, 8, 150, 150), look.icon);
-    skill.lockIcon = AddIcon(button, Center(0, 8, 100, 100), "lock").node();
+    Image& veil = AddBox(button, Fill(), palette::kInk.WithAlpha(0.55f), Shape::kRound);
+    AddIcon(veil, BottomRight(0, 0, 96, 96), "lock");
+    skill.lockIcon = veil.node();
     AddLabel(button, BottomBand(-62, 52), look.caption, 42);
     button.onPress.Add(skill, [&skill] { skill.OnPress(true); });
     return skill;

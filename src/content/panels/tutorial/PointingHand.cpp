@@ -25,17 +25,21 @@ Node& AddRipple(Node& parent) {
     ring.shape.border = 14;
     tracks::PlayWhenShown(ripple.node(), {"spread",
                                           {tracks::Scale(ring.node(), {{0, 0.1f}, {0.2f, 0.7f}, {0.6f, 1}}),
-                                           tracks::Alpha(ripple, {{0.1f, 0.9f}, {0.6f, 0}})}});
+                                           tracks::Alpha(ripple, {{0.1f, 0.9f}, {0.6f, 0}})}})
+        .unscaledTime = true;
     ripple.node().SetActive(false);
     return ripple.node();
 }
 
-/// Sends out a ripple each time the clip passes `moment`.
+/// Sends out a ripple each time the clip passes `moment`, unless the hand is still on its way.
 Clip::Track RippleAt(HandAnimator& hand, float moment) {
-    return {Curve::Straight({{0, 0}, {moment, 1}}), [&hand, wasDown = false](float progress) mutable {
+    return {Curve::Straight({{0, 0}, {moment, 1}}), [&hand, wasDown = false, wasAt = Vec3()](float progress) mutable {
+                constexpr float kStillPixels = 2;
                 const bool isDown = progress >= 1;
-                if (isDown && !wasDown && hand.hand->IsActive()) hand.PlayCircleFX();
+                const bool isStill = Distance(hand.hand->Position(), wasAt) < kStillPixels;
+                if (isDown && !wasDown && isStill && hand.hand->IsActive()) hand.PlayCircleFX();
                 wasDown = isDown;
+                wasAt = hand.hand->Position();
             }};
 }
 
