@@ -83,9 +83,11 @@ TEST_F(Challenger, MayComeAndGoWhileTheWheelTurnsAndPaysAPart) {
     game->Click("wheel");
     ASSERT_TRUE(game->RunUntil([] { return ChallengerCarManager::Instance->isChallengerActive; }, 45));
     game->Click("spin");
-    game->Run(14);
+    ASSERT_TRUE(game->RunUntil([&] { return game->See().FindSlot("RewardSlot") != nullptr; }, 9));
+    game->Run(1);
+    EXPECT_FALSE(CanPress("challenger")) << "there is no board to race on";
+    game->Run(6);
     const View view = game->See();
-    ASSERT_TRUE(view.FindSlot("RewardSlot"));
     game->Drag(view.FindSlot("RewardSlot")->at, view.car->at);
     game->Run(2);
     ExpectMergeScreenIsFree();

@@ -79,6 +79,18 @@ TEST_F(Experience, AJumpOverTwoLevelsPaysOnePointAndOpensTheTree) {
     EXPECT_EQ(PreferenceManager::GetSkillPoint(), 1);
 }
 
+TEST_F(Experience, TheBoosterMultipliesGainsWhileItRuns) {
+    LaunchAt(kQuietLevel, R"("PlayerCarXP": 100000.0)");
+    PlayerExpManager& experience = *PlayerExpManager::instance;
+    experience.chance = 100;
+    experience.TryRunXPBooster();
+    experience.AddXp(1);
+    game->Run(experience.xpBoosterDuration + 1);
+    experience.AddXp(1);
+    EXPECT_EQ(PreferenceManager::GetPlayerCarXP(), 100000 + experience.xpBoosterMultiplier + 1);
+    EXPECT_FALSE(experience.xpBoosterPanel->IsActive());
+}
+
 TEST_F(Experience, StaysAtTheTopLevelPastTheLastThreshold) {
     LaunchAt(kQuietLevel, R"("PlayerCarXP": 100000.0)");
     game->Run(3);

@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Outline.h"
+#include "engine/ui/Button.h"
 #include "frame/ads/ADManager.h"
 #include "frame/flow/Main.h"
 #include "frame/store/PreferenceManager.h"
+#include "merge/board/Board.h"
 #include "merge/board/InventoryManager.h"
 #include "meta/challenger/ChallengerCarBar.h"
 #include "meta/challenger/ChallengerCarManager.h"
@@ -49,7 +51,11 @@ void ChallengerCar::Awake() {
 void ChallengerCar::Update() {
     for (Node* wheel : wheels) wheel->SetRotation(AngleAxis(WheelRotSpeed * Time::Delta(), kRight) * wheel->Rotation());
     if (!onDuty_) return;
-    if (IsRace) Move();
+    if (IsRace) {
+        Move();
+    } else {
+        actionButton->interactable = Board::instance->visibility;
+    }
     RunTimers();
     speed_ = Lerp(speed_, ToBack ? -MoveSpeed : MoveSpeed, MoveSpeed * 0.5f * Time::Delta());
     if (IsRace) ShowDistance();
@@ -163,7 +169,8 @@ void ChallengerCar::EndOP() {
     }
     if (CamManager::instance->currentID != CamID::Garage) CamManager::instance->SwitchCam(CamID::Side);
     CurrencyUI::instance->SetActive(true, false);
-    if (SpinManager::instance) SpinManager::instance->SpinButtonSetActive(true);
+    // While a won part waits in place of the board, fitting it brings the wheel's button back.
+    if (SpinManager::instance && Board::instance->visibility) SpinManager::instance->SpinButtonSetActive(true);
 }
 
 }  // namespace vantorq

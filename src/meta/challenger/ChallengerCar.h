@@ -9,6 +9,7 @@
 namespace vantorq {
 
 class AdStatus;
+class Button;
 class ChallengerCarBar;
 class Image;
 class Outline;
@@ -31,6 +32,7 @@ public:
     Ref<ChallengerCarBar> bar;
     /// Holds the button that accepts the challenge, the video icon and the countdown.
     Ref<Node> QuestionPanel;
+    Ref<Button> actionButton;
     Ref<AdStatus> iconAdStatus;
     Ref<Image> timeSliderImage;
     Ref<Node> EnemyTitle;

@@ -43,10 +43,6 @@ bool IsWaitingForVideo() {
     return !IsIntroductionLevel() && !ADManager::IsAdReady() && !RaceManager::instance->hasRacePreStarted;
 }
 
-bool IsWheelInTheWay() {
-    return SpinManager::instance && SpinManager::instance->GetActivePanel() && !Board::instance->visibility;
-}
-
 bool IsWaitingForTires() {
     return PreferenceManager::GetFakeLevel() != kLevelWithoutTires &&
            !InventoryManager::instance->GetSlot(MergeType::Tires)->assignedMergeItem;
@@ -60,7 +56,7 @@ void ChallengerCarManager::Awake() {
     car = body.Get<ChallengerCar>();
     car->wearBody(Data::allCarData.at(Random::Range(0, kBodyCount)));
     car->bar->PositionFix(body);
-    button = body.GetInChildren<Button>(Search::IncludeInactive)->node();
+    button = car->actionButton->node();
     body.SetActive(false);
 }
 
@@ -87,7 +83,8 @@ Routine ChallengerCarManager::ChallengerCarActive(float delay) {
     co_await Seconds(delay);
     if (std::exchange(active_, true)) co_return;
     while (IsWaitingForVideo()) co_await NextFrame();
-    while (IsWheelInTheWay()) co_await NextFrame();
+    // The board makes way for a part won on the wheel, and the race needs it.
+    while (!Board::instance->visibility) co_await NextFrame();
     while (IsWaitingForTires()) co_await NextFrame();
     Arrive();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -17,6 +18,7 @@ namespace vantorq {
 namespace {
 
 constexpr std::chrono::hours kWindow{2};
+constexpr int kCoveredOrder = 2;
 
 }  // namespace
 
@@ -38,7 +40,8 @@ void TimeEventRaceManager::SetActive(bool active) {
     UiTween::Fade(*group, 1, 0.5f);
     StartTheRace();
     RankIconsMove();
-    MergeUI::instance->DiamondCanvasSetLayer(2);
+    gemCounterOrder_ = MergeUI::instance->diamondCanvas->SortOrder();
+    MergeUI::instance->DiamondCanvasSetLayer(kCoveredOrder);
 }
 
 void TimeEventRaceManager::StartTheRace() {
@@ -71,7 +74,7 @@ Routine TimeEventRaceManager::Close() {
     UiTween::Move(UiRect::Of(*body), {0, -1920}, 0.75f);
     co_await Seconds(0.75f);
     UIManager::instance->LeaderboardActive();
-    MergeUI::instance->DiamondCanvasSetLayer(3);
+    MergeUI::instance->DiamondCanvasSetLayer(gemCounterOrder_);
     node().SetActive(false);
 }
 

@@ -44,6 +44,8 @@ private:
     void RankIconsMove();
 
     WallClock::Moment windowStart_{};
+    /// The gem counter's sort order, for when the panel has gone.
+    int gemCounterOrder_ = 0;
     bool isComplete_ = false;
 };
 

@@ -6,15 +6,16 @@
 namespace vantorq {
 
 void AddMoneyOffer(Node& hud) {
-    CanvasGroup& group = kit::AddFadeGroup(hud, "Money Offer", kit::TopRight(14, 450, 140, 176));
+    CanvasGroup& group = kit::AddFadeGroup(hud, "Money Offer", kit::TopRight(14, 470, 146, 190));
     SoftCurrencyRV_Custom& offer = group.node().Add<SoftCurrencyRV_Custom>();
     offer.group = group;
     offer.gradient = {{0, palette::kGreen}, {0.6f, palette::kGold}, {1, palette::kRed}};
 
-    Button& button = kit::AddButton(group, "money-video", kit::TopBand(0, 150), palette::kPurple);
+    Button& button = kit::AddButton(group, "money-video", kit::TopBand(0, 164), palette::kPurple);
     kit::PopInWhenShown(button);
     kit::AddIcon(button, kit::Top(6, -18, 84, 84), "cash");
-    offer.currenyText = kit::AddLabel(button, kit::BottomBand(20, 72, 10), "", 32);
+    offer.currenyText =
+        kit::AddLabel(kit::AddBox(button, kit::BottomBand(22, 80, 12), palette::kInk, 18), kit::Fill(4), "", 34);
     offer.adStatus = kit::AddVideoBadge(button, kit::TopLeft(-18, -14, 58, 58));
     button.onClick.Add(offer, &SoftCurrencyRV_Custom::OnClick);
     button.node().SetActive(false);

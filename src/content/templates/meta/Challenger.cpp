@@ -52,6 +52,7 @@ void AddQuestion(ChallengerCar& car) {
     timeLeft.fillFrom = Image::FillFrom::Radial;
 
     car.QuestionPanel = panel;
+    car.actionButton = accept;
     car.timeSliderImage = timeLeft;
     car.iconAdStatus = kit::AddVideoBadge(bubble, kit::TopRight(-34, -30, 104, 104));
 }
