@@ -27,7 +27,7 @@ void main() {
     float rim = 1.0 - abs(dot(view, normal));
     float sky = smoothstep(-0.05, 0.1, mirrored.y) * (1.0 - 0.7 * mirrored.y);
     float highlight = max(dot(mirrored, uToSun) * 8.0 - 7.0, 0.0);
-    color *= 1.0 - vNormalAndGloss.w * 0.2 * (1.0 - smoothstep(-0.75, 0.0, mirrored.y));
+    color *= 1.0 - vNormalAndGloss.w * 0.12 * (1.0 - smoothstep(-0.75, 0.0, mirrored.y));
     color = mix(color, uSkyAmbient * 1.4, vNormalAndGloss.w * sky * (0.1 + 0.45 * rim * rim * rim));
     // A second, softer lamp hangs above the viewer, so that paint gleams from every side.
     float gleam = max(dot(mirrored, normalize(vec3(0.0, 1.1, 0.0) - view)) * 3.0 - 2.0, 0.0);

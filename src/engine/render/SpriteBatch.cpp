@@ -43,8 +43,12 @@ Color Sample(ParticleShape shape, Vec2 p) {
         case ParticleShape::Sparkle:
             return grey(1, std::max(Soft((1 - std::sqrt(q.x) - std::sqrt(q.y)) * 5), 0.6f * Soft(1 - 2 * r)));
         case ParticleShape::Smoke: {
-            const float edge = 0.84f + 0.14f * std::abs(std::sin(2.5f * std::atan2(p.x, p.y)));
-            return grey(0.92f + 0.08f * p.y, Soft((edge - r) * 3));
+            // Puffs of unequal size, as x, y and radius.
+            constexpr Vec3 kPuffs[] = {
+                {-0.1f, 0.22f, 0.76f}, {0.38f, -0.12f, 0.6f}, {-0.36f, -0.3f, 0.56f}, {0.08f, -0.44f, 0.48f}};
+            float clear = 1;
+            for (Vec3 puff : kPuffs) clear *= 1 - Soft((puff.z - Distance(p, Vec2(puff))) * 2.4f);
+            return grey(0.92f + 0.08f * p.y, 1 - clear);
         }
         case ParticleShape::Flame: {
             const float width = 0.7f * std::sin(kPi * std::pow(Clamp01((p.y + 1) / 2), 0.55f));
@@ -57,7 +61,9 @@ Color Sample(ParticleShape shape, Vec2 p) {
         case ParticleShape::Shard:
             return grey(p.x > 0 ? 1 : 0.78f, Inside(0.6f - q.x - (p.y > -0.3f ? 0.47f : 0.88f) * std::abs(p.y + 0.3f)));
         case ParticleShape::Bolt: {
-            const auto half = [](Vec2 h) { return std::min({h.y + 0.14f, h.x - 0.75f * h.y + 0.42f, 0.3f * h.y - h.x}); };
+            const auto half = [](Vec2 h) {
+                return std::min({h.y + 0.14f, h.x - 0.75f * h.y + 0.42f, 0.3f * h.y - h.x});
+            };
             return grey(1, Inside(std::max(half(p), half(-p))));
         }
         case ParticleShape::Shadow: return grey(1, Soft((1 - Length(glm::max(q - 0.4f, 0.f)) / 0.6f) * 1.25f));
