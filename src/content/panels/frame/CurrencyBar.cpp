@@ -57,7 +57,7 @@ void AddMoneyDisplay(Node& bar, MoneyManager& money) {
     AddSpentTexts(display, money);
     money.moneySprites.make = []() -> Node& { return MakeFlyingSprite("coin", 120); };
     money.moneySprites.parent = kit::AddGroup(bar, "Flying Coins");
-    money.moneySprites.scatter = 150;
+    money.moneySprites.scatter = 260;
     money.moneySpriteAnimCurve = {{0, 0.4f}, {0.18f, 1.1f}, {0.75f, 1}, {1, 0}};
 }
 
