@@ -11,9 +11,10 @@ Image& AddLogo(kit::Parent parent, Placement at) {
 
 // The sky reaches down to the picture's horizon, however long the screen is.
 void AddSunsetRoad(kit::Parent parent) {
-    constexpr float kHeight = 1300, kHorizon = 860;
+    constexpr float kHeight = 1300, kHorizon = 860, kBleed = 4;
     kit::AddBackdrop(kit::AddGroup(parent, "Sky", kit::Fill(0, 0, 0, kHorizon)), Rgb(0x2338b8), Rgb(0xff8a78));
-    Image& road = kit::AddPicture(parent, kit::BottomBand(0, kHeight), Sprite("pictures/sunset-road.svg"));
+    Image& road =
+        kit::AddPicture(parent, kit::BottomBand(-kBleed, kHeight, -kBleed), Sprite("pictures/sunset-road.svg"));
     road.keepAspect = false;
     road.blocksPointer = true;
 }
