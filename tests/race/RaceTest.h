@@ -11,6 +11,12 @@
 #include "race/flow/RaceDifficultyManager.h"
 #include "race/flow/RaceManager.h"
 #include "support/GameTest.h"
+#include "track/obstacles/Obstacle.h"
+#include "race/powerups/Collectible.h"
+#include "race/ai/AIManager.h"
+#include "race/ai/AIController.h"
+#include "track/traffic/TrafficManager.h"
+#include "engine/scene/Scene.h"
 
 namespace vantorq {
 
@@ -37,6 +43,13 @@ protected:
         mode == RaceMode::Drift ? DriftManager::instance->StartDriftRace() : MergeController::instance->OnStartRace();
         ASSERT_TRUE(game->RunUntil([] { return RaceManager::instance->raceReady; }, 5));
         game->Run(0.5f);
+    }
+    /// Leaves the car alone on the bare road.
+    static void ClearTheRoad() {
+        for (Obstacle* obstacle : Scene::FindAll<Obstacle>()) obstacle->node().SetActive(false);
+        for (Collectible* pickup : Scene::FindAll<Collectible>()) pickup->node().SetActive(false);
+        for (const auto& rival : AIManager::instance->aiCars) rival->node().SetActive(false);
+        TrafficManager::instance->node().SetActive(false);
     }
     void HoldToStart() { game->Press(Grip()); }
     static Vec2 Grip() { return Screen::Size() * Vec2(0.5f, 0.6f); }

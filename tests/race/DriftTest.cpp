@@ -1,0 +1,48 @@
+#include "frame/shared/TimeManager.h"
+#include "race/drift/DriftController.h"
+#include "playtest/RaceDriver.h"
+#include "race/RaceTest.h"
+
+namespace vantorq {
+namespace {
+
+using DriftTest = RaceTest;
+
+TEST_F(DriftTest, TimeAndScoreDoNotDependOnTheFrameRate) {
+    std::vector<std::pair<float, float>> results;
+    for (int framesPerSecond : {60, 30, 120}) {
+        options.framesPerSecond = framesPerSecond;
+        LaunchLevel();
+        LineUp(RaceMode::Drift, false);
+        const float seconds = RaceDriver(*game).Drive().seconds;
+        results.emplace_back(seconds, DriftController::instance->score);
+    }
+    for (const auto& [seconds, score] : results) {
+        EXPECT_NEAR(seconds / results[0].first, 1, 0.04f);
+        EXPECT_NEAR(score / results[0].second, 1, 0.15f);
+    }
+}
+
+TEST_F(DriftTest, APauseEarnsNeitherPointsNorSpeed) {
+    LaunchLevel();
+    LineUp(RaceMode::Drift);
+    HoldToStart();
+    game->Run(2);
+    game->Move(Grip() + Vec2(60, 0));
+    game->Run(0.4f);
+    TimeManager::SetScale(0);
+    game->Frame();
+    const int score = DriftController::instance->score;
+    const float speed = Car().Speed();
+    ASSERT_GT(score, 0);
+
+    game->Run(3);
+    EXPECT_EQ(DriftController::instance->score, score);
+    TimeManager::SetScale(1);
+    game->Run(0.05f);
+    EXPECT_NEAR(Car().Speed(), speed, 2);
+}
+
+}  // namespace
+
+}  // namespace vantorq
