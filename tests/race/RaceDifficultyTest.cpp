@@ -10,7 +10,7 @@ using RaceDifficultyTest = RaceTest;
 
 TEST_F(RaceDifficultyTest, TheRatingFollowsThePartsAddedSinceTheLastLevel) {
     LaunchLevel(6);
-    Data::playerData.GetPlayerLevelData(5).totalScore = 10;
+    Data::playerData.ModifyPlayerLevelData(5, 1, 10, false);
     RaceDifficultyManager& rating = *RaceDifficultyManager::instance;
 
     const struct {

@@ -17,6 +17,7 @@
 #include "race/ai/AIController.h"
 #include "track/traffic/TrafficManager.h"
 #include "engine/scene/Scene.h"
+#include "frame/shared/RaceMode.h"
 
 namespace vantorq {
 
