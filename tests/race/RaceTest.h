@@ -27,9 +27,9 @@ protected:
     static PlayerController& Car() { return *Main::instance->playerController; }
 
     void LaunchLevel(int level = 6) {
-        Launch(fmt::format(R"({{"fakeLevel": {}, "tutorialPlayed_fever": 1, "tutorialPlayed_drag": 1,
+        Launch(fmt::format(R"({{"fakeLevel": {0}, "tutorialPlayed_fever": 1, "tutorialPlayed_drag": 1,
             "nosTutorialPlayed": 1, "BoostersTutorialPlayed": 1, "ModRewardTutorialPlayed": 1, "spin_unlocked": 1,
-            "mode-drift": 1}})",
+            "mode-drift": 1, "GarageLevelIsPlayed{0}": 1}})",
                            level));
     }
     /// Gives the car the speed of that catalogue car with that total part level.

@@ -27,9 +27,9 @@ public:
     /// How fast the nose swings, per second.
     float driftSpeed = 8;
     /// How fast the line that the nose points to follows the car, per second.
-    float driftCorrectionSpeed = 2;
+    float driftCorrectionSpeed = 0.9f;
     /// Seconds of drifting that fill the combo.
-    float maxComboDuration = 6;
+    float maxComboDuration = 4;
     Ref<Node> closeCallDetector;
     Ref<DriftCanvas> driftCanvas;
     /// The first combo tier first.

@@ -37,7 +37,7 @@ void AddRivals(Node& parent) {
     rivals.ghostCurves = {Curve::Constant(1),
                           {{0, 1}, {0.7f, 1}, {1, 0.7f}},
                           {{0, 1}, {0.6f, 0.9f}, {0.85f, 0.6f}, {1, 0.55f}},
-                          {{0, 1}, {0.45f, 0.8f}, {0.7f, 0.55f}, {1, 0.42f}},
+                          {{0, 1}, {0.55f, 0.9f}, {0.8f, 0.58f}, {1, 0.46f}},
                           {{0, 0.9f}, {0.3f, 0.7f}, {0.6f, 0.5f}, {1, 0.38f}}};
     // A quick starter, one who comes on in the middle and one who blows hot and cold: places change hands.
     rivals.fakeSpeedCurves = {{{0, 1.1f}, {0.3f, 1.04f}, {0.6f, 0.95f}, {1, 0.97f}},

@@ -43,7 +43,7 @@ constexpr Shot kCarShots[] = {
 
 /// These follow the chase anchor, which runs ahead of the car.
 constexpr Shot kChaseShots[] = {
-    {CamID::Race, {0, 6, -17}, {0, 1.2f, 4}, 0, 1.4f},
+    {CamID::Race, {0, 6.8f, -18.5f}, {0, 1.2f, 5}, 0, 1.4f},
     {CamID::Drift, {0, 8, -18}, {0, 0.5f, 4}},
     {CamID::Flight, {0, 5, -20}, {0, 0, 6}},
 };

@@ -24,6 +24,7 @@
 #include "race/steering/PlayerSteering.h"
 #include "race/wheels/TireSpinner.h"
 #include "race/wheels/WheelsManager.h"
+#include "race/ai/RivalMarkers.h"
 
 namespace vantorq {
 namespace {
@@ -69,7 +70,7 @@ void FitWheels(EngineController& car, Steering& steering, const CarBuild& build)
         hub->SetParent(&car.node());
         hub->SetLayer(Layers::kCar);
         auto& wheel = hub->Add<WheelCollider>();
-        wheel.sideGrip = 25;
+        wheel.sideGrip = 35;
         car.wheelsManager->wheelColliders.emplace_back(wheel);
     }
 }
@@ -128,9 +129,11 @@ Node& MakeRivalCar() {
     FitWheels(car, steering, AddCarBuild(node, CarRole::Rival));
     AddRoadSense(car);
 
-    car.rank = AddRivalRank(node);
+    Node& markers = node.AddChild("Markers");
+    markers.Add<RivalMarkers>();
+    car.rank = AddRivalRank(markers);
     car.rank->projector = node.Get<SplineProjector>();
-    node.Attach(MakeCarTag(false));
+    markers.Attach(MakeCarTag(false));
     car.infoHandler = node.Add<CarInfoHandler>();
     return node;
 }
