@@ -3,21 +3,21 @@
 #include <fmt/core.h>
 
 #include "engine/platform/Input.h"
+#include "engine/scene/Scene.h"
 #include "frame/flow/Main.h"
 #include "frame/shared/RaceMode.h"
 #include "merge/MergeController.h"
+#include "race/ai/AIController.h"
+#include "race/ai/AIManager.h"
 #include "race/drift/DriftManager.h"
 #include "race/drive/PlayerController.h"
 #include "race/flow/RaceDifficultyManager.h"
 #include "race/flow/RaceManager.h"
+#include "race/powerups/Collectible.h"
 #include "support/GameTest.h"
 #include "track/obstacles/Obstacle.h"
-#include "race/powerups/Collectible.h"
-#include "race/ai/AIManager.h"
-#include "race/ai/AIController.h"
+#include "track/traffic/TrafficCar.h"
 #include "track/traffic/TrafficManager.h"
-#include "engine/scene/Scene.h"
-#include "frame/shared/RaceMode.h"
 
 namespace vantorq {
 
@@ -50,7 +50,8 @@ protected:
         for (Obstacle* obstacle : Scene::FindAll<Obstacle>()) obstacle->node().SetActive(false);
         for (Collectible* pickup : Scene::FindAll<Collectible>()) pickup->node().SetActive(false);
         for (const auto& rival : AIManager::instance->aiCars) rival->node().SetActive(false);
-        TrafficManager::instance->node().SetActive(false);
+        if (TrafficManager::instance) TrafficManager::instance->SetEnabled(false);
+        for (TrafficCar* car : Scene::FindAll<TrafficCar>()) car->node().SetActive(false);
     }
     void HoldToStart() { game->Press(Grip()); }
     static Vec2 Grip() { return Screen::Size() * Vec2(0.5f, 0.6f); }

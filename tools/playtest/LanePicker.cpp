@@ -13,7 +13,6 @@
 namespace vantorq {
 namespace {
 
-constexpr float kLookAheadSeconds = 1.6f;
 /// A lane is looked down in straight stretches, which follow a bend closely enough.
 constexpr float kStretch = 35;
 /// The room that the car wants, across and up.
@@ -27,7 +26,6 @@ constexpr float kSecondsToCrossLane = 0.07f;
 // What a lane costs.
 constexpr float kCrashCost = 10;
 constexpr float kCostPerUnitMoved = 0.06f;
-constexpr float kCostPerUnitFromFavourite = 0.1f;
 constexpr float kPickupWorth = 1.5f;
 
 }  // namespace
@@ -37,9 +35,9 @@ float LanePicker::Offset() const {
     return dot(car_.node().Position() - road.position, road.right);
 }
 
-float LanePicker::Pick(float favourite) const {
+float LanePicker::Pick(Taste taste) const {
     std::array<Outlook, kLaneCount> outlooks;
-    for (int lane = 0; lane < kLaneCount; ++lane) outlooks[lane] = Survey(LaneOffset(lane));
+    for (int lane = 0; lane < kLaneCount; ++lane) outlooks[lane] = Survey(LaneOffset(lane), taste.lookAheadSeconds);
 
     const float offset = Offset();
     const int own = std::clamp(RoundToInt(offset / kLaneSpacing) + kLaneCount / 2, 0, kLaneCount - 1);
@@ -51,13 +49,13 @@ float LanePicker::Pick(float favourite) const {
             if (outlooks[crossed].clearFor < passedAfter) clearFor = std::min(clearFor, outlooks[crossed].clearFor);
         }
         return kCrashCost / (clearFor + 0.3f) + kCostPerUnitMoved * std::abs(LaneOffset(lane) - offset) +
-               kCostPerUnitFromFavourite * std::abs(LaneOffset(lane) - favourite) -
+               taste.insistence * std::abs(LaneOffset(lane) - taste.favourite) -
                (outlooks[lane].hasPickup ? kPickupWorth : 0);
     };
     return LaneOffset(std::ranges::min(std::views::iota(0, kLaneCount), {}, cost));
 }
 
-LanePicker::Outlook LanePicker::Survey(float offset) const {
+LanePicker::Outlook LanePicker::Survey(float offset, float seconds) const {
     const Spline& track = *car_.projector->GetSpline();
     const float start = car_.Progress() * track.Length();
     const auto place = [&](float ahead) {
@@ -65,7 +63,7 @@ LanePicker::Outlook LanePicker::Survey(float offset) const {
     };
 
     Outlook outlook;
-    const float reach = std::max(car_.Speed() * kLookAheadSeconds, kStretch);
+    const float reach = std::max(car_.Speed() * seconds, kStretch);
     for (float ahead = -kLookBehind; ahead < reach; ahead += kStretch) {
         const Vec3 from = place(ahead), way = place(ahead + kStretch) - from;
         const Quat heading = LookRotation(way);

@@ -14,8 +14,16 @@ class LanePicker {
 public:
     explicit LanePicker(const PlayerController& car) : car_(car) {}
 
-    /// An offset from the road's middle; with nothing in the way, the lane nearest to `favourite`.
-    float Pick(float favourite) const;
+    struct Taste {
+        /// Where it would be with nothing in the way.
+        float favourite = 0;
+        /// What each unit away from there costs it; a crash in a second costs about 8.
+        float insistence = 0.1f;
+        float lookAheadSeconds = 1.6f;
+    };
+
+    /// An offset from the road's middle.
+    float Pick(Taste taste) const;
     /// Where the car is now.
     float Offset() const;
 
@@ -30,7 +38,7 @@ private:
     };
 
     static float LaneOffset(int lane) { return (lane - kLaneCount / 2) * kLaneSpacing; }
-    Outlook Survey(float offset) const;
+    Outlook Survey(float offset, float seconds) const;
     bool IsHazard(const Collider& thing) const;
     float SecondsUntil(const Collider& thing, float distance) const;
 

@@ -29,8 +29,8 @@ constexpr float kFarthestReach = 0.49f;
 constexpr Vec2 kGrip{0.5f, 0.6f};
 
 // A drift scores by swinging from side to side.
-constexpr float kSwingSeconds = 1;
-constexpr float kSwingReach = 3;
+constexpr float kSwingSeconds = 0.8f;
+constexpr float kSwingReach = 4.5f;
 
 bool IsDrift() {
     return RaceManager::instance->isRaceDrift;
@@ -100,7 +100,8 @@ void RaceDriver::Steer(const PlayerController& car) {
     if (game_.Seconds() >= nextLook_) {
         nextLook_ = game_.Seconds() + kSecondsBetweenLooks;
         const float swing = FloorToInt(Time::Now() / kSwingSeconds) % 2 ? kSwingReach : -kSwingReach;
-        lane_ = LanePicker(car).Pick(IsDrift() ? swing : lane_ * 0.8f);
+        const LanePicker::Taste drifting{.favourite = swing, .insistence = 0.4f, .lookAheadSeconds = 0.45f};
+        lane_ = LanePicker(car).Pick(IsDrift() ? drifting : LanePicker::Taste{.favourite = lane_ * 0.8f});
     }
     const float reach = Screen::Width() * kFarthestReach;
     const float wanted = Clamp(IsDrift() ? SlideFor(car) : ReachFor(car), -reach, reach);

@@ -6,17 +6,8 @@
 #include "race/drive/CarConstraint.h"
 #include "race/drive/PlayerController.h"
 #include "race/flow/RaceManager.h"
-#include "engine/physics/RigidBody.h"
 
 namespace vantorq {
-
-namespace {
-
-constexpr float kLongestTrail = 2;
-/// Per second; keeps a knock from jerking the picture.
-constexpr float kTrailRate = 30;
-
-}  // namespace
 
 void ChaseAnchor::LateUpdate() {
     const PlayerController& car = *Main::instance->playerController;
@@ -31,11 +22,10 @@ void ChaseAnchor::LateUpdate() {
     const SplineSample road = car.projector->Result();
     const float edge = CarConstraint::roadWidth() / 2;
     const float side = Clamp(cameras.followTargetOffset->LocalPosition().x, -edge, edge);
-    const float swerve = Clamp(dot(car.rb->Velocity(), road.right) * swerveLag, -kLongestTrail, kLongestTrail);
-    trail_ = RaceManager::instance->isRaceDrift ? 0 : Lerp(trail_, swerve, Time::Delta() * kTrailRate);
+    const float share = RaceManager::instance->isRaceDrift ? driftSideShare : sideShare;
     const float height = car.node().Position().y - road.position.y;
     const Node& ahead = *cameras.followTarget;
-    node().SetPosition(seen + ahead.Forward() * cameras.followOffsetZ - road.right * (side * (1 - sideShare) + trail_) -
+    node().SetPosition(seen + ahead.Forward() * cameras.followOffsetZ - road.right * (side * (1 - share)) -
                        kUp * (height * (1 - heightShare)));
     node().SetRotation(ahead.Rotation());
 }

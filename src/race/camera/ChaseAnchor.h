@@ -10,15 +10,13 @@ class ChaseAnchor : public Component {
 public:
     /// How much of the car's offset from the road's middle the camera takes on.
     float sideShare = 0.5f;
-    /// The camera trails a swerve by this many seconds of it, which calms the steering at speed.
-    float swerveLag = 0.05f;
-    /// How much it takes on of the car's height above the road.
+    /// A drift is not steered by pointing, and swings wider.
+    float driftSideShare = 0.75f;
+    /// The same for its height above the road.
     float heightShare = 0.8f;
 
 private:
     void LateUpdate() override;
-
-    float trail_ = 0;
 };
 
 }  // namespace vantorq

@@ -25,6 +25,14 @@ void DriftManager::StartDriftRace() {
     Main::instance->EnterRacePhase();
 }
 
+void DriftManager::FitGoalToCar() {
+    constexpr float kFullGoalSpeed = 50;
+    // Below 1 because pulling away takes as long in any car.
+    constexpr float kFalloff = 0.85f;
+    const PlayerController& car = *Main::instance->playerController;
+    maxLength *= std::pow(Ratio(kFullGoalSpeed * car.drag_ground, car.baseSpeed + car.modSpeed), kFalloff);
+}
+
 void DriftManager::SetUpTires() {
     const PlayerController& car = *Main::instance->playerController;
     for (const auto& wheel : car.wheelsManager->wheelColliders) wheel->sidewaysStiffness = 0;

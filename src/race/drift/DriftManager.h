@@ -18,6 +18,8 @@ public:
     float progressSensitivity = 2.5f;
 
     void StartDriftRace();
+    /// Once the road is laid. Points come by the second, so a faster car, which is done sooner, is asked for fewer.
+    void FitGoalToCar();
     void SetUpTires();
     void UpdateProgressSensitivity();
 

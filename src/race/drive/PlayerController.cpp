@@ -3,31 +3,34 @@
 #include "engine/animation/Tween.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/TrailRenderer.h"
-#include "engine/spline/SplineProjector.h"
-#include "engine/spline/SplinePositioner.h"
 #include "engine/platform/Input.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/spline/SplinePositioner.h"
+#include "engine/spline/SplineProjector.h"
+#include "frame/audio/MusicManager.h"
+#include "frame/audio/SoundManager.h"
+#include "frame/economy/MoneyManager.h"
+#include "frame/effects/FXManager.h"
+#include "frame/flow/Main.h"
+#include "frame/flow/UIManager.h"
+#include "frame/shared/CurveManager.h"
 #include "frame/shared/LaunchOptions.h"
 #include "frame/shared/Layers.h"
 #include "frame/shared/Tags.h"
-#include "frame/flow/Main.h"
-#include "frame/flow/UIManager.h"
-#include "frame/economy/MoneyManager.h"
-#include "frame/audio/MusicManager.h"
-#include "frame/audio/SoundManager.h"
-#include "frame/effects/FXManager.h"
-#include "frame/shared/CurveManager.h"
 #include "merge/board/MergeBoard.h"
-#include "merge/hud/MergeUI.h"
 #include "merge/car/CarAnimator.h"
 #include "merge/car/CarBody.h"
 #include "merge/car/CarModifier.h"
 #include "merge/fever/FeverMode.h"
+#include "merge/hud/MergeUI.h"
 #include "race/camera/CamManager.h"
 #include "race/contacts/TrackTriggers.h"
+#include "race/drift/DriftManager.h"
 #include "race/drive/WinParticleController.h"
 #include "race/flow/RaceDifficultyManager.h"
 #include "race/flow/RaceManager.h"
+#include "race/flow/RankManager.h"
 #include "race/powerups/Shield.h"
 #include "race/steering/Angles.h"
 #include "race/steering/PlayerSteering.h"
@@ -37,8 +40,6 @@
 #include "track/level/LevelManager.h"
 #include "track/road/ChunkGenerator.h"
 #include "track/road/TrackGenerator.h"
-#include "race/flow/RankManager.h"
-#include "engine/scene/Scene.h"
 
 namespace vantorq {
 namespace {
@@ -57,6 +58,7 @@ void BuildRaceRoad() {
     ChunkGenerator& roads = *ChunkGenerator::instance;
     if (RaceManager::instance->isRaceDrift) {
         roads.CreateDriftChunk();
+        DriftManager::instance->FitGoalToCar();
     } else if (LevelManager::instance->GetCurrentLevelData().isLoopLevel) {
         roads.CreateLoopLevelRoadChunk();
     } else {

@@ -15,6 +15,7 @@
 #include "meta/ranking/CarInfoHandler.h"
 #include "race/ai/AIController.h"
 #include "race/ai/AISteering.h"
+#include "race/ai/RivalMarkers.h"
 #include "race/contacts/CarCollisions.h"
 #include "race/contacts/CarTriggers.h"
 #include "race/drive/CarConstraint.h"
@@ -24,7 +25,6 @@
 #include "race/steering/PlayerSteering.h"
 #include "race/wheels/TireSpinner.h"
 #include "race/wheels/WheelsManager.h"
-#include "race/ai/RivalMarkers.h"
 
 namespace vantorq {
 namespace {
@@ -92,7 +92,7 @@ Node& MakePlayerCar(SceneBuilder& scene, Node& hud) {
     car.steering = steering;
     steering.playerController = car;
     steering.rotateSpeed = 160;
-    steering.screenSensitivity = 0.6f;
+    steering.screenSensitivity = 0.55f;
     steering.steeringCurve = {{0, 0.2f}, {1, 0.45f}};
     steering.SetEnabled(false);
 
