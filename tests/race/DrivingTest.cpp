@@ -1,15 +1,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/spline/SplineProjector.h"
+#include "frame/data/Data.h"
 #include "frame/shared/Layers.h"
 #include "merge/car/CarBody.h"
 #include "merge/car/CarModifier.h"
-#include "frame/data/Data.h"
-#include "race/drive/CarConstraint.h"
-#include "race/flow/RankManager.h"
 #include "playtest/LanePicker.h"
 #include "playtest/RaceDriver.h"
 #include "race/RaceTest.h"
+#include "race/drive/CarConstraint.h"
+#include "race/flow/RankManager.h"
 
 namespace vantorq {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(DrivingTest, ACarThatIsOverturnedOrOffTheRoadIsPutBack) {
     LineUp();
     HoldToStart();
     game->Run(2);
-    Car().node().SetPosition(Car().node().Position() + Vec3(90, 0, 0));
+    Car().node().SetPosition(Car().node().Position() + Vec3(0, -20, 0));
     game->Run(1);
     EXPECT_EQ(Car().constraint->ResetCount(), 1);
 

@@ -18,7 +18,7 @@ public:
         /// Where it would be with nothing in the way.
         float favourite = 0;
         /// What each unit away from there costs it; a crash in a second costs about 8.
-        float insistence = 0.1f;
+        float insistence = 0.16f;
         float lookAheadSeconds = 1.6f;
     };
 

@@ -112,7 +112,9 @@ void RaceDriver::Steer(const PlayerController& car) {
 // The car goes where the finger points, so point at the lane just ahead of it.
 float RaceDriver::ReachFor(const PlayerController& car) const {
     const CamManager& cameras = *CamManager::instance;
-    const Vec3 across = cameras.followTarget->Right() * (lane_ - LanePicker(car).Offset());
+    constexpr float kBoldestAim = 3;
+    const float error = Clamp(lane_ - LanePicker(car).Offset(), -kBoldestAim, kBoldestAim);
+    const Vec3 across = cameras.followTarget->Right() * error;
     const Vec3 spot = car.node().DrawPose().position + cameras.followTarget->Forward() * cameras.followOffsetZ + across;
     return cameras.mainCam->WorldToScreen(spot).x - Screen::Width() / 2;
 }

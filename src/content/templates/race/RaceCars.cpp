@@ -20,6 +20,7 @@
 #include "race/contacts/CarTriggers.h"
 #include "race/drive/CarConstraint.h"
 #include "race/drive/CarRescue.h"
+#include "race/drive/CarStabilizer.h"
 #include "race/drive/PlayerController.h"
 #include "race/flow/RankUI.h"
 #include "race/steering/PlayerSteering.h"
@@ -80,6 +81,7 @@ void AddRoadSense(EngineController& car) {
     node.Add<CarConstraint>().SetEnabled(false);
     node.Add<CarCollisions>().car = car;
     node.Add<CarTriggers>().car = car;
+    node.Add<CarStabilizer>().car = car;
     node.Add<CarRescue>().car = car;
 }
 
@@ -124,10 +126,12 @@ Node& MakeRivalCar() {
     steering.isActive = true;
     steering.rotateSpeed = 160;
     steering.steeringCurve = {{0, 0}, {1, 0.4f}};
+    steering.sight = 75;
     steering.avoidLayer = {Layers::kObstacle, Layers::kCar};
 
     FitWheels(car, steering, AddCarBuild(node, CarRole::Rival));
     AddRoadSense(car);
+    node.Get<CarStabilizer>()->fastestRise = 22;
 
     Node& markers = node.AddChild("Markers");
     markers.Add<RivalMarkers>();
