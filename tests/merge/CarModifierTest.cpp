@@ -54,6 +54,24 @@ TEST_F(CarModifierTest, EveryBodyTakesTheWheelsPartsAndMountsWithIt) {
     }
 }
 
+TEST_F(CarModifierTest, ThePreviewKeepsOneBodyWithItsWheelsInTheirArches) {
+    Begin();
+    Node& root = Node::Create("Preview");
+    auto& preview = root.Add<CarPreview>();
+    preview.defaultTire = []() -> Node& { return MakeWheel(0); };
+    preview.showcaseCamera = Node::Create("Unused Camera").Add<Camera>();
+    preview.exhaustFX = root.AddChild("Exhaust FX");
+    preview.electricFX = root.AddChild("Electric FX");
+    root.SetActive(true);
+    game->Frame();
+
+    preview.LoadCar(3);
+    game->Frame();
+    ASSERT_EQ(root.ChildCount(), 1);
+    EXPECT_TRUE(preview.exhaustFX->IsWithin(root.Child(0)));
+    EXPECT_LT(Distance(root.Find("Wheel")->LocalPosition(), GetCarModel(3).wheels[0].position), 0.001f);
+}
+
 }  // namespace
 
 }  // namespace vantorq
