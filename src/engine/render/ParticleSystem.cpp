@@ -11,6 +11,10 @@ constexpr float kLongestStep = 25;
 constexpr ParticleSystem::Range kTumbleSpeed{6, 14};
 /// A sprite fades out as it comes this near the eye, in its own sizes, before it can fill the screen.
 constexpr float kFadeNear = 1.5f, kFadeFar = 3;
+/// As a share of the way to the eye.
+constexpr float kFurthestPull = 0.4f;
+/// In its own radii: a cut shows most on a ring, which is all edge.
+constexpr float kRingPull = 3;
 
 float Pick(Rng& rng, ParticleSystem::Range range) {
     return rng.Range(range.min, range.max);
@@ -146,7 +150,8 @@ ParticleSystem::Motion ParticleSystem::MotionOf(Rng& rng, float age, const Node:
     const Vec3 scale = node().WorldScale();
     const Quat turn = orbitalSpeed == 0 ? pose.rotation : pose.rotation * glm::angleAxis(orbitalSpeed * age, kUp);
     const Vec3 fall = kUp * (-gravity * std::abs(scale.y) * age);
-    return {pose.position + turn * (local * scale) + fall * (age / 2), turn * ((thrown * kept + velocity) * scale) + fall};
+    return {pose.position + turn * (local * scale) + fall * (age / 2),
+            turn * ((thrown * kept + velocity) * scale) + fall};
 }
 
 void ParticleSystem::DrawParticle(SpriteBatch& batch, const Particle& particle, const Node::Pose& pose) const {
@@ -174,7 +179,10 @@ void ParticleSystem::DrawParticle(SpriteBatch& batch, const Particle& particle, 
         up = Normalized(motion) * half + motion * (stretch / 2);
     }
     if (tumbles) right *= std::cos(Pick(rng, kTumbleSpeed) * (age + 1));
-    batch.AddSprite(position, right, up, shape, color, additive);
+    // Drawn nearer and smaller, a sprite looks the same but is not cut off by the ground or the car that it touches.
+    const float reach = shape == ParticleShape::Ring ? half * kRingPull : half;
+    const float pull = level ? 0 : std::min(Ratio(reach, Distance(position, eye.position)), kFurthestPull);
+    batch.AddSprite(Lerp(position, eye.position, pull), right * (1 - pull), up * (1 - pull), shape, color, additive);
 }
 
 }  // namespace vantorq

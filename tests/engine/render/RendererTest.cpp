@@ -18,14 +18,13 @@ MATCHER_P(Shows, color, "") {
     return glm::distance(Vec3(arg), Vec3(ToPixel(color))) < 6;
 }
 
-/// An orthographic camera on blue that sees 10 by 10 units in 100 by 100 pixels.
+/// An orthographic camera on blue that sees 20 units from top to bottom.
 class RendererTest : public EngineTest {
 protected:
-    static constexpr int kPixels = 100;
-
     static Camera& AddCamera() {
         Camera& camera = Spawn("Camera").Add<Camera>();
         camera.orthographic = true;
+        camera.orthographicSize = 10;
         camera.clear = Camera::Clear::Color;
         camera.background = kBlue;
         return camera;
@@ -48,7 +47,7 @@ protected:
         return frame.At(ToInt(screen.x), frame.height - 1 - ToInt(screen.y));
     }
 
-    Window window{"Test", kPixels, kPixels, Window::Mode::Offscreen};
+    Window window{"Test", 180, 320, Window::Mode::Offscreen};
     Renderer renderer;
     Camera& camera = AddCamera();
 };
@@ -92,7 +91,7 @@ TEST_F(RendererTest, AFarMeshGivesWayToItsStandIn) {
 
 TEST_F(RendererTest, AnOutlineSurroundsTheSilhouetteAndHidesByItsMode) {
     Outline& outline = AddCube(kAhead, kRed).node().Add<Outline>();
-    outline.width = 100;
+    outline.width = 30;
     constexpr Vec3 kBeside{1.3f, 0, 10};
     EXPECT_THAT(SeenAt(kAhead), Shows(kRed));
     EXPECT_THAT(SeenAt(kBeside), Shows(kWhite));
@@ -108,7 +107,7 @@ TEST_F(RendererTest, ACameraDrawsIntoATextureTheRightWayUp) {
     film.node().SetPosition({100, 0, 0});
     film.target = Texture::Target(64, 64);
     film.background = kGreen;
-    AddCube({97, 3, 10}, kRed);
+    AddCube({94, 6, 10}, kRed);
 
     MeshRenderer& screen = AddCube(kAhead, kWhite);
     screen.material().texture = film.target;

@@ -25,13 +25,16 @@ void AddRoundel(MeshBuilder& mesh, const Coachwork& body, const DoorPainter& doo
     const Vec2 at = door.At({0.58f, 0.52f});
     const Vec3 center = body.OnSide(at.x, at.y) + kRight * 0.03f;
     const float radius = (door.At({0, 1}).y - door.At({0, 0}).y) * 0.54f;
-    mesh.Disc(center, kRight, radius, 14).Paint(kPlate).Disc(center + kRight * 0.01f, kRight, radius * 0.82f, 14);
-    mesh.At(center + kRight * 0.02f, {0, 90, 0}, Vec3(radius), [&] {
-        // An eleven reads the same on both doors.
-        mesh.Paint(kPlastic).Mirrored([&] {
-            mesh.Quad({0.36f, 0.5f, 0}, {0.1f, 0.5f, 0}, {0.1f, -0.5f, 0}, {0.36f, -0.5f, 0});
+    const std::vector<Vec2> seven{{-0.42f, 0.5f},   {0.44f, 0.5f},  {0.44f, 0.28f}, {0.02f, -0.58f},
+                                  {-0.28f, -0.58f}, {0.12f, 0.24f}, {-0.42f, 0.24f}};
+    // Turned to each door rather than mirrored, so that the number reads the right way round.
+    for (float side : {-1.f, 1.f}) {
+        mesh.At(center * Vec3(side, 1, 1), {0, -90 * side, 0}, Vec3(radius), [&] {
+            mesh.Paint(body.Accent()).Disc({}, -kForward, 1, 14);
+            mesh.Paint(kPlate).Disc(kForward * -0.04f, -kForward, 0.82f, 14);
+            mesh.Paint(kPlastic).Extrude(seven, 0.16f);
         });
-    });
+    }
 }
 
 void AddChequers(const DoorPainter& door) {
@@ -69,10 +72,10 @@ void AddArrow(MeshBuilder& mesh, const Coachwork& body, const DoorPainter& door)
 
 void AddLivery(MeshBuilder& mesh, const Coachwork& body) {
     const DoorPainter door(mesh, body);
+    if (body.design.livery == Livery::Roundel) AddRoundel(mesh, body, door);
     mesh.Smooth().Mirrored([&] {
         mesh.Paint(body.Accent());
         switch (body.design.livery) {
-            case Livery::Roundel: AddRoundel(mesh, body, door); break;
             case Livery::Chequers: AddChequers(door); break;
             case Livery::Flames: AddFlames(mesh, body, door); break;
             case Livery::Arrow: AddArrow(mesh, body, door); break;

@@ -20,8 +20,9 @@ void AddDent(MeshBuilder& mesh, Vec3 outward, float reach) {
     constexpr float kDepth = 0.2f, kSoftZone = 0.6f;
     mesh.BlendShape([=](Vec3 point) {
         const float exposure = InverseLerp(reach - kSoftZone, reach, dot(point, outward));
-        const float crumple = std::sin(point.x * 5 + point.z * 4.3f + 1) * std::cos(point.y * 5 + point.z * 2);
-        return (-outward * (0.6f + 0.4f * crumple) + kUp * (0.3f * crumple)) * (kDepth * exposure);
+        // The folds run across the car, which keeps its two ends flat and the lamps and plates on them in sight.
+        const float fold = std::sin(point.z * 5.3f + 1), slant = outward.z * point.x;
+        return (-outward * (0.6f + 0.25f * fold + 0.45f * slant) + kUp * (0.3f * (fold - slant))) * (kDepth * exposure);
     });
 }
 
@@ -102,7 +103,6 @@ void PlaceMounts(CarModel& car, const Coachwork& body) {
     const Bounds tail = body.EndFace(shape.tail);
     car.exhausts = Pair({tail.max.x * 0.6f, tail.min.y + 0.1f, shape.tail});
     car.brakeLights = Pair(TailLightPlace(body));
-    car.headLights = Pair(HeadLightPlace(body));
 
     const bool bottlesFitOnDeck = cabin.rear - shape.tail > 1 && !shape.midEngine;
     car.nos = {bottlesFitOnDeck ? body.OnTop(0, cabin.rear - 0.4f)
@@ -137,7 +137,8 @@ CarModel MakeCarModel(int id) {
     car.paint = Rgb(design.paint);
     car.size = {2 * (shape.halfWidth + shape.flare), shape.cabin.height - design.chop, shape.nose - shape.tail};
     PlaceMounts(car, body);
-    car.body = Mesh::WithStandIn([id](MeshBuilder& mesh) { BuildBody(mesh, id); }, [id](MeshBuilder& mesh) { BuildDistantBody(mesh, id); }, kCarDetailDistance);
+    car.body = Mesh::WithStandIn([id](MeshBuilder& mesh) { BuildBody(mesh, id); },
+                                 [id](MeshBuilder& mesh) { BuildDistantBody(mesh, id); }, kCarDetailDistance);
     car.traffic = Mesh::From([id](MeshBuilder& mesh) { BuildTraffic(mesh, id); });
     car.picture = Texture::OfStill(PortraitOf(car, id), kPictureSize.x, kPictureSize.y);
     return car;

@@ -43,7 +43,7 @@ struct CarModel {
     Mount engine, spoiler;
     std::array<Mount, 2> exhausts;
     /// The middle of each lamp, left and right.
-    std::array<Mount, 2> brakeLights, headLights;
+    std::array<Mount, 2> brakeLights;
     /// On the surface: the nitro bottles behind the cabin, the rocket on the roof, the booster on the tail.
     Mount nos, rocket, speedBooster;
 };
