@@ -106,6 +106,7 @@ TEST_F(RaceHudTest, AScrollSnapBringsItsTargetIntoView) {
     auto& snap = canvas.Add<ScrollSnap>();
     snap.scrollRect = view;
     snap.contentPanel = view.content;
+    snap.y = -200;
     canvas.SetActive(true);
     Node& target = view.content->node().Child(10);
     snap.ActiveOP(target);

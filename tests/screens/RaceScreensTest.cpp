@@ -1,5 +1,4 @@
 #include "content/kit/Kit.h"
-#include "frame/shared/LaunchOptions.h"
 #include "merge/fever/FeverMode.h"
 #include "screens/ScreensTest.h"
 #include "screens/hud/RepairButton.h"
@@ -77,14 +76,14 @@ TEST_F(RaceScreensTest, OnlyAnOwnedSkillSpendsACharge) {
 }
 
 TEST_F(RaceScreensTest, VideoButtonsCanBePressedExactlyWhileAVideoIsReady) {
-    LaunchAt(3, R"("NosCount": 0)");
-    StartRace();
-    Node& root = kit::MakeCanvas("Repair", 90);
-    kit::AddButton(root, "repair", kit::Sized(200, 200), palette::kPurple);
-    root.Add<RepairButton>();
-    root.SetActive(true);
     for (const bool ready : {false, true}) {
-        LaunchOptions::Current().noAds = !ready;
+        options.launch.noAds = !ready;
+        LaunchAt(3, R"("NosCount": 0)");
+        StartRace();
+        Node& root = kit::MakeCanvas("Repair", 90);
+        kit::AddButton(root, "repair", kit::Sized(200, 200), palette::kPurple);
+        root.Add<RepairButton>();
+        root.SetActive(true);
         game->Run(0.1f);
         EXPECT_EQ(game->See().CanPress("nos"), ready);
         EXPECT_EQ(game->See().CanPress("repair"), ready);

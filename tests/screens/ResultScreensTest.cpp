@@ -4,8 +4,8 @@
 #include "frame/economy/DiamondManager.h"
 #include "frame/economy/MoneyManager.h"
 #include "frame/flow/UIManager.h"
+#include "frame/store/PreferenceStore.h"
 #include "race/flow/RaceDifficultyManager.h"
-#include "race/flow/RankManager.h"
 #include "screens/ScreensTest.h"
 #include "screens/result/CompletePanel.h"
 #include "screens/result/CompleteRewardPanel.h"
@@ -50,7 +50,10 @@ TEST_P(RaceRewardTest, IsPaidExactlyOnce) {
         case Leaving::Never: game->Key("H"); break;
         case Leaving::ByClaiming: CompletePanel::Instance->CallClaimPressOP(); break;
         case Leaving::ByLoading: SceneLoader::Load(0); break;
-        case Leaving::ByQuitting: game.reset(); break;
+        case Leaving::ByQuitting:
+            game.reset();
+            PreferenceStore::Current().Open(folder.Path() / "preferences.json");
+            break;
     }
     // Short of the next game scene, whose income would blur the sum.
     if (game) game->Run(GetParam() == Leaving::ByLoading ? 0.1f : 5);

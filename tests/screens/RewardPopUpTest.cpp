@@ -1,5 +1,4 @@
 #include "engine/scene/Scene.h"
-#include "engine/ui/UiRect.h"
 #include "frame/economy/MoneyManager.h"
 #include "merge/car/CarModifier.h"
 #include "screens/ScreensTest.h"
@@ -39,12 +38,12 @@ TEST_F(RewardPopUpTest, APartRewardIsCappedAndWaitsToBeFitted) {
     game->Run(1);
     const View view = game->See();
     EXPECT_TRUE(view.Shows("LVL24 TIRES"));
-    EXPECT_TRUE(HandAnimator::instance->rewardHand->node().IsActiveInHierarchy());
+    EXPECT_TRUE(HandAnimator::instance->rewardHand->IsActiveInHierarchy());
 
     game->Drag(view.FindSlot("RewardSlot")->at, view.car->at);
     game->Run(0.5f);
     EXPECT_EQ(PlayerCar().carModifier->GetActiveLevel(MergeType::Tires), 24);
-    EXPECT_FALSE(HandAnimator::instance->rewardHand->node().IsActiveInHierarchy());
+    EXPECT_FALSE(HandAnimator::instance->rewardHand->IsActiveInHierarchy());
     EXPECT_TRUE(game->See().CanPress("race"));
 
     Reward(RewardType::Currency_Mod, 1);

@@ -39,7 +39,7 @@ protected:
         game->Run(0.4f);
     }
 
-    static constexpr Vec2 kOpenRoad{270, 400};
+    static constexpr Vec2 kOpenRoad{270, 650};
 };
 
 }  // namespace vantorq

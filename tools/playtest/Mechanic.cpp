@@ -1,9 +1,8 @@
 #include "playtest/Mechanic.h"
 
-
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/physics/Collider.h"
 #include "frame/ads/ADManager.h"
 #include "frame/shared/Tags.h"
 #include "frame/store/PreferenceManager.h"
@@ -53,8 +52,8 @@ int AskedLevel() {
 
 bool IsOnSale(const ModPurchaseButton& button) {
     using Overlay = ModPurchaseButton::Overlay;
-    if (!button.isUnlocked || FittedLevel(button.type) >= MergeController::maxMergeLevel) return false;
-    return button.IsUp(Overlay::Unlock) ? ADManager::IsAdReady() : !button.IsUp(Overlay::BonusMod);
+    if (!button.isUnlocked || button.maxLevelPanel->IsActive()) return false;
+    return !button.IsUp(Overlay::Unlock) || ADManager::IsAdReady();
 }
 
 /// Roughly what the parts would cost that are still missing for the next level of that kind.

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/animation/Tween.h"
-#include "engine/platform/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/economy/DiamondManager.h"
@@ -19,6 +18,7 @@
 #include "screens/hints/ObjectiveManager.h"
 #include "screens/skills/SkillsPanelButton.h"
 #include "screens/tutorial/HandAnimator.h"
+#include "screens/tutorial/Landmarks.h"
 
 namespace vantorq {
 namespace {
@@ -93,7 +93,8 @@ void InGameReward::ModReward(int plusLevel) {
     RewardFXrotation();
 
     if (PreferenceManager::GetModRewardTutorialPlayed()) return;
-    HandAnimator::instance->ModRewardHandController(true, {handStart, 0}, {handEnd, 0});
+    HandAnimator::instance->ModRewardHandController(true, {ScreenPoint::OnBoard(*modPanel), 0},
+                                                    {ScreenPoint::OfCar(), 0});
     PreferenceManager::SetModRewardTutorialPlayed();
 }
 

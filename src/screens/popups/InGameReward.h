@@ -20,8 +20,6 @@ public:
     Ref<Node> modPanel, rewardFX;
     Ref<MergeBoardSlot> modSlot;
     Ref<Image> background;
-    /// The way that the reward hand shows, in its own canvas.
-    Vec2 handStart{}, handEnd{};
 
     /// For a part, `quantity` is the number of levels above the car's weakest part.
     void SetActive(bool active, int quantity);

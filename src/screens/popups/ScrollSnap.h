@@ -16,7 +16,7 @@ public:
     Ref<UiRect> contentPanel;
     /// Canvas units a second.
     float speed = 1000;
-    /// How far above the view's pivot the target comes to rest.
+    /// How far above the content's anchor the target comes to rest.
     float y = 0;
 
     void ActiveOP(Node& target) { target_ = target; }

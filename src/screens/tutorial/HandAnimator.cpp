@@ -1,8 +1,6 @@
 #include "screens/tutorial/HandAnimator.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/ui/UiRect.h"
-#include "engine/ui/UiTween.h"
 
 namespace vantorq {
 
@@ -48,14 +46,14 @@ void HandAnimator::SetActiveCircleFxParent(bool active) {
 
 void HandAnimator::ModRewardHandController(bool active, Vec3 start, Vec3 end) {
     rewardMove_.Stop();
-    rewardHand->node().SetActive(active);
+    rewardHand->SetActive(active);
     if (active) ModRewardHandMovement(start, end);
 }
 
-void HandAnimator::ModRewardHandMovement(Vec2 start, Vec2 end) {
-    rewardHand->SetAnchoredPosition(start);
+void HandAnimator::ModRewardHandMovement(Vec3 start, Vec3 end) {
+    rewardHand->SetPosition(start);
     rewardMove_ =
-        UiTween::Move(*rewardHand, end, 1).OwnedBy(*this).OnComplete([=, this] { ModRewardHandMovement(start, end); });
+        Tween::Move(*rewardHand, end, 1).OwnedBy(*this).OnComplete([=, this] { ModRewardHandMovement(start, end); });
 }
 
 }  // namespace vantorq

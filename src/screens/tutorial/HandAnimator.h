@@ -9,7 +9,6 @@
 namespace vantorq {
 
 class Animator;
-class UiRect;
 
 /// The names of the hand's gestures.
 namespace Gesture {
@@ -33,7 +32,7 @@ public:
     std::vector<Ref<Node>> circleFxPool;
     Ref<Node> CircleFxParent;
     /// A second hand, which shows how to take a part reward.
-    Ref<UiRect> rewardHand;
+    Ref<Node> rewardHand;
 
     void Play(std::string_view anim);
     void Play(std::string anim, float delay);
@@ -43,13 +42,13 @@ public:
     void SetSize(float size);
     void PlayCircleFX();
     void SetActiveCircleFxParent(bool active);
-    /// While shown, the reward hand loops from `start` to `end`, in canvas units.
+    /// While shown, the reward hand loops from `start` to `end`, in screen pixels.
     void ModRewardHandController(bool active, Vec3 start = {}, Vec3 end = {});
 
 private:
     void Awake() override;
     Node* GetCircleFX() const;
-    void ModRewardHandMovement(Vec2 start, Vec2 end);
+    void ModRewardHandMovement(Vec3 start, Vec3 end);
 
     Tween rewardMove_;
 };

@@ -45,7 +45,7 @@ void AddHintBanners(SceneBuilder& scene) {
     addZone(UIZone::Top, Top(0, 310, 0, 0));
     addZone(UIZone::Car, Top(0, 440, 0, 0));
     addZone(UIZone::Mergeboard, Bottom(0, 985, 0, 0));
-    addZone(UIZone::Mergeboard_Legacy, Bottom(0, 1085, 0, 0));
+    addZone(UIZone::Mergeboard_Legacy, Bottom(0, 985, 0, 0));
     addZone(UIZone::Bottom, Bottom(0, 420, 0, 0));
     for (int count = 0; count < kReadyBanners; ++count) root.Attach(MakeHintBanner());
     scene.Add(root);

@@ -36,13 +36,11 @@ InGameReward& AddPartPopUp(SceneBuilder& scene, Node& root) {
     Node& holder = AddGroup(root, "Part Reward");
     auto& popUp = holder.Add<InGameReward>();
     popUp.rewardType = RewardType::Currency_Mod;
-    popUp.background = AddCard(holder, Bottom(0, 840, 700, 120), palette::kPanel);
+    popUp.background = AddCard(holder, Bottom(0, 815, 700, 120), palette::kWell);
     PopInWhenShown(*popUp.background);
     popUp.titleText = AddLabel(*popUp.background, Fill(18), "", 68);
-    AddLabel(holder, Bottom(0, 200, 900, 80), "DRAG IT ONTO YOUR CAR", 60, palette::kGold);
+    AddLabel(holder, Bottom(0, 250, 900, 80), "DRAG IT ONTO YOUR CAR", 60, palette::kGold);
     popUp.rewardFX = AddIcon(*popUp.background, Left(-40, 40, 110, 110), "sparkle", palette::kGold).node();
-    popUp.handStart = {0, 590};
-    popUp.handEnd = {0, 1320};
     scene.Link(popUp.modPanel, "Reward Panel");
     scene.Link(popUp.modSlot, "RewardSlot");
     holder.SetActive(false);

@@ -8,8 +8,9 @@ namespace {
 using namespace kit;
 
 constexpr int kRivalCount = 3;
-/// On the screen, clear of the settings button.
-constexpr float kBarWidth = 720;
+/// On the screen, clear of the settings button and the level.
+constexpr float kBarWidth = 670;
+constexpr float kDriftBarWidth = 780;
 constexpr float kBarTop = 60;
 
 /// It hangs from the left end of the bar, so that its anchored position is the distance from there.
@@ -23,7 +24,7 @@ UiRect& AddMarker(Parent bar, float size, Color color) {
 }  // namespace
 
 void AddRaceProgressBar(Node& canvas) {
-    Node& root = AddGroup(canvas, "Race Progress Bar", Top(20, kBarTop - 10, RaceProgressBar::kLength, 56));
+    Node& root = AddGroup(canvas, "Race Progress Bar", Top(60, kBarTop - 10, RaceProgressBar::kLength, 56));
     root.SetScale(kBarWidth / RaceProgressBar::kLength);
     auto& bar = root.Add<RaceProgressBar>();
     bar.playerFill = AddProgress(root, Fill(), palette::kGold);
@@ -41,11 +42,11 @@ void AddDriftProgressBar(Node& canvas) {
     static constexpr Milestone kMilestones[] = {
         {0.3f, "3", Rgb(0xe08a4a)}, {0.62f, "2", Rgb(0xc9d3e8)}, {0.96f, "1", palette::kGold}};
 
-    Slider& bar = AddProgress(canvas, Top(40, kBarTop, kBarWidth + 60, 44), palette::kPink);
+    Slider& bar = AddProgress(canvas, Top(100, kBarTop, kDriftBarWidth, 44), palette::kPink);
     bar.node().SetName("Drift Progress");
     for (const Milestone& milestone : kMilestones) {
         UiRect& medal = AddMarker(bar, 80, milestone.color);
-        medal.SetAnchoredPosition({milestone.progress * (kBarWidth + 60), 0});
+        medal.SetAnchoredPosition({milestone.progress * kDriftBarWidth, 0});
         AddLabel(medal, Fill(8), milestone.place, 46);
     }
     bar.node().SetActive(false);

@@ -6,6 +6,7 @@
 #include "content/panels/Tracks.h"
 #include "content/panels/result/ResultPanels.h"
 #include "engine/render/Texture.h"
+#include "frame/data/Data.h"
 #include "frame/shared/Helper.h"
 #include "screens/result/CompletePanel.h"
 #include "screens/result/RankRewardViewManager.h"
@@ -16,6 +17,14 @@ namespace vantorq {
 namespace {
 
 using namespace kit;
+
+/// Takes the place of the unlock on a level that leads to none.
+class WinnersCar : public Component {
+    void Start() override {
+        node().Get<Image>()->sprite = Data::GetActiveCarData()->image;
+        node().SetActive(!RewardManager::instance->rewardImage->sprite);
+    }
+};
 
 Sprite PictureOfUnlock(RewardType reward, int carIndex) {
     constexpr int kShownPartLevel = 8;
@@ -80,6 +89,10 @@ void AddUnlockProgress(Node& root) {
     progress.rewardImage->fillFrom = Image::FillFrom::Bottom;
     for (Node* hidden : {progress.fx.Get(), &progress.ShadowImage->node(), &progress.rewardImage->node()})
         hidden->SetActive(false);
+
+    Node& car = AddPicture(holder, Center(0, 10, 740, 460), {}).node();
+    car.Add<WinnersCar>();
+    PopInWhenShown(car);
 
     progress.PercentageText = AddLabel(holder, Center(0, -205, 400, 90), "", 80);
     progress.rewardText_car = AddAnnouncement(holder, "NEW CAR!");

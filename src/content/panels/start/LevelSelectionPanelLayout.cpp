@@ -81,7 +81,7 @@ void AddLevelSelectionPanel(SceneBuilder& scene) {
     auto& panel = root.Add<LevelSelectionPanel>();
 
     Node& page = AddGroup(root, "Race Modes");
-    AddDim(page);
+    AddBackdrop(page);
     Node& title = *AddTitle(page, Center(0, 600, 800, 140), "CHOOSE YOUR RACE", palette::kBlue).node().Parent();
     panel.levelRaceButton = AddModeButton(page, kRegular);
     panel.levelDriftButton = AddModeButton(page, kDrift);

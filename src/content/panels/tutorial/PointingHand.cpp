@@ -87,7 +87,7 @@ HandAnimator& AddPointingHand(Node& host) {
     Node& rewardHand = AddGroup(*host.Parent(), "Reward Hand", Bottom(0, 0, 0, 0));
     AddHandPicture(rewardHand);
     rewardHand.SetActive(false);
-    hand.rewardHand = UiRect::Of(rewardHand);
+    hand.rewardHand = rewardHand;
     return hand;
 }
 

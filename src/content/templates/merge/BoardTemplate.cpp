@@ -203,6 +203,7 @@ void AddBin(Node& parent, MergeUI& hud) {
 void AddRewardStage(Node& parent) {
     Node& root = AddHidden(parent, "Reward Stage");
     root.SetLocalPosition(stage::At(stage::kBoardCenter, 2.5f));
+    kit::AddPanel(AddStageCanvas(root, stage::kToCamera * -2.f, {1000, 760}), kit::Fill()).blocksPointer = false;
     Node& panel = root.AddChild("Reward Panel");
     Canvas& canvas = AddStageCanvas(panel, stage::kToCamera * -0.35f, {150, 150});
     kit::AddRays(canvas, kit::Fill(-12));

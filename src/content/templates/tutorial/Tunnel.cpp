@@ -12,6 +12,7 @@ constexpr float kLength = TutorialTunnel::kSectionLength;
 constexpr float kHalfWidth = 7.6f;
 /// Just above the road, and below the car's shadow.
 constexpr float kFloor = 0.05f;
+constexpr float kLedgeWidth = 8;
 constexpr int kBaysPerSection = 10;
 
 /// The right half of the vault, from the floor up.
@@ -40,7 +41,19 @@ void AddHalfBay(MeshBuilder& mesh, float start, bool even) {
     };
     addLane(0, 2.7f, {.color = Rgb(even ? 0x4a5478 : 0x454e70), .glow = 0.6f, .tint = 0});
     addLane(2.7f, 2.9f, {.color = kWhite, .glow = 1, .tint = 0.3f});
-    addLane(2.9f, kHalfWidth, {.color = kWhite.Shaded(even ? 0.6f : 0.52f), .glow = 0.7f});
+    addLane(2.9f, kHalfWidth, {.color = kWhite.Shaded(even ? 0.66f : 0.54f), .glow = 0.7f});
+
+    // An arrow on each side lane, and a ledge that hides the road's barrier from a camera outside.
+    constexpr float kPaint = kFloor + 0.02f, kArrowX = 5;
+    mesh.Paint({.color = kWhite, .glow = 1, .tint = 0.45f});
+    for (const float reach : {-1.1f, 1.1f}) {
+        const float left = std::min(kArrowX, kArrowX + reach), right = std::max(kArrowX, kArrowX + reach);
+        const float leftZ = middle + (reach > 0 ? 1 : 0), rightZ = middle + (reach > 0 ? 0 : 1);
+        mesh.Quad({left, kPaint, leftZ}, {right, kPaint, rightZ}, {right, kPaint, rightZ - 0.7f},
+                  {left, kPaint, leftZ - 0.7f});
+    }
+    mesh.Paint({.color = kWhite.Shaded(even ? 0.42f : 0.36f), .glow = 0.8f});
+    mesh.Plane({kHalfWidth + kLedgeWidth / 2, kVault[kLampStrip].y, middle}, {kLedgeWidth, kBay});
 }
 
 void BuildSection(MeshBuilder& mesh) {

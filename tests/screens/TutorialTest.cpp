@@ -1,0 +1,139 @@
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Scene.h"
+#include "merge/MergeController.h"
+#include "meta/challenger/ChallengerCar.h"
+#include "meta/challenger/ChallengerCarManager.h"
+#include "playtest/Autoplayer.h"
+#include "playtest/Mechanic.h"
+#include "screens/ScreensTest.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/TutorialTunnel.h"
+#include "track/level/LevelManager.h"
+
+namespace vantorq {
+namespace {
+
+class TutorialTest : public ScreensTest {
+protected:
+    /// At the level that brings that feature, with nothing but its introduction to come.
+    void LaunchAtIntroduction(RewardType feature, std::string_view keys = R"("NosCount": 1)") {
+        LaunchAt(3);
+        const int level = LevelManager::instance->GetRewardLevel(feature);
+        Launch(fmt::format(R"({{"fakeLevel": {0}, "GarageLevelIsPlayed{0}": 1, {1}}})", level, keys));
+    }
+
+    bool WaitFor(std::string_view text, float seconds = 10) {
+        return game->RunUntil([&] { return game->See().Shows(text); }, seconds);
+    }
+};
+
+TEST_F(TutorialTest, TheFirstLevelStartsAfreshButKeepsTheSettings) {
+    Launch(R"({"fakeLevel": 1, "Tires_level": 7, "NosCount": 9, "isMusicOn": 0})");
+    EXPECT_EQ(PreferenceManager::GetCarModLevel(MergeType::Tires), 1);
+    EXPECT_EQ(PreferenceManager::GetSkillCount(), 1);
+    EXPECT_FALSE(PreferenceManager::GetMusicState());
+}
+
+TEST_F(TutorialTest, OverlappingTunnelMovesEndOnASectionWithTheTrailsAtRest) {
+    Launch();
+    TutorialTunnel& tunnel = *TutorialManager::instance->tunnel;
+    const Node& trail = PlayerCar().wheelTrail_L->node();
+    const Vec3 rest = trail.LocalPosition();
+    for (int move = 0; move < 3; ++move) {
+        tunnel.MoveInTunnel();
+        game->Run(0.7f);
+    }
+    game->Run(2);
+    EXPECT_EQ(trail.LocalPosition(), rest);
+    EXPECT_FLOAT_EQ(tunnel.node().Position().z, -3 * TutorialTunnel::kSectionLength);
+    EXPECT_TRUE(PlayerCar().isBraking);
+
+    tunnel.MoveInTunnel();
+    game->Run(5.1f);
+    EXPECT_FALSE(PlayerCar().isBraking);
+    EXPECT_FALSE(tunnel.node().IsActive());
+}
+
+TEST_F(TutorialTest, TheGuideDoesNotLetATireBeMergedPastTheLevelItAsksFor) {
+    Launch(
+        R"({"fakeLevel": 2, "Cell00": 1, "Cell00Mod": "Tires", "Cell00Level": 3, "Cell01": 1, "Cell01Mod": "Tires", "Cell01Level": 3})");
+    Mechanic player(*game);
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+            player.TapCar(game->See());
+            return game->See().Shows("EQUIP YOUR LEVEL 3");
+        },
+        30));
+    const View view = game->See();
+    game->Drag(view.FindSlot("Cell00")->at, view.FindSlot("Cell01")->at);
+    EXPECT_EQ(game->See().FindSlot("Cell01")->level, 3);
+
+    Autoplayer(*game).PlayTo(2);
+    EXPECT_EQ(MergeController::instance->onPlaceLevel, 0);
+}
+
+TEST_F(TutorialTest, TheRaceButtonReturnsWhenTheChallengerGivesUpWaiting) {
+    LaunchAtIntroduction(RewardType::DragIntro);
+    game->Run(4);
+    EXPECT_TRUE(game->See().hand);
+    EXPECT_FALSE(game->See().FindButton("race"));
+
+    ChallengerCarManager::Instance->car->DeActiveTime = 1;
+    game->Run(2);
+    EXPECT_FALSE(game->See().hand);
+    EXPECT_TRUE(game->See().CanPress("race"));
+}
+
+TEST_F(TutorialTest, OnlyTheFirstPistonMergeIsShownInSlowMotion) {
+    LaunchAtIntroduction(RewardType::DragIntro);
+    game->ClickWhenReady("challenger");
+    ASSERT_TRUE(WaitFor("MERGE TO STAY AHEAD"));
+    EXPECT_EQ(Time::Scale(), 0.25f);
+    game->Run(2.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(game->RunUntil([&] { return game->See().CanPress("race"); }, 15));
+    EXPECT_TRUE(PreferenceManager::IsDragTutorialPlayed());
+}
+
+TEST_F(TutorialTest, TheFinishEndsTheNosHintAndItsSlowMotion) {
+    LaunchAtIntroduction(RewardType::Shop);
+    StartRace();
+    ASSERT_TRUE(WaitFor("TAP TO USE"));
+    EXPECT_EQ(Time::Scale(), 0.25f);
+    Finish();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(game->See().Shows("TAP TO USE"));
+}
+
+TEST_F(TutorialTest, TheNosHintIsSkippedWithNeitherChargeNorVideo) {
+    options.launch.noAds = true;
+    LaunchAtIntroduction(RewardType::Shop, R"("NosCount": 0)");
+    StartRace();
+    EXPECT_FALSE(WaitFor("TAP TO USE", 6));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(TutorialTest, TheCarShopHintLeadsToAPurchase) {
+    LaunchAtIntroduction(RewardType::Shop, R"("Diamond": 500)");
+    game->ClickWhenReady("garage");
+    for (int tap = 0; tap < 2; ++tap) {
+        game->Run(2);
+        EXPECT_FALSE(game->See().FindButton("continue"));
+        game->Tap(game->See().hand.value());
+    }
+    game->Run(1);
+    EXPECT_LT(PreferenceManager::GetDiamond(), 500);
+    EXPECT_TRUE(PreferenceManager::IsGarageTutorialPlayed());
+    EXPECT_TRUE(game->See().CanPress("continue"));
+}
+
+TEST_F(TutorialTest, TheCarShopHintIsSkippedWhenNoCarIsAffordable) {
+    LaunchAtIntroduction(RewardType::Shop, R"("Diamond": 0)");
+    game->ClickWhenReady("garage");
+    game->Run(2);
+    EXPECT_FALSE(game->See().hand);
+    EXPECT_TRUE(game->See().CanPress("continue"));
+}
+
+}  // namespace
+}  // namespace vantorq
