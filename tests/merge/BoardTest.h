@@ -17,6 +17,7 @@
 #include "merge/board/MergeBoardSlot.h"
 #include "merge/board/MergeItem.h"
 #include "merge/car/CarModifier.h"
+#include "merge/visuals/ModInfoRenderer.h"
 #include "race/drive/PlayerController.h"
 #include "support/GameTest.h"
 
@@ -62,6 +63,7 @@ protected:
             PreferenceManager::SetPlayerCarMaxModLevel(type, MergeController::maxMergeLevel);
         }
         InventoryManager::instance->SlotsUnlockUpdate();
+        Car().mInfoRenderer->StatUpdate();
         ADManager::instance->rvBubble_activeLimit = 0;
         game->Frame();
     }

@@ -321,7 +321,6 @@ std::vector<ModTransformData> CarModifier::GetTransformData(MergeType modType) c
 }
 
 void CarModifier::ApplyTransformData(MergeType modType, const std::vector<ModTransformData>& data) {
-    if (!Main::instance) return;
     const auto models = GetMods(modType);
     for (size_t i = 0; i < std::min(models.size(), data.size()); ++i) ApplyPlacements(data[i].mods, models[i].mods);
 }

@@ -93,8 +93,8 @@ Props AddProps(Node& holder) {
 }
 
 /// Springs up, stays, and is gone at `end`.
-Curve Appearance(float end) {
-    return {{0, 0}, {0.2f, 1.12f}, {0.35f, 1}, {end - 0.25f, 1}, {end, 0}};
+Curve Appearance(float end, float size = 1) {
+    return {{0, 0}, {0.2f, size * 1.12f}, {0.35f, size}, {end - 0.25f, size}, {end, 0}};
 }
 
 }  // namespace
@@ -134,10 +134,10 @@ void AddSkillShowcases(Node& holder) {
     add("showcase-nitro", {.pitch = {{0, 0}, {0.4f, -10}, {1.6f, -7}, {2, 0}}},
         {.flames = {{0, 1}, {1.6f, 1}, {1.8f, 0}}});
     add("showcase-rocket", {.surge = {{0.9f, 0}, {1, -0.3f}, {1.5f, 0}}},
-        {.rocketSize = Appearance(1.9f), .rocketFlight = {{0.9f, 0}, {1.3f, 4}, {1.9f, 26}}});
+        {.rocketSize = Appearance(1.9f, 0.7f), .rocketFlight = {{0.9f, 0}, {1.3f, 4}, {1.9f, 26}}});
     add("showcase-shield", {}, {.shieldSize = Appearance(2.2f)});
     add("showcase-flight",
-        {.lift = {{0.3f, 0}, {1, 0.9f}, {1.9f, 0.9f}, {2.5f, 0}},
+        {.lift = {{0.3f, 0}, {1, 0.45f}, {1.9f, 0.45f}, {2.5f, 0}},
          .roll = {{0.7f, 0}, {1.2f, 9}, {1.8f, -9}, {2.3f, 0}}},
         {.wingSpan = Appearance(2.8f)});
 }
