@@ -16,9 +16,9 @@ namespace {
 /// A lane is looked down in straight stretches, which follow a bend closely enough.
 constexpr float kStretch = 35;
 /// The room that the car wants, across and up.
-constexpr Vec2 kHalfSize{1.5f, 0.4f};
+constexpr Vec2 kHalfSize{1.6f, 1};
 constexpr float kCarLength = 5;
-constexpr float kEyeHeight = 0.9f;
+constexpr float kEyeHeight = 0.7f;
 /// The look begins this far behind the car's middle, so that it also sees what is alongside.
 constexpr float kLookBehind = 6;
 constexpr float kSecondsToCrossLane = 0.07f;
