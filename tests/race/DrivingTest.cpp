@@ -91,6 +91,19 @@ TEST_F(DrivingTest, ACarThatIsOverturnedOrOffTheRoadIsPutBack) {
     EXPECT_GT(Car().Speed(), 10);
 }
 
+TEST_F(DrivingTest, ARaceTakesAsLongAtAnyFrameRate) {
+    std::vector<float> seconds;
+    for (int framesPerSecond : {60, 30, 120}) {
+        options.framesPerSecond = framesPerSecond;
+        LaunchLevel();
+        Tune(50, 192);
+        LineUp();
+        ClearTheRoad();
+        seconds.push_back(RaceDriver(*game).Drive().seconds);
+        EXPECT_NEAR(seconds.back() / seconds.front(), 1, 0.02f) << framesPerSecond;
+    }
+}
+
 TEST_F(DrivingTest, ACarefulPlayerWinsAnEasyRaceAndLosesAnInsaneOne) {
     for (RaceMode mode : {RaceMode::Regular, RaceMode::Drift}) {
         for (bool easy : {true, false}) {

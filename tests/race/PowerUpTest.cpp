@@ -1,18 +1,20 @@
 #include "content/templates/race/Pickups.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/spline/SplineProjector.h"
-#include "frame/shared/TimeManager.h"
 #include "frame/shared/Tags.h"
+#include "frame/shared/TimeManager.h"
 #include "merge/fever/FeverMode.h"
+#include "playtest/LanePicker.h"
+#include "race/RaceTest.h"
 #include "race/ai/AIController.h"
 #include "race/ai/AIManager.h"
 #include "race/boosters/NosBase.h"
 #include "race/boosters/RocketBase.h"
 #include "race/boosters/SpeedBooster.h"
-#include "race/contacts/TrackTriggers.h"
 #include "race/camera/CamManager.h"
-#include "engine/camera/VirtualCamera.h"
+#include "race/contacts/TrackTriggers.h"
 #include "race/drift/DriftController.h"
 #include "race/drive/CarConstraint.h"
 #include "race/powerups/FlightController.h"
@@ -20,10 +22,8 @@
 #include "race/powerups/Shield.h"
 #include "race/wheels/TireSpinner.h"
 #include "race/wheels/WheelsManager.h"
-#include "track/road/ClampArea.h"
 #include "track/obstacles/Ramp.h"
-#include "playtest/LanePicker.h"
-#include "race/RaceTest.h"
+#include "track/road/ClampArea.h"
 
 namespace vantorq {
 namespace {
@@ -89,6 +89,18 @@ TEST_F(PowerUpTest, ShieldsAddUpAndAlwaysLeaveTheWheelsAtTheirSize) {
     }
     game->Run(1);
     EXPECT_EQ(Car().wheelsManager->tireSpinner->currentWheelSize, 1);
+}
+
+TEST_F(PowerUpTest, TheShieldThrowsARivalOutOfTheWay) {
+    GetUnderWay();
+    Shield::Instance->AddDuration(3);
+    Shield::Instance->SetActive(true);
+    AIController& rival = *AIManager::instance->aiCars[0];
+    DriveThrough(rival.node());
+    game->Run(0.4f);
+    EXPECT_GT(rival.node().Position().y, 3);
+    game->Run(0.5f);
+    EXPECT_GT(Car().Speed(), 35);
 }
 
 TEST_F(PowerUpTest, TheSalvoStopsEveryRivalAndEachDrivesOn) {

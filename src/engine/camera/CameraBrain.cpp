@@ -43,13 +43,14 @@ void CameraBrain::LateUpdate() {
 
 void CameraBrain::BeginBlend(VirtualCamera& next) {
     blendLeft_ = live_ ? next.blendSeconds : 0;
+    subject_ = live_ && live_->follow && next.follow ? live_->follow : next.follow;
     live_ = next;
     blendFrom_ = shown_;
     blendFrom_.position -= Anchor();
 }
 
 Vec3 CameraBrain::Anchor() const {
-    return live_->follow ? live_->follow->DrawPose().position : live_->node().Position();
+    return subject_ ? subject_->DrawPose().position : live_->node().Position();
 }
 
 }  // namespace vantorq

@@ -13,10 +13,12 @@ private:
     void LateUpdate() override;
 
     void BeginBlend(VirtualCamera& next);
-    /// Where what the live camera follows is drawn.
+    /// Where the blend's subject is drawn.
     Vec3 Anchor() const;
 
     Ref<VirtualCamera> live_;
+    /// What the last camera followed, or else what this one does.
+    Ref<Node> subject_;
     VirtualCamera::View shown_;
     /// The view that the blend began with, from the anchor, so that it keeps up with a moving target.
     VirtualCamera::View blendFrom_;

@@ -42,6 +42,14 @@ void DriftManager::SetUpTires() {
     }
 }
 
+void DriftManager::ChangeRoadMesh() {
+    constexpr float kPartCount = 100;
+    if (!roadSplineMesh) return;
+    roadSplineMesh->shape = roadMesh;
+    roadSplineMesh->partLength = roadSplineMesh->GetSpline()->Length() / kPartCount;
+    roadSplineMesh->Rebuild();
+}
+
 void DriftManager::UpdateProgressSensitivity() {
     constexpr float kByDifficulty[] = {1.5f, 1.8f, 2.3f, 3, 2.5f};
     progressSensitivity = kByDifficulty[static_cast<size_t>(RaceDifficultyManager::instance->difficulty)];

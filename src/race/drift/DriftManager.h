@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/spline/SplineMesh.h"
 
 namespace vantorq {
 
@@ -12,6 +13,9 @@ public:
     static inline Ref<DriftManager> instance;
 
     Ref<TrackChunkManager> obstacleManager;
+    /// A road laid along the race spline, and the look that ChangeRoadMesh gives it.
+    Ref<SplineMesh> roadSplineMesh;
+    decltype(SplineMesh::shape) roadMesh;
     /// The drift road's measure, against which points count.
     float maxLength = 0;
     /// How fast points fill the progress bar; higher for an easier race.
@@ -22,6 +26,7 @@ public:
     void FitGoalToCar();
     void SetUpTires();
     void UpdateProgressSensitivity();
+    void ChangeRoadMesh();
 
 private:
     void Awake() override { instance = this; }

@@ -39,8 +39,7 @@ RankUI& AddRivalRank(Node& car) {
 
 PowerUpGauge AddPowerUpGauge(Node& hud, CollectibleType type) {
     const bool shield = type == CollectibleType::Shield;
-    Node& root =
-        kit::AddGroup(hud, shield ? "Shield Gauge" : "Flight Gauge", kit::Top(30, shield ? 300 : 400, 380, 80));
+    Node& root = kit::AddGroup(hud, shield ? "Shield Gauge" : "Flight Gauge", kit::Top(0, shield ? 300 : 400, 380, 80));
     root.SetActive(false);
     kit::PopInWhenShown(root);
     Image& fill = kit::AddBar(root, kit::Center(0, 0, 380, 46), PowerUpColor(type));

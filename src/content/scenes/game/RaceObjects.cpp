@@ -31,7 +31,7 @@ void AddRivals(Node& parent) {
     auto& rivals = parent.AddChild("Rivals").Add<AIManager>();
     rivals.aiCarPrefab = MakeRivalCar;
     rivals.difficultyRandomness = 0.03f;
-    rivals.aiCarColors = {Rgb(0xff4d57), Rgb(0xffc526), Rgb(0xa05cff)};
+    rivals.aiCarColors = {Rgb(0x22c4ff), Rgb(0xffc526), Rgb(0xa05cff)};
 
     // Rivals stay on the player's heels for most of a race. The easier it is rated, the sooner they tire.
     rivals.ghostCurves = {Curve::Constant(1),

@@ -15,7 +15,7 @@ namespace {
 constexpr float kLineZ = 50;
 constexpr float kRoadWidth = 16;
 constexpr float kPostX = 10;
-constexpr float kBannerY = 9.5f;
+constexpr float kBannerY = 12.5f;
 constexpr int kRowCount = 7;
 constexpr float kRowLength = 40;
 constexpr float kFirstRowZ = 70;
@@ -23,8 +23,8 @@ constexpr Color kChequerDark = Rgb(0x1b1f2e);
 /// Of paint above the road.
 constexpr float kPaintLift = 0.04f;
 
-const std::vector<Color> kRowColors{palette::kGreen,  palette::kCyan, palette::kBlue, palette::kPurple,
-                                    palette::kPink, palette::kOrange, palette::kGold};
+const std::vector<Color> kRowColors{palette::kGreen, palette::kCyan,   palette::kBlue, palette::kPurple,
+                                    palette::kPink,  palette::kOrange, palette::kGold};
 
 /// Level squares, centred on the origin.
 void AddChequers(MeshBuilder& mesh, int columns, int rows, float side) {
@@ -39,9 +39,9 @@ void AddChequers(MeshBuilder& mesh, int columns, int rows, float side) {
 void AddGantry(MeshBuilder& mesh) {
     mesh.At({0, kPaintLift, 0}, [&] { AddChequers(mesh, 10, 4, kRoadWidth / 10); });
     mesh.Mirrored([&] {
-        mesh.Paint(palette::kRed).TaperedBox({kPostX, 6, 0}, {2, 12, 2}, Vec2(0.7f));
+        mesh.Paint(palette::kRed).TaperedBox({kPostX, 7.5f, 0}, {2, 15, 2}, Vec2(0.7f));
         mesh.Paint(kWhite).Box({kPostX, 0.7f, 0}, {2.4f, 1.4f, 2.4f}).Box({kPostX, 5, 0}, {1.9f, 0.8f, 1.9f});
-        mesh.Paint(palette::kGold).Sphere({kPostX, 12.7f, 0}, 1);
+        mesh.Paint(palette::kGold).Sphere({kPostX, 15.7f, 0}, 1);
     });
     mesh.Paint(palette::kRed).Box({0, kBannerY, 0}, {2 * kPostX, 4, 0.8f});
     for (float side : {-1.f, 1.f}) {
@@ -112,7 +112,8 @@ Node& MakeFinishZone() {
 Node& MakeFinishLineDetector() {
     Node& line = Node::Create("Finish Line");
     line.SetPosition({0, -1000, 0});
-    // On the road its y axis runs back along it and its z axis down. It is wide and tall enough for any flight or slide.
+    // On the road its y axis runs back along it and its z axis down. It is wide and tall enough for any flight or
+    // slide.
     line.Add<BoxCollider>(Vec3(160, 2, 160)).SetTrigger();
 
     Node& fx = line.AddChild("Finish Effect");
