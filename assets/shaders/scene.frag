@@ -42,5 +42,5 @@ void main() {
     result.a *= vFogAndCover.y;
 
     float fog = clamp(vFogAndCover.x, 0.0, 1.0);
-    oColor = vec4(mix(result.rgb, uFogColor * result.a, fog * (2.0 - fog)), result.a);
+    oColor = vec4(mix(result.rgb, uFogColor * result.a, smoothstep(0.0, 1.0, fog)), result.a);
 }

@@ -1,8 +1,8 @@
 #include "engine/spline/SplinePositioner.h"
+#include "race/contacts/TrackTriggers.h"
 #include "race/drive/CarConstraint.h"
 #include "track/TrackTest.h"
 #include "track/level/TrackChunkManager.h"
-#include "track/obstacles/DynamicObstacle.h"
 #include "track/obstacles/Ramp.h"
 #include "track/obstacles/SUVObstacle.h"
 #include "track/obstacles/TollGates.h"
@@ -55,6 +55,26 @@ TEST_F(ObstacleTest, ARampThrowsTheCarUpAndOnwards) {
     EXPECT_GT(Car().node().Position().z, z + 40);
     game->Run(2);
     EXPECT_EQ(Car().constraint->ResetCount(), 0);
+}
+
+TEST_F(ObstacleTest, StuntJumpsAndSpringsLandTheCarOnItsWheels) {
+    for (int level : {3, 8}) {
+        Approach<TumbleTrigger>(level, 5);
+        game->Run(0.7f);
+        EXPECT_GT(Car().node().Position().y, 2) << level;
+        EXPECT_TRUE(Car().tumble) << level;
+        game->Run(2.5f);
+        EXPECT_GT(Car().node().Up().y, 0.95) << level;
+        EXPECT_GT(Car().Speed(), 30) << level;
+    }
+}
+
+TEST_F(ObstacleTest, ACarThatFallsIntoTheSeaIsPutBack) {
+    Approach<TollGates>(17, 50);
+    Car().node().SetPosition(Car().node().Position() + kRight * 30.f);
+    game->Run(2);
+    EXPECT_EQ(Car().constraint->ResetCount(), 1);
+    EXPECT_NEAR(Car().node().Position().x, 0, 8);
 }
 
 TEST_F(ObstacleTest, SpikesPutThePlayerBack) {

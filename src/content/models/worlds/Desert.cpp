@@ -14,6 +14,7 @@ constexpr std::array kStrata{Rgb(0xd9693a), Rgb(0xf09452), Rgb(0xc9562f), Rgb(0x
 
 void Cactus(MeshBuilder& mesh, Rng& rng) {
     const float height = rng.Range(4.5f, 6.5f);
+    Shade(mesh, kSand[1], 1.5f);
     mesh.Paint(Rgb(0x3fae5a).Shaded(rng.Range(0.9f, 1.1f)));
     mesh.Lathe({{0.6f, -0.5f}, {0.6f, height}, {0, height + 0.5f}}, 5);
     for (float side : {-1.f, 1.f}) {

@@ -15,7 +15,7 @@ constexpr Color kSteel = Rgb(0x56627a);
 
 void ContainerStack(MeshBuilder& mesh, Rng& rng) {
     for (float x : {-2.5f, 0.8f}) {
-        const int height = rng.Range(1, 3) + (x > 0);
+        const int height = x > 0 ? rng.Range(2, 4) : 1;
         for (int i = 0; i < height; ++i) {
             const float z = rng.Range(-0.8f, 0.8f);
             Container(mesh, {x, i * 3.f, z}, rng.Pick(kCargo));
@@ -58,6 +58,12 @@ void Factory(MeshBuilder& mesh, Rng& rng) {
     });
 }
 
+/// A hall for the distance.
+void Shed(MeshBuilder& mesh, Rng& rng) {
+    Block(mesh.Paint(rng.Pick(kCargo).Shaded(0.85f)), {}, {14, 9, 20});
+    Roof(mesh.Paint(Rgb(0xdbe2e8)), {0, 9, 0}, {15, 3.5f, 21});
+}
+
 void Crane(MeshBuilder& mesh, Rng& rng) {
     Block(mesh.Paint(Rgb(0xffb61e)), {}, {1.6f, 32, 1.6f});
     mesh.Box({-6, 31, 0}, {30, 1.2f, 1.2f}).TaperedBox({0, 34, 0}, {1.6f, 5, 1.6f}, Vec2(0.1f));
@@ -81,7 +87,7 @@ void Dress(Roadside& road) {
     road.Rows(3, {20, 22}, [](MeshBuilder& mesh, Rng& rng) { rng.Pick(kPlots)(mesh, rng); });
     road.Rows(1, {36, 58},
               [](MeshBuilder& mesh, Rng& rng) { rng.Chance(0.65f) ? Chimney(mesh, rng) : Crane(mesh, rng); });
-    road.Scatter(1, {62, 95}, Factory, {1.5f, 2.2f});
+    road.Scatter(1, {62, 95}, Shed, {1.5f, 2.2f});
 }
 
 }  // namespace

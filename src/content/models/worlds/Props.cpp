@@ -34,8 +34,13 @@ void OnWalls(MeshBuilder& mesh, Vec3 size, const std::function<void(float width)
     mesh.At({0, 0, size.z / 2 + kProud}, {0, 180, 0}, [&] { wall(size.x); });
 }
 
+void Shade(MeshBuilder& mesh, Color ground, float radius) {
+    mesh.Paint(ground.Shaded(0.78f)).Disc({0, 0.12f, 0}, kUp, radius, 6);
+}
+
 void LeafyTree(MeshBuilder& mesh, Rng& rng) {
     constexpr std::array kLeaves{Rgb(0x4fc04a), Rgb(0x37a94a), Rgb(0x7bd044), Rgb(0x2f9e57)};
+    Shade(mesh, Rgb(0x72c850), 2);
     Shaft(mesh.Paint(Rgb(0x8a5a36)), {0, -0.5f, 0}, 3.2f, 0.42f, 0.28f, 4);
     Lump(mesh.Paint(rng.Pick(kLeaves)), {0, 4.4f, 0}, {2.2f, 2.4f, 2.2f});
 }

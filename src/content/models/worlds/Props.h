@@ -21,6 +21,9 @@ void Lump(MeshBuilder& mesh, Vec3 center, Vec3 radii, int sides = 6);
 /// Calls `wall` for the walls of a block that can be seen from the road, with each turned to face -z at z = 0.
 void OnWalls(MeshBuilder& mesh, Vec3 size, const std::function<void(float width)>& wall);
 
+/// A patch of shade that seats a model on the ground.
+void Shade(MeshBuilder& mesh, Color ground, float radius);
+
 void LeafyTree(MeshBuilder& mesh, Rng& rng);
 void Palm(MeshBuilder& mesh, Rng& rng);
 void Rock(MeshBuilder& mesh, Rng& rng, Color color);

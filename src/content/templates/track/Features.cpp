@@ -48,6 +48,7 @@ constexpr FeatureKind kKinds[]{
 
     {"crest", Env, features::Crest},
     {"gantry", Env, features::StartGantry},
+    {"drift-gantry", Env, features::DriftGantry},
     {"grid", Env, features::StartGrid},
     {"tunnel", Env, features::Tunnel},
     {"railway", Env, features::Railway},

@@ -64,6 +64,11 @@ void StartGantry(Node& site) {
     Show(site, "start-gantry", models::StartGantry);
 }
 
+void DriftGantry(Node& site) {
+    StartGantry(site);
+    site.SetScale({1.48f, 1.1f, 1});
+}
+
 void StartGrid(Node& site) {
     Show(site, "start-grid", models::StartGrid);
 }
@@ -95,7 +100,7 @@ void Railway(Node& site) {
     line.Add<Spline>().SetLocalPoints({kRight * (-models::kViaductLength / 2), kRight * (models::kViaductLength / 2)});
     TrainSpawner& spawner = line.Add<TrainSpawner>();
     spawner.trainParent = MakeCarriage;
-    spawner.trainCount = 11;
+    spawner.trainCount = 16;
     spawner.trainSpeeds = 36;
     spawner.percentPlusVal = models::kCarriageLength / models::kViaductLength;
 }

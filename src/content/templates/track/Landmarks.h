@@ -8,6 +8,8 @@ class Node;
 namespace features {
 
 void StartGantry(Node& site);
+/// Wide enough for a road with verges.
+void DriftGantry(Node& site);
 void StartGrid(Node& site);
 /// Glowing hoops over the next 60 units of a straight.
 void Tunnel(Node& site);

@@ -187,7 +187,8 @@ void Pendulum(Node& site) {
     pendulum.freq = 0.7f;
 
     Node& ball = AddSwungPart(pivot, "wrecking-ball", models::WreckingBall, Tags::kObstacle);
-    ball.Add<SphereCollider>(models::kBallRadius, kForward * models::kChainLength);
+    // Square, since a sphere would wedge a car under it and into the road.
+    ball.Add<BoxCollider>(Vec3(1.7f * models::kBallRadius), kForward * models::kChainLength);
     Obstacle& obstacle = ball.Add<Obstacle>();
     obstacle.isGate = true;
     obstacle.obstacleWidth = 9;
