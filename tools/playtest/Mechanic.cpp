@@ -99,6 +99,8 @@ bool Mechanic::Merge(const View& view) {
 bool Mechanic::Fit(const View& view) {
     for (const View::Slot& part : view.slots) {
         if (!IsLoosePart(part) || part.type == MergeType::Piston || part.level <= FittedLevel(part.type)) continue;
+        if (part.type == benched_ && part.level <= MergeBoard::instance->maxAllowedMergeLevel) continue;
+        if (part.type == benched_) benched_ = MergeType::None;
         if (AskedLevel() == 0 || AskedLevel() == part.level) return Drag(part.at, view.car->at);
     }
     return false;
@@ -117,7 +119,8 @@ bool Mechanic::TakeOff(const View& view) {
 
 bool Mechanic::Shop(const View& view) {
     const ModPurchaseButton* offer = FindBestBuy(view);
-    if (!offer || !ModButtonsManager::instance->allowInput) return false;
+    if (!ModButtonsManager::instance->allowInput) return false;
+    if (!offer) return ReopenMaxedButton(view);
     if (!FindEmptyCell(view)) {
         Discard(view);
     } else if (offer->IsUp(ModPurchaseButton::Overlay::Unlock) ||
@@ -127,6 +130,17 @@ bool Mechanic::Shop(const View& view) {
         TapCar(view);
     }
     return true;
+}
+
+// A button sells nothing while the car wears the top level of its kind, and sells again once that part is off.
+bool Mechanic::ReopenMaxedButton(const View& view) {
+    const View::Slot* cell = FindEmptyCell(view);
+    for (const View::Slot& fitted : view.slots) {
+        if (!cell || fitted.kind != Kind::Car || fitted.level != MergeBoard::instance->maxAllowedMergeLevel) continue;
+        benched_ = fitted.type;
+        return Drag(fitted.at, cell->at);
+    }
+    return false;
 }
 
 void Mechanic::Discard(const View& view) {

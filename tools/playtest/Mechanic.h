@@ -24,10 +24,13 @@ private:
     bool Merge(const View& view);
     bool Fit(const View& view);
     bool TakeOff(const View& view);
+    bool ReopenMaxedButton(const View& view);
     void Discard(const View& view);
     bool Drag(Vec2 from, Vec2 to);
 
     Playtest& game_;
+    /// The kind whose part waits on the board until a better one has been merged.
+    MergeType benched_ = MergeType::None;
 };
 
 }  // namespace vantorq

@@ -42,7 +42,7 @@ Node& AddArm(Parent parent, std::string name, float degrees) {
 }  // namespace
 
 void AddTopSpeedWidget(Node& canvas) {
-    CanvasGroup& group = AddFadeGroup(canvas, "Top Speed", TopRight(40, 190, 270, 290));
+    CanvasGroup& group = AddFadeGroup(canvas, "Top Speed", TopRight(56, 190, 270, 290));
     auto& widget = group.node().Add<TopSpeedManager>();
     widget.canvasGroup = group;
     widget.enableEvery = 3;
