@@ -101,7 +101,7 @@ void AddShield(PlayerController& car, Node& hud) {
     shield.bubble = node.AddChild("Bubble");
     shield.bubble->SetScale(Vec3(0.8f, 0.7f, 1.1f) * kRadius);
     shield.bubble->Add<MeshRenderer>(ShieldBubbleMesh(),
-                                     Material{.color = color.WithAlpha(0.28f), .blend = Blend::Alpha});
+                                     Material{.color = color.WithAlpha(0.2f), .blend = Blend::Alpha});
 
     auto& ripples = node.AddChild("Ripples").Add<ParticleSystem>();
     ripples.playOnAwake = false;
@@ -111,7 +111,7 @@ void AddShield(PlayerController& car, Node& hud) {
     ripples.shape = ParticleShape::Ring;
     ripples.size = 2 * kRadius;
     ripples.sizeOverLife = {{0, 0.8f}, {1, 1.1f}};
-    ripples.alphaOverLife = {{0, 0}, {0.3f, 0.7f}, {1, 0}};
+    ripples.alphaOverLife = {{0, 0}, {0.3f, 0.3f}, {1, 0}};
     ripples.additive = true;
     ripples.colors = {color};
     shield.particles = {ripples};
