@@ -3,6 +3,7 @@
 #include "content/kit/Kit.h"
 #include "content/templates/track/FinishBuilding.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -63,10 +64,19 @@ void AddRowFrame(MeshBuilder& mesh) {
     }
 }
 
+/// Labels take no fog, so a far one would float in the haze without what it is written on.
+class FadesWithDistance : public Component {
+    void LateUpdate() override {
+        constexpr float kGoneBeyond = 220, kWholeWithin = 130;
+        const float distance = Distance(node().Position(), Camera::Main()->node().Position());
+        node().Get<Label>()->SetAlpha(InverseLerp(kGoneBeyond, kWholeWithin, distance));
+    }
+};
+
 void AddSign(Node& parent, Vec3 position, float width, const char* text) {
     Canvas& sign = kit::AddWorldCanvas(parent, "Sign", position, {600, 220}, width);
     sign.facesCamera = false;
-    kit::AddLabel(sign, kit::Fill(), text, 190);
+    kit::AddLabel(sign, kit::Fill(), text, 190).node().Add<FadesWithDistance>();
 }
 
 void AddRow(Node& zone, int index) {
