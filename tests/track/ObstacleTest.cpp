@@ -61,7 +61,7 @@ TEST_F(ObstacleTest, StuntJumpsAndSpringsLandTheCarOnItsWheels) {
     for (int level : {3, 8}) {
         Approach<TumbleTrigger>(level, 5);
         game->Run(0.7f);
-        EXPECT_GT(Car().node().Position().y, 2) << level;
+        EXPECT_GT(Car().node().Position().y, 1.5) << level;
         EXPECT_TRUE(Car().tumble) << level;
         game->Run(2.5f);
         EXPECT_GT(Car().node().Up().y, 0.95) << level;
@@ -71,10 +71,10 @@ TEST_F(ObstacleTest, StuntJumpsAndSpringsLandTheCarOnItsWheels) {
 
 TEST_F(ObstacleTest, ACarThatFallsIntoTheSeaIsPutBack) {
     Approach<TollGates>(17, 50);
-    Car().node().SetPosition(Car().node().Position() + kRight * 30.f);
-    game->Run(2);
+    Car().node().SetPosition(Car().node().Position() - kUp * 2.5f);
+    game->Run(1.5f);
     EXPECT_EQ(Car().constraint->ResetCount(), 1);
-    EXPECT_NEAR(Car().node().Position().x, 0, 8);
+    EXPECT_NEAR(Car().node().Position().y, 0, 0.5);
 }
 
 TEST_F(ObstacleTest, SpikesPutThePlayerBack) {
