@@ -1,4 +1,3 @@
-#include "devtools/overlays/DebugUIManager.h"
 #include "devtools/overlays/GeometryStats.h"
 #include "engine/scene/Scene.h"
 #include "frame/ads/ADManager.h"
@@ -6,6 +5,7 @@
 #include "frame/economy/MoneyManager.h"
 #include "frame/flow/Main.h"
 #include "frame/store/PreferenceManager.h"
+#include "race/steering/Angles.h"
 #include "support/GameTest.h"
 
 namespace vantorq {
@@ -75,12 +75,14 @@ TEST_F(DeveloperMenu, GoingBackToTheTuningEditorStartsOverAsAtLaunch) {
 }
 
 TEST_F(DeveloperMenu, OverlaysKeepOneRowToAName) {
-    DebugUIManager::Debug("Angle", "first");
-    DebugUIManager::Debug("Angle", "second");
+    ClampAngle(90, -60, 60, /*report=*/true);
+    ClampRotation(200, -60, 60, /*report=*/true);
+    ClampRotation(350, 10, 40, /*report=*/true);
     Scene::Find<GeometryStats>()->UpdateStats(1'003'501, 2, 1750);
     const View view = game->See();
-    EXPECT_FALSE(view.Shows("first"));
-    EXPECT_TRUE(view.Shows("second"));
+    EXPECT_FALSE(view.Shows("= 60.0"));
+    EXPECT_TRUE(view.Shows("= 300.0"));
+    EXPECT_TRUE(view.Shows("Clamp Result - Straight"));
     EXPECT_TRUE(view.Shows("1,003,501"));
 }
 

@@ -15,6 +15,12 @@ protected:
         game->Run(1);
     }
 
+    void AwaitChallengerBehindShowroom() {
+        Launch(R"({"fakeLevel": 13, "tutorialPlayed_drag": 1,
+            "CarSlotTires": 1, "CarSlotTiresMod": "Tires", "CarSlotTiresLevel": 2})");
+        ASSERT_TRUE(game->RunUntil(IsOnDuty, 45));
+    }
+
     /// Merges the best pair of pistons, or buys one when there is no pair.
     void MakeAMove() {
         std::vector<View::Slot> pistons = game->See().slots;
@@ -30,6 +36,7 @@ protected:
         }
     }
 
+    static bool IsOnDuty() { return ChallengerCarManager::Instance->isChallengerActive; }
     static bool IsRacing() { return Main::instance->ChallengerMod; }
 };
 
@@ -64,14 +71,21 @@ TEST_F(Challenger, PaysAPlayerWhoMergesAtAHumanPace) {
 }
 
 TEST_F(Challenger, LeavesTheShowroomItsCamera) {
-    Launch(
-        R"({"fakeLevel": 13, "tutorialPlayed_drag": 1, "CarSlotTires": 1, "CarSlotTiresMod": "Tires", "CarSlotTiresLevel": 2})");
-    const auto isOnDuty = [] { return ChallengerCarManager::Instance->isChallengerActive; };
-    ASSERT_TRUE(game->RunUntil(isOnDuty, 45));
-    ASSERT_TRUE(game->RunUntil(std::not_fn(isOnDuty), 11));
+    AwaitChallengerBehindShowroom();
+    ASSERT_TRUE(game->RunUntil(std::not_fn(IsOnDuty), 11));
     EXPECT_EQ(CamManager::instance->currentID, CamID::Garage);
     game->Click("continue");
     game->Run(2);
+    EXPECT_EQ(CamManager::instance->currentID, CamID::Side);
+    ExpectMergeScreenIsFree();
+}
+
+TEST_F(Challenger, IsThereToBeRacedWhenTheShowroomCloses) {
+    AwaitChallengerBehindShowroom();
+    game->Click("continue");
+    ASSERT_TRUE(game->RunUntil([&] { return CanPress("challenger"); }, 5));
+    EXPECT_EQ(CamManager::instance->currentID, CamID::ChallengerRace);
+    game->Run(14);
     EXPECT_EQ(CamManager::instance->currentID, CamID::Side);
     ExpectMergeScreenIsFree();
 }
@@ -81,7 +95,7 @@ TEST_F(Challenger, MayComeAndGoWhileTheWheelTurnsAndPaysAPart) {
     EXPECT_FALSE(CanPress("wheel"));
     Restart();
     game->Click("wheel");
-    ASSERT_TRUE(game->RunUntil([] { return ChallengerCarManager::Instance->isChallengerActive; }, 45));
+    ASSERT_TRUE(game->RunUntil(IsOnDuty, 45));
     game->Click("spin");
     ASSERT_TRUE(game->RunUntil([&] { return game->See().FindSlot("RewardSlot") != nullptr; }, 9));
     game->Run(1);

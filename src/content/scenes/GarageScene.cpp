@@ -11,6 +11,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "frame/data/Data.h"
 #include "meta/shop/GarageManager.h"
+#include "meta/shop/ItemDataManager.h"
 #include "race/drive/EngineController.h"
 #include "race/wheels/TireSpinner.h"
 
@@ -66,7 +67,8 @@ void ComposeGarageScene(SceneBuilder& scene) {
     Node& turntable = AddStudio(scene.AddRoot("Studio")).turntable;
     turntable.Add<Sway>();
     GarageManager& shop = scene.AddRoot("Shop").Add<GarageManager>();
-    shop.displayCar = AddDisplayCar(turntable);
+    shop.itemDataManager = shop.node().Add<ItemDataManager>();
+    shop.playerController = AddDisplayCar(turntable);
     AddShopPanel(shop, *scene.Add(MakeTimedEvents(true)).Get<TimeEventsManager>());
     AddCarShopTutorial(scene);
     scene.WakeFirst<Data>();

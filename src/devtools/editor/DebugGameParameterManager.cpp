@@ -1,6 +1,6 @@
 #include "devtools/editor/DebugGameParameterManager.h"
 
-#include "devtools/editor/ValueText.h"
+#include "devtools/ValueText.h"
 
 namespace vantorq {
 
@@ -19,7 +19,7 @@ void DebugGameParameterManager::Modify_difficultyMultipliers(int difficultyNumbe
 }
 
 void DebugGameParameterManager::Modify_calc_income(int step) {
-    calc_income_value = std::max(0, ToInt(static_cast<double>(calc_income_value) + step));
+    calc_income_value = std::max(0, Helper::SaturatingAdd(calc_income_value, step));
     UpdateTexts();
 }
 

@@ -1,7 +1,7 @@
 #include "devtools/editor/DebugLevelsCalc.h"
 
+#include "devtools/ValueText.h"
 #include "devtools/editor/DebugRequiredModManager.h"
-#include "devtools/editor/ValueText.h"
 #include "engine/ui/Image.h"
 #include "frame/data/Data.h"
 #include "frame/shared/Helper.h"
@@ -51,7 +51,7 @@ void DebugLevelsCalc::CalculateFailRates(const DebugDifficultyFormula& formula) 
 void DebugLevelsCalc::ProcessOverride(int level, int step) {
     DebugRequiredModManager& page = *DebugRequiredModManager::instance;
     DebugLevelInfo& info = levelInfo.at(level - 1);
-    info.required = ToInt(static_cast<double>(info.required) + step);
+    info.required = Helper::SaturatingAdd(info.required, step);
     info.requiredModText->SetText(std::to_string(info.required));
     info.requiredModText->color = page.IsOverrideChanged(level, info.required) ? kGreen : info.defaultReqModColor;
     page.OverrideReqCount(level, info.required);

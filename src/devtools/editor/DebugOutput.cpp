@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "devtools/ValueText.h"
 #include "devtools/editor/DebugMain.h"
-#include "devtools/editor/ValueText.h"
 #include "engine/core/EnumNames.h"
 
 namespace vantorq {

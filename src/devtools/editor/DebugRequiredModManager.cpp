@@ -7,13 +7,7 @@
 
 namespace vantorq {
 
-namespace {
-
-int Stepped(int value, int step) {
-    return ToInt(static_cast<double>(value) + step);
-}
-
-}  // namespace
+using Helper::SaturatingAdd;
 
 const OverrideRequiredCount* FindOverride(const DebugRequiredModFormula& formula, int level) {
     if (!formula.overriddenLevels) return nullptr;
@@ -22,11 +16,11 @@ const OverrideRequiredCount* FindOverride(const DebugRequiredModFormula& formula
 }
 
 void DebugRequiredModManager::ModifyMin(int step) {
-    Edit([&](auto& formula) { formula.minReq = std::min(formula.maxReq, Stepped(formula.minReq, step)); });
+    Edit([&](auto& formula) { formula.minReq = std::min(formula.maxReq, SaturatingAdd(formula.minReq, step)); });
 }
 
 void DebugRequiredModManager::ModifyMax(int step) {
-    Edit([&](auto& formula) { formula.maxReq = std::max(formula.minReq, Stepped(formula.maxReq, step)); });
+    Edit([&](auto& formula) { formula.maxReq = std::max(formula.minReq, SaturatingAdd(formula.maxReq, step)); });
 }
 
 void DebugRequiredModManager::ModifyCurve(int step) {
@@ -37,11 +31,14 @@ void DebugRequiredModManager::ModifyCurve(int step) {
 }
 
 void DebugRequiredModManager::ModifyKeyLevel(int place, int step) {
-    Edit([&](auto& formula) { formula.keyLevels.at(place - 1) = Stepped(formula.keyLevels.at(place - 1), step); });
+    Edit(
+        [&](auto& formula) { formula.keyLevels.at(place - 1) = SaturatingAdd(formula.keyLevels.at(place - 1), step); });
 }
 
 void DebugRequiredModManager::ModifyBaseLevel(int place, int step) {
-    Edit([&](auto& formula) { formula.baseLevels.at(place - 1) = Stepped(formula.baseLevels.at(place - 1), step); });
+    Edit([&](auto& formula) {
+        formula.baseLevels.at(place - 1) = SaturatingAdd(formula.baseLevels.at(place - 1), step);
+    });
 }
 
 void DebugRequiredModManager::ClearOverridden() {
@@ -54,11 +51,15 @@ void DebugRequiredModManager::OverrideReqCount(int level, int count) {
     DebugMain::instance->UpdateButtons();
 }
 
+bool DebugRequiredModManager::IsOverride(int level) const {
+    return FindOverride(dbg_, level) != nullptr;
+}
+
 bool DebugRequiredModManager::IsOverrideChanged(int level, int count) const {
-    const OverrideRequiredCount* saved = FindOverride(dbg_, level);
-    if (!saved) return count != calcReqCount_.at(level - 1);
-    Log::Info("value : {}, originalValue(dbg) : {}", count, saved->count);
-    return count != saved->count;
+    if (!IsOverride(level)) return count != calcReqCount_.at(level - 1);
+    const int saved = FindOverride(dbg_, level)->count;
+    Log::Info("value : {}, originalValue(dbg) : {}", count, saved);
+    return count != saved;
 }
 
 void DebugRequiredModManager::DrawExtras() {

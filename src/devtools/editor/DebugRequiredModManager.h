@@ -39,6 +39,8 @@ public:
 
     /// Sets one level's count by hand, without redrawing the grid.
     void OverrideReqCount(int level, int count);
+    /// In the saved formula.
+    bool IsOverride(int level) const;
     /// Against the saved override if the level has one, else against the count at the last redraw.
     bool IsOverrideChanged(int level, int count) const;
 

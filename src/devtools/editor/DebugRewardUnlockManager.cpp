@@ -90,7 +90,7 @@ std::map<int, RewardType> DebugRewardUnlockManager::GetRewardLevels() const {
 void DebugRewardUnlockManager::DrawExtras() {
     for (const DebugRewardUnlockInput* input : unlockInputs_) {
         input->lvlText->SetText(std::to_string(input->unlockLevel));
-        input->lvlText->color = IsDuplicate(*input) ? kRed : ChangeColor(IsChanged(*input));
+        input->lvlText->color = IsDuplicate(*input) ? kRed : ValueText::ChangeColor(IsChanged(*input));
     }
     warning_duplicateUnlockLevels->SetActive(!IsApplicable());
     warning_dataDeletion->SetActive(HasChange());

@@ -1,15 +1,8 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
-#include "frame/tuning/DebugParameters.h"
 
 namespace vantorq {
-
-/// A value's text is white while it is as saved, and green once changed.
-constexpr Color ChangeColor(bool changed) {
-    return changed ? kGreen : kWhite;
-}
 
 /// What the tuning editor's shell asks of each of its pages.
 class EditorPage : public Component {

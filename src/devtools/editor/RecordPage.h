@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "devtools/ValueText.h"
 #include "devtools/editor/DebugMain.h"
 #include "devtools/editor/EditorPage.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "frame/shared/Helper.h"
 
 namespace vantorq {
 
@@ -28,7 +30,7 @@ public:
 
     /// Adds a step to a value, which stays at 0 or above.
     void Modify(int Record::*member, int step) {
-        Edit([&](Record& record) { record.*member = std::max(0, ToInt(double{1} * record.*member + step)); });
+        Edit([&](Record& record) { record.*member = std::max(0, Helper::SaturatingAdd(record.*member, step)); });
     }
     void Modify(float Record::*member, float step) {
         Edit([&](Record& record) { record.*member = std::max(0.f, record.*member + step); });
@@ -53,7 +55,7 @@ public:
     void UpdateTexts() {
         for (const auto& [label, value, format] : texts_) {
             label->SetText(format(value(mdf_)));
-            label->color = ChangeColor(value(mdf_) != value(dbg_));
+            label->color = ValueText::ChangeColor(value(mdf_) != value(dbg_));
         }
         for (const auto& [toggle, member] : switches_) toggle->SetOnSilently(mdf_.*member);
         DrawExtras();

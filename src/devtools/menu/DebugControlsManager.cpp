@@ -1,6 +1,6 @@
 #include "devtools/menu/DebugControlsManager.h"
 
-#include "devtools/editor/ValueText.h"
+#include "devtools/ValueText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "frame/flow/Main.h"

@@ -1,11 +1,12 @@
 #include "devtools/menu/DebugLevelSkip.h"
 
-#include "devtools/editor/EditorPage.h"
+#include "devtools/ValueText.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "frame/data/Data.h"
 #include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
+#include "frame/shared/Helper.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/car/CarModifier.h"
 #include "race/drive/PlayerController.h"
@@ -25,9 +26,9 @@ void DebugLevelSkip::Init() {
 }
 
 void DebugLevelSkip::ModifySkipLevelCount(int step) {
-    skipToLevel_ = std::max(1, ToInt(static_cast<double>(skipToLevel_) + step));
+    skipToLevel_ = std::max(1, Helper::SaturatingAdd(skipToLevel_, step));
     skipText->SetText(std::to_string(skipToLevel_));
-    skipText->color = ChangeColor(HasChanged());
+    skipText->color = ValueText::ChangeColor(HasChanged());
 }
 
 bool DebugLevelSkip::HasChanged() const {

@@ -1,6 +1,6 @@
 #include "devtools/menu/DebugMenuManager.h"
 
-#include "devtools/editor/ValueText.h"
+#include "devtools/ValueText.h"
 #include "devtools/menu/DebugLevelSkip.h"
 #include "devtools/menu/DebugTimerSkip.h"
 #include "engine/scene/SceneLoader.h"

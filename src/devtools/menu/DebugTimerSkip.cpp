@@ -1,6 +1,6 @@
 #include "devtools/menu/DebugTimerSkip.h"
 
-#include "devtools/editor/EditorPage.h"
+#include "devtools/ValueText.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "frame/data/Data.h"
@@ -20,7 +20,7 @@ int Wrapped(int value, int most) {
 
 void Show(Label& label, int value) {
     label.SetText(fmt::format("{:02}", value));
-    label.color = ChangeColor(value > 0);
+    label.color = ValueText::ChangeColor(value > 0);
 }
 
 }  // namespace

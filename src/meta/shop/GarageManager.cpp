@@ -11,6 +11,7 @@
 #include "merge/car/CarAnimator.h"
 #include "merge/car/CarBody.h"
 #include "merge/car/CarModifier.h"
+#include "meta/shop/ItemDataManager.h"
 #include "meta/shop/PurchasableItem.h"
 #include "meta/shop/PurchasableItemButton.h"
 #include "meta/shop/PurchasableItemManager.h"
@@ -22,14 +23,14 @@
 namespace vantorq {
 namespace {
 
-constexpr int kCataloguedPartLevels = 24;
 constexpr float kCameraDelay = 0.1f;
 constexpr float kHapticStrength = 0.5f;
+constexpr float kLoadingSeconds = 1;
 
 }  // namespace
 
 int GarageManager::GetMergeButtonUpgrade(MergeType mergeType, int maxModLength) {
-    const std::vector<ItemData> items = PreferenceManager::GetAllItemDataDict(maxModLength)[mergeType];
+    const std::vector<ItemData> items = ItemDataManager::LoadAllItemData(maxModLength)[mergeType];
     const auto active = std::ranges::find(items, true, &ItemData::isActive);
     return active == items.end() ? 0 : active->level;
 }
@@ -44,14 +45,13 @@ void GarageManager::Start() {
     purchasableManager->InitializePurchasables();
     CamManager::instance->SwitchCam(CamID::Front, kCameraDelay);
     UpdateGem();
-
-    // Reading the part catalogue also gives a new player its default entries.
-    PreferenceManager::GetAllItemDataDict(kCataloguedPartLevels);
+    purchasableManager->UpdateAllPurchasables(gem);
+    itemDataManager->Init();
 
     const CarData* active = Data::GetActiveCarData();
     const CarData& car = active ? *active : Data::allCarData.at(0);
-    CarModifier& modifier = *displayCar->carModifier;
-    modifier.SpawnCarBody(*displayCar, car);
+    CarModifier& modifier = *playerController->carModifier;
+    modifier.SpawnCarBody(*playerController, car);
     modifier.LoadCarMods(GetMergeTypes());
     modifier.InitUpgradeLevels();
     purchasableManager->UpdateHighlightFrames(car);
@@ -74,35 +74,43 @@ void GarageManager::OnClickItemPreview(PurchasableItem& item) {
 }
 
 void GarageManager::Buy(PurchasableItem& item) {
-    PreferenceManager::SetDiamond(gem - item.Car().cost);
-    gem = PreferenceManager::GetDiamond();
+    SpendGem(item.Car().cost);
     Data::playerData.ActivateCar(item.Car().level, true);
-    UpdateGem();
+    purchasableManager->UpdateAllPurchasables(gem);
     Display(item);
     SoundManager::Play(SoundFX::Coin);
     unlockEffect->PlayFX(item);
 }
 
+void GarageManager::SpendGem(int cost) {
+    PreferenceManager::SetDiamond(gem - cost);
+    gem = PreferenceManager::GetDiamond();
+    UpdateGem();
+}
+
 void GarageManager::Display(PurchasableItem& item) {
-    CarAnimator::instance->Restart();
-    StartRoutine(SpawnWithDelay(item));
+    SpawnCarBody(item);
     purchasableManager->UpdatePurchaseStates(item.Car());
     purchasableManager->UpdateHighlightFrames(item.Car());
     UpdateCarInfo(item.Car());
 }
 
+void GarageManager::SpawnCarBody(PurchasableItem& item) {
+    CarAnimator::instance->Restart();
+    StartRoutine(SpawnWithDelay(item));
+}
+
 // The wait lets the restarted animator put the car straight before the new body is fitted.
 Routine GarageManager::SpawnWithDelay(Ref<PurchasableItem> item) {
     co_await NextPhysicsStep();
-    CarModifier& modifier = *displayCar->carModifier;
-    modifier.SpawnCarBody(*displayCar, item->Car());
+    CarModifier& modifier = *playerController->carModifier;
+    modifier.SpawnCarBody(*playerController, item->Car());
     statsManager->OnClickSkillButton();
     if (item->State() == PurchaseState::Locked) modifier.ActiveBodyScript()->SetDark();
 }
 
 void GarageManager::UpdateGem() {
     gemText->SetText(std::to_string(gem));
-    purchasableManager->UpdateAllPurchasables(gem);
 }
 
 void GarageManager::UpdateCarInfo(const CarData& car) {
@@ -111,7 +119,7 @@ void GarageManager::UpdateCarInfo(const CarData& car) {
 }
 
 void GarageManager::OnContinue() {
-    Loading::GoTo(SceneIndex::kGame, 1);
+    Loading::GoTo(SceneIndex::kGame, kLoadingSeconds);
 }
 
 Node* GarageManager::GetFirstPurchaseButton() const {

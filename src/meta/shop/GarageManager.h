@@ -8,6 +8,7 @@
 namespace vantorq {
 
 class EngineController;
+class ItemDataManager;
 class Label;
 class PurchasableItem;
 class PurchasableItemManager;
@@ -21,9 +22,11 @@ public:
     static inline Ref<GarageManager> instance;
 
     Ref<PurchasableItemManager> purchasableManager;
+    Ref<ItemDataManager> itemDataManager;
     Ref<StatsManager> statsManager;
     Ref<UnlockEffect> unlockEffect;
-    Ref<EngineController> displayCar;
+    /// The car on display.
+    Ref<EngineController> playerController;
     Ref<Label> gemText;
     Ref<Node> continueButton;
     /// Starts from `gem` as it is set here, not from the stored balance.
@@ -47,13 +50,16 @@ public:
     /// Shows the entry's car; one that is owned is equipped too.
     void OnClickItemPreview(PurchasableItem& item);
     void OnContinue();
+    /// Of the first car that the player lacks and can pay for; null when there is none.
     Node* GetFirstPurchaseButton() const;
 
 private:
     void Awake() override { instance = this; }
     void Start() override;
     void Buy(PurchasableItem& item);
+    void SpendGem(int cost);
     void Display(PurchasableItem& item);
+    void SpawnCarBody(PurchasableItem& item);
     void UpdateGem();
     void UpdateCarInfo(const CarData& car);
     Routine SpawnWithDelay(Ref<PurchasableItem> item);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -12,28 +13,44 @@
 
 namespace vantorq {
 
-void PurchasableItem::Init(const CarData& car) {
+void PurchasableItem::Init(const CarData& car, PurchaseState state) {
     carData_ = &car;
-    icon->sprite = car.image;
-    itemText->SetText(car.name);
-    stat->SetText(fmt::format("LEVEL {}", car.level));
+    purchaseState_ = state;
+    SetUp();
+    SetUpButton();
+}
 
-    node().SetName(fmt::format("car-{}", car.level));
-    node().Get<Button>()->onClick.Add(*this, [this] { GarageManager::instance->OnClickItemPreview(*this); });
-    button->node().SetName(fmt::format("get-car-{}", car.level));
-    button->button->onClick.Add(*this, [this] { GarageManager::instance->OnClickItemButton(*this); });
+void PurchasableItem::SetUp() {
+    node().SetName(fmt::format("car-{}", carData_->level));
+    icon->sprite = carData_->image;
+    itemText->SetText(carData_->name);
+    stat->SetText(fmt::format("LEVEL {}", carData_->level));
+    UpdatePurchaseState(purchaseState_);
+    UpdateAffordability(GarageManager::instance && GarageManager::instance->gem >= carData_->cost);
+}
+
+void PurchasableItem::SetUpButton() {
+    button->SetUp(*this);
+    if (Button* previewButton = node().Get<Button>()) {
+        previewButton->onClick.Add(*this, [this] { GarageManager::instance->OnClickItemPreview(*this); });
+    } else {
+        Log::Info("preview button is null");
+    }
+    if (!GarageManager::instance) Log::Info("garage instance is null");
 }
 
 void PurchasableItem::UpdatePurchaseState(PurchaseState state) {
     purchaseState_ = state;
+    const ShopManager* shop = ShopManager::instance;
+    if (!shop) return;
     const bool locked = state == PurchaseState::Locked;
-    icon->color = kWhite.Shaded(locked ? 0.5f : 1);
-    stat->color = locked ? ShopManager::instance->greyColor : ShopManager::instance->greenColor;
+    icon->color = locked ? ShopManager::kDimmed : kWhite;
+    stat->color = locked ? shop->greyColor : shop->greenColor;
     button->UpdateButton(state, carData_->cost);
 }
 
 void PurchasableItem::UpdateAffordability(bool canAfford) {
-    if (purchaseState_ == PurchaseState::Locked) button->UpdateButtonAffordability(canAfford);
+    if (ShopManager::instance && purchaseState_ == PurchaseState::Locked) button->UpdateButtonAffordability(canAfford);
 }
 
 }  // namespace vantorq

@@ -19,7 +19,7 @@ public:
     Ref<PurchasableItemButton> button;
     Ref<Node> highlightFrame;
 
-    void Init(const CarData& car);
+    void Init(const CarData& car, PurchaseState state);
     const CarData& Car() const { return *carData_; }
 
     /// Owned is the owned car on display, Unlocked any other owned car.
@@ -28,6 +28,9 @@ public:
     void UpdateAffordability(bool canAfford);
 
 private:
+    void SetUp();
+    void SetUpButton();
+
     const CarData* carData_ = nullptr;
     PurchaseState purchaseState_ = PurchaseState::Locked;
 };

@@ -18,7 +18,7 @@ void PurchasableItemManager::InitializePurchasables() {
         for (const CarData& car : Data::allCarData) {
             if (car.tier != category.tier) continue;
             purchasableItems_.emplace_back(Instantiate(purchasablePrefab, category.parent).Get<PurchasableItem>());
-            purchasableItems_.back()->Init(car);
+            purchasableItems_.back()->Init(car, Data::playerData.GetCarPurchaseState(car.level));
         }
     }
 }

@@ -13,6 +13,8 @@ class Button;
 class ShopManager : public Component {
 public:
     static inline Ref<ShopManager> instance;
+    /// The tint of whatever cannot be had yet.
+    static constexpr Color kDimmed{0.5f, 0.5f, 0.5f, 1};
 
     /// The faces of the entries' buttons, and of the tabs.
     Color ownedButton, availableButton, unavailableButton;

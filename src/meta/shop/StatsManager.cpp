@@ -1,11 +1,13 @@
 #include "meta/shop/StatsManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "frame/data/Data.h"
 #include "frame/shared/CurveManager.h"
 #include "merge/car/CarAnimator.h"
+#include "meta/shop/ShopManager.h"
 
 namespace vantorq {
 namespace {
@@ -20,6 +22,20 @@ float BarValue(int stat) {
 }
 
 }  // namespace
+
+MergeType StatBarUI::ConvertStatToModType() const {
+    switch (type) {
+        case StatType::Handling: return MergeType::Tires;
+        case StatType::Speed: return MergeType::Exhaust;
+        case StatType::Power: return MergeType::Engine;
+        case StatType::Boost: return MergeType::Spoilers;
+    }
+    return MergeType::None;
+}
+
+void SkillUI::SetActive(bool active) const {
+    button->node().SetActive(active);
+}
 
 void SkillUI::PlaySkillAnimation() const {
     switch (skillType) {
@@ -50,16 +66,18 @@ Routine StatsManager::UpdateFills(CarStats stats) {
 void StatsManager::UpdateSkillButtons(const CarData& car) {
     const bool owned = Data::playerData.IsCarOwned(car);
     for (const SkillUI& skill : skillButtons) {
-        skill.button->node().SetActive(skill.skillType == car.skillType);
+        skill.SetActive(skill.skillType == car.skillType);
         skill.button->interactable = owned;
     }
     skillText->node().SetActive(car.skillType != CollectibleType::None);
-    skillText->color = owned ? kGreen : kWhite.Shaded(0.5f);
+    skillText->color = owned ? kGreen : ShopManager::kDimmed;
 }
 
 void StatsManager::OnClickSkillButton() {
     for (const SkillUI& skill : skillButtons) {
-        if (skill.button->node().IsActiveInHierarchy()) skill.PlaySkillAnimation();
+        if (!skill.button->node().IsActiveInHierarchy()) continue;
+        Log::Info("clicking {}", skill.name);
+        skill.PlaySkillAnimation();
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "frame/data/CarStats.h"
 #include "frame/shared/CollectibleType.h"
+#include "frame/shared/MergeType.h"
 
 namespace vantorq {
 
@@ -16,17 +18,24 @@ struct CarData;
 /// In the order of CarStats.
 enum class StatType { Handling, Speed, Power, Boost };
 
+/// One stat, as a number and as a bar.
 struct StatBarUI {
     StatType type = StatType::Handling;
     Ref<Label> valueText;
     Ref<Slider> fill;
+
+    /// The kind of part that stands for the stat.
+    MergeType ConvertStatToModType() const;
 };
 
 /// The button that shows a skill off on the car.
 struct SkillUI {
+    std::string name;
     CollectibleType skillType = CollectibleType::None;
     Ref<Button> button;
 
+    void SetActive(bool active) const;
+    void OnClick() const { PlaySkillAnimation(); }
     void PlaySkillAnimation() const;
 };
 

@@ -24,8 +24,16 @@ void TabButton::Start() {
     SetTimer(!HasArrived(tier));
 }
 
+// A countdown may run out while the player watches it.
+void TabButton::Update() {
+    if (state_ != TabButtonState::OnTimer || !HasArrived(tier)) return;
+    const bool watched = ShopManager::instance->timerTabs.at(PageIndex())->IsActive();
+    SetTimer(false);
+    if (watched) OnClick();
+}
+
 void TabButton::SetTimer(bool isTimerOn) {
-    timerText->node().SetActive(isTimerOn);
+    timerText->node().Parent()->SetActive(isTimerOn);
     SetState(isTimerOn ? TabButtonState::OnTimer : TabButtonState::Unlocked);
 }
 
@@ -37,15 +45,16 @@ void TabButton::SetLock(bool isUnlocked) {
 
 void TabButton::SetState(TabButtonState state) {
     state_ = state;
-    colorGroup->SetColor(kWhite.Shaded(state == TabButtonState::Unlocked ? 1 : 0.5f));
+    colorGroup->SetColor(state == TabButtonState::Unlocked ? kWhite : ShopManager::kDimmed);
 }
 
 void TabButton::OnClick() {
-    // A countdown may have run out while the player watched it.
-    if (state_ == TabButtonState::OnTimer && HasArrived(tier)) SetTimer(false);
-    const bool waiting = state_ != TabButtonState::Unlocked;
-    const Tier firstPage = waiting ? Tier::Rare : Tier::Common;
-    ShopManager::instance->OnTabSelected(static_cast<int>(tier) - static_cast<int>(firstPage), waiting);
+    ShopManager::instance->OnTabSelected(PageIndex(), state_ != TabButtonState::Unlocked);
+}
+
+int TabButton::PageIndex() const {
+    const Tier first = state_ == TabButtonState::Unlocked ? Tier::Common : Tier::Rare;
+    return static_cast<int>(tier) - static_cast<int>(first);
 }
 
 }  // namespace vantorq

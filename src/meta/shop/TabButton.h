@@ -17,6 +17,7 @@ public:
     Tier tier = Tier::Common;
     Ref<Button> button;
     Ref<Node> lockIcon;
+    /// On a plate of its own, which comes and goes with it.
     Ref<Label> timerText;
     Ref<ColorGroup> colorGroup;
 
@@ -26,6 +27,9 @@ public:
 
 private:
     void Start() override;
+    void Update() override;
+    /// Among the countdown pages while the tier is not to be had, else among the car pages.
+    int PageIndex() const;
     void SetState(TabButtonState state);
 
     TabButtonState state_ = TabButtonState::Unlocked;

@@ -8,7 +8,7 @@ namespace vantorq {
 
 void UnlockEffect::PlayFX(const PurchasableItem& item) {
     Node& burst = fx->node();
-    burst.SetParentKeepingLocalPose(&item.node());
+    burst.SetParentKeepingLocalPose(item.icon->node().Parent());
     burst.SetPosition(item.icon->node().Position());
     burst.SetSiblingIndex(0);
     fx->Restart(fx->clips.front().name);

@@ -11,7 +11,7 @@
 
 namespace vantorq {
 
-int TotalRewardSinceLastCar() {
+int GetTotalRewardSinceLastCar() {
     return DiamondManager::CalculateTotalReward(PreferenceManager::GetLastCarPurchaseLevel(),
                                                 PreferenceManager::GetFakeLevel());
 }

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kFirstOfferLevel = 7;
 constexpr int kLevelsBetweenOffers = 4;
+constexpr int kCarsPerLevel = 2;
 
 /// The default and the better car of the next car level; null past the last.
 const std::vector<int>* NextCars(int carLevel) {
@@ -44,7 +45,15 @@ bool CarLevelManager::HasOffer() const {
 
 void CarLevelManager::Show() {
     offerButton->SetActive(HasOffer());
+    UpdateCarImages();
+    UpdateCarLevelText();
+}
+
+void CarLevelManager::UpdateCarLevelText() {
     currentCarLevelText->SetText(fmt::format("LVL {}", currentCarLevel));
+}
+
+void CarLevelManager::UpdateCarImages() {
     if (const CarData* car = Data::GetActiveCarData()) currentCar->sprite = car->image;
     const std::vector<int>* cars = NextCars(currentCarLevel);
     if (const CarData* car = cars ? Data::GetCarData((*cars)[1]) : nullptr) nextCar->sprite = car->image;
@@ -67,7 +76,7 @@ void CarLevelManager::PurchaseCar(int carId, int cost, bool isBetterCar) {
     const int level = PreferenceManager::GetFakeLevel();
     if (cost > 0) PreferenceManager::SetLastCarPurchaseLevel(level);
     PreferenceManager::SetGarageLevelIsPlayed(level, true);
-    currentCarLevel = carId / 2 + 1;
+    currentCarLevel = carId / kCarsPerLevel + 1;
     PreferenceManager::SetCarLevel(currentCarLevel);
 
     Show();

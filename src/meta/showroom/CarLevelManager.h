@@ -49,6 +49,8 @@ private:
     void Start() override;
     bool HasOffer() const;
     void Show();
+    void UpdateCarLevelText();
+    void UpdateCarImages();
     Routine FillLerp(float rate, float duration);
 };
 

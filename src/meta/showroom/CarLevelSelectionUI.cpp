@@ -25,7 +25,7 @@ constexpr float kFadeSeconds = 0.25f;
 
 void CarLevelSelectionUI::UpdateButtons() {
     if (!instance) return;
-    instance->gemCountText->SetText(std::to_string(PreferenceManager::GetDiamond()));
+    instance->UpdateGemLabel();
     if (!instance->isActive) return;
     instance->car1->UpdateButtonStatus();
     instance->car2->UpdateButtonStatus();
@@ -33,27 +33,29 @@ void CarLevelSelectionUI::UpdateButtons() {
 }
 
 int CarLevelSelectionUI::CalculateCost(int carOrder, int carLevel) {
-    return carLevel == 1 ? 0 : carOrder + TotalRewardSinceLastCar();
+    return carLevel == 1 ? 0 : carOrder + GetTotalRewardSinceLastCar();
 }
 
 void CarLevelSelectionUI::SetActive(bool activate) {
     isActive = activate;
     MergeController::instance->allowInput = !activate;
-    Canvas& canvas = *node().Get<Canvas>();
     if (activate) {
         SetUpCarButtons(CarLevelManager::instance->currentCarLevel);
         SetUpActiveCar();
         hardCurrencyAdButton.Init();
         UpdateButtons();
-        canvas.SetEnabled(true);
+        node().Get<Canvas>()->SetEnabled(true);
     }
-
-    CanvasGroup& group = *node().Get<CanvasGroup>();
     // A second tap during the fade must not buy a second car.
-    group.interactable = activate;
+    node().Get<CanvasGroup>()->interactable = activate;
+    SetGroupAlpha(activate ? 1 : 0);
+}
+
+void CarLevelSelectionUI::SetGroupAlpha(float alpha) {
+    CanvasGroup& group = *node().Get<CanvasGroup>();
     Tween::StopAll(group);
-    UiTween::Fade(group, activate ? 1 : 0, kFadeSeconds).SetEase(Ease::Linear).OnComplete([&canvas, activate] {
-        canvas.SetEnabled(activate);
+    UiTween::Fade(group, alpha, kFadeSeconds).SetEase(Ease::Linear).OnComplete([this, alpha] {
+        node().Get<Canvas>()->SetEnabled(alpha > 0);
     });
 }
 
@@ -66,8 +68,12 @@ int CarLevelSelectionUI::GetCheapestCarLevel() const {
     return car1->CarId();
 }
 
-void CarLevelSelectionUI::Update() {
+void CarLevelSelectionUI::CheckHardCurrencyAdStatus() {
     if (isActive) hardCurrencyAdButton.UpdateStatus();
+}
+
+void CarLevelSelectionUI::UpdateGemLabel() {
+    gemCountText->SetText(std::to_string(PreferenceManager::GetDiamond()));
 }
 
 void CarLevelSelectionUI::SetUpCarButtons(int carLevel) {

@@ -37,7 +37,10 @@ public:
 
 private:
     void Awake() override { instance = this; }
-    void Update() override;
+    void Update() override { CheckHardCurrencyAdStatus(); }
+    void CheckHardCurrencyAdStatus();
+    void SetGroupAlpha(float alpha);
+    void UpdateGemLabel();
     void SetUpCarButtons(int carLevel);
     void SetUpActiveCar();
     void UpdateVideoOffer();

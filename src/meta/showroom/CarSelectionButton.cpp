@@ -43,8 +43,12 @@ void CarSelectionButton::UpdateSkillType(CollectibleType skill) {
 }
 
 void CarSelectionButton::UpdateButtonStatus() {
-    const bool affordable = PreferenceManager::GetDiamond() >= cost_;
-    purchaseCanvas->alpha = affordable ? 1 : 0.5f;
+    SetLock(PreferenceManager::GetDiamond() >= cost_);
+}
+
+void CarSelectionButton::SetLock(bool affordable) {
+    constexpr float kLockedAlpha = 0.5f;
+    purchaseCanvas->alpha = affordable ? 1 : kLockedAlpha;
     purchaseButton->interactable = affordable;
 }
 

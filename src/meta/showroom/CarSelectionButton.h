@@ -29,6 +29,7 @@ public:
     void OnWatchRV();
 
 private:
+    void SetLock(bool affordable);
     void UpdateCarSpeedText();
     void UpdateSkillType(CollectibleType skill);
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/data/Data.h"
 #include "frame/flow/Loading.h"
@@ -12,6 +13,8 @@
 
 namespace vantorq {
 namespace {
+
+constexpr float kLoadingSeconds = 0.5f;
 
 int ShopLevel() {
     return LevelManager::instance->GetRewardLevel(RewardType::Shop);
@@ -31,11 +34,19 @@ void GarageButton::UpdateState(bool active) {
     lockIcon->SetActive(!active);
     lockText->node().SetActive(!active);
     lockText->SetText(fmt::format("LVL {}", ShopLevel()));
+    UpdateAltState();
     notificationTag->SetActive(isUnlocked && Data::CanPurchaseNewCars(PreferenceManager::GetDiamond()));
 }
 
+void GarageButton::UpdateAltState() {
+    alt_button->interactable = isUnlocked;
+    alt_button_icon_garage->node().SetActive(isUnlocked);
+    alt_button_glow->node().SetActive(isUnlocked);
+    alt_button_icon_lock->node().SetActive(!isUnlocked);
+}
+
 void GarageButton::OnClickGarage() {
-    Loading::GoTo(SceneIndex::kGarage, 0.5f);
+    Loading::GoTo(SceneIndex::kGarage, kLoadingSeconds);
 }
 
 void GarageButton::SetNewTag(bool active) {

@@ -7,6 +7,7 @@
 namespace vantorq {
 
 class Button;
+class Image;
 class Label;
 
 /// Opens the car shop, from the level that grants it.
@@ -24,6 +25,9 @@ public:
     Ref<Node> newTag;
     /// Says that a better car is within reach.
     Ref<Node> notificationTag;
+    /// A second way in, from another panel. Like any button it is grey while it cannot be pressed.
+    Ref<Button> alt_button;
+    Ref<Image> alt_button_icon_garage, alt_button_icon_lock, alt_button_glow;
 
     void UpdateState(bool active);
     void OnClickGarage();
@@ -31,6 +35,7 @@ public:
 
 private:
     void Start() override;
+    void UpdateAltState();
 };
 
 }  // namespace vantorq

@@ -14,29 +14,54 @@
 #include "meta/showroom/GarageManager.h"
 
 namespace vantorq {
+namespace {
+
+constexpr float kPromptSize = 34;
+/// The three starter cars share the first level.
+constexpr int kCarsBeforeFirstLevel = 2;
+constexpr float kHandPulseScale = 1.25f;
+
+// In seconds.
+constexpr float kHandPulseSeconds = 0.25f;
+constexpr float kCenterSeconds = 0.65f;
+constexpr float kDropSeconds = 0.5f;
+
+}  // namespace
 
 void GarageCarSlot::Start() {
     if (PreferenceManager::GetFakeLevel() != 1) return;
+    PromptUpdate();
+    node().Get<Image>()->color = greenBackground;
+}
+
+void GarageCarSlot::PromptUpdate() {
     if (levelIcon) levelIcon->SetActive(false);
     if (promptText) promptText->SetText("PURCHASE");
     speedText->SetText("CHOOSE!");
     speedText->color = kWhite;
-    speedText->style.size = 34;
-    node().Get<Image>()->color = greenBackground;
+    speedText->style.size = kPromptSize;
+}
+
+VantorqGarage::GarageManager& GarageCarSlot::Manager() const {
+    return *node().GetInParent<VantorqGarage::GarageManager>();
 }
 
 void GarageCarSlot::OnClick(bool fakeClick) {
-    auto& showroom = *node().GetInParent<VantorqGarage::GarageManager>();
-    showroom.Select(*this);
-    if (!fakeClick) showroom.GuideToPurchase(*this);
+    HighlightSetActive(true);
+    Manager().Select(*this);
+    if (!fakeClick) Manager().GuideToPurchase(*this);
+}
+
+void GarageCarSlot::HighlightSetActive(bool active) {
+    if (active) Manager().AllHighlightDeActive();
+    highlightEffect->SetActive(active);
 }
 
 void GarageCarSlot::AassignmentData(const CarData& data) {
     carData = &data;
     carIcon->sprite = data.image;
     nameText->SetText(data.name);
-    // The three starter cars share the first level.
-    carLevel->SetText(fmt::format("LVL <size=+20>{}</size>", std::max(1, data.level - 2)));
+    carLevel->SetText(fmt::format("LVL <size=+20>{}</size>", std::max(1, data.level - kCarsBeforeFirstLevel)));
     ChangeCost(data.cost);
 }
 
@@ -55,7 +80,7 @@ void GarageCarSlot::HandSetActive(bool active) {
     hand->SetActive(active);
     Tween::StopAll(*hand);
     hand->SetScale(1);
-    if (active) Tween::Scale(*hand, 1.25f, 0.25f).SetEase(Ease::Linear).SetPingPong();
+    if (active) Tween::Scale(*hand, kHandPulseScale, kHandPulseSeconds).SetEase(Ease::Linear).SetPingPong();
 }
 
 bool GarageCarSlot::IsOnTheRight() const {
@@ -64,13 +89,13 @@ bool GarageCarSlot::IsOnTheRight() const {
 
 void GarageCarSlot::Buy() {
     UiRect& rect = UiRect::Of(*this);
-    UiTween::Move(rect, {0, rect.AnchoredPosition().y}, 0.65f).SetEase(Ease::Linear);
+    UiTween::Move(rect, {0, rect.AnchoredPosition().y}, kCenterSeconds).SetEase(Ease::Linear);
     GarageLevel::instance->EarnGarageEXP(carData->level);
 }
 
 void GarageCarSlot::DeActive() {
     node().Get<Button>()->SetEnabled(false);
-    Tween::Move(node(), node().Position() - Screen::Height() * kUp, 0.5f).SetEase(Ease::Linear);
+    Tween::Move(node(), node().Position() - Screen::Height() * kUp, kDropSeconds).SetEase(Ease::Linear);
 }
 
 }  // namespace vantorq

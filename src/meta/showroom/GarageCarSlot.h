@@ -8,6 +8,9 @@ namespace vantorq {
 class Image;
 class Label;
 struct CarData;
+namespace VantorqGarage {
+class GarageManager;
+}
 
 /// One car on offer in the showroom. Its node also carries its Button and its background Image.
 class GarageCarSlot : public Component {
@@ -35,6 +38,8 @@ public:
     void ChangeCost(int newCost);
     /// Shows the price in red while it is out of reach.
     void CostUpdate();
+    /// Only one slot is lit at a time.
+    void HighlightSetActive(bool active);
     void HandSetActive(bool active);
     bool IsOnTheRight() const;
 
@@ -44,6 +49,8 @@ public:
 
 private:
     void Start() override;
+    void PromptUpdate();
+    VantorqGarage::GarageManager& Manager() const;
 };
 
 }  // namespace vantorq

@@ -10,6 +10,7 @@ namespace {
 constexpr int kLastStarterCar = 3;
 constexpr float kStarterGain = 0.3f, kLaterGain = 0.2f;
 constexpr float kFullest = 0.98f;
+constexpr float kGlowInSeconds = 0.25f, kFillSeconds = 1.5f, kGlowOutSeconds = 0.75f;
 
 }  // namespace
 
@@ -23,9 +24,9 @@ void GarageLevel::EarnGarageEXP(int carId) {
     const float target = Clamp(PreferenceManager::GetGarageLevelFillValue() + gain, 0, kFullest);
     PreferenceManager::SetGarageLevelFillValue(target);
 
-    UiTween::Tint(*glow, kWhite, 0.25f).SetEase(Ease::Linear);
-    UiTween::Fill(*fill, target, 1.5f).SetEase(Ease::Linear).OnComplete([this] {
-        UiTween::Tint(*glow, kClear, 0.75f).SetEase(Ease::Linear);
+    UiTween::Tint(*glow, kWhite, kGlowInSeconds).SetEase(Ease::Linear);
+    UiTween::Fill(*fill, target, kFillSeconds).SetEase(Ease::Linear).OnComplete([this] {
+        UiTween::Tint(*glow, kClear, kGlowOutSeconds).SetEase(Ease::Linear);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -47,8 +48,14 @@ constexpr int kLargestVideoReward = 3;
 /// Degrees a second, and canvas units a second.
 constexpr float kTurntableSpeed = -10;
 constexpr float kHandSpeed = 550;
+
+// In seconds.
 constexpr float kTurntableDelay = 1;
 constexpr float kFadeSeconds = 0.5f;
+constexpr float kGlowSeconds = 1;
+constexpr float kConfettiSeconds = 2;
+
+constexpr Vec3 kConfettiOffset{0, 2, 0};
 
 }  // namespace
 
@@ -77,9 +84,13 @@ void GarageManager::Awake() {
     loadedAt_ = Time::Now();
 }
 
-void GarageManager::Start() {
-    levelIndex_ = PreferenceManager::GetFakeLevel();
+void GarageManager::NewCarTextUpdate() {
     newCarText->SetText(fmt::format("LVL{}", NextShowroomLevel(levelIndex_)));
+}
+
+void GarageManager::Init() {
+    levelIndex_ = PreferenceManager::GetFakeLevel();
+    NewCarTextUpdate();
     if (PreferenceManager::GetGarageLevelIsPlayed(levelIndex_) || !OpensAt(levelIndex_)) return node().SetActive(false);
 
     LoadCarData();
@@ -112,15 +123,7 @@ void GarageManager::LoadCarData() {
 void GarageManager::SetActive(bool active) {
     canvas->SetEnabled(active);
     panelActive = active;
-    if (!active) {
-        resetEffect->node().SetActive(true);
-        resetEffect->SetAlpha(0);
-        // On real time: whatever has paused the game behind the showroom cannot be answered before it is gone.
-        UiTween::Fade(*resetEffect, 1, kFadeSeconds).SetEase(Ease::Linear).SetUnscaled().OnComplete([this] {
-            HandScreenBack();
-        });
-        return;
-    }
+    if (!active) return ResetEffectActive();
 
     carSlots.front()->OnClick(false);
     UIManager::instance->AllUISetActive(false);
@@ -128,6 +131,15 @@ void GarageManager::SetActive(bool active) {
     SoundManager::instance->MuteCarSound(true);
     CamManager::instance->SwitchCam(CamID::Garage);
     if (levelIndex_ == kFirstLevel) StartRoutine(TutorialActive());
+}
+
+// On real time: whatever has paused the game behind the showroom cannot be answered before it is gone.
+void GarageManager::ResetEffectActive() {
+    resetEffect->node().SetActive(true);
+    resetEffect->SetAlpha(0);
+    UiTween::Fade(*resetEffect, 1, kFadeSeconds).SetEase(Ease::Linear).SetUnscaled().OnComplete([this] {
+        HandScreenBack();
+    });
 }
 
 void GarageManager::HandScreenBack() {
@@ -142,16 +154,18 @@ void GarageManager::HandScreenBack() {
 }
 
 void GarageManager::Select(GarageCarSlot& slot) {
-    for (GarageCarSlot* other : carSlots) other->highlightEffect->SetActive(other == &slot);
     Node& body = slot.carData->carBody();
     LoadCar(*body.Get<CarBody>());
     body.DestroyNow();
 
     currentCarSlot_ = slot;
     UpdateCosts();
-    if (!readyToContinue_) buyButton->node().SetPosition(slot.buyButtonPos->Position());
-    BuyButtonUpdate();
+    BuyButtonPosUpdate(slot.buyButtonPos->Position());
     if (levelIndex_ != kFirstLevel) ChangeAtmosphere(slot.IsOnTheRight());
+}
+
+void GarageManager::AllHighlightDeActive() {
+    for (GarageCarSlot* slot : carSlots) slot->HighlightSetActive(false);
 }
 
 void GarageManager::LoadCar(const CarBody& carBody) {
@@ -165,7 +179,7 @@ void GarageManager::LoadCar(const CarBody& carBody) {
 void GarageManager::ChangeAtmosphere(bool isRed) {
     if (std::exchange(isAtmosphereRed_, isRed) == isRed) return;
     Tween::StopAll(*garageMesh);
-    Tween::Value(*garageMesh, isRed ? 0 : 1, isRed ? 1 : 0, 1, [this](float redness) {
+    Tween::Value(*garageMesh, isRed ? 0 : 1, isRed ? 1 : 0, kGlowSeconds, [this](float redness) {
         SetGlow(Lerp(glowBlue, glowRed, redness));
     }).SetEase(Ease::Linear);
     fireFX->SetPlaying(isRed);
@@ -179,12 +193,13 @@ void GarageManager::SetGlow(Color color) {
 // The middle car costs what the races since the last purchase were worth.
 void GarageManager::UpdateCosts() {
     if (readyToContinue_) return;
-    const int earned = TotalRewardSinceLastCar();
-    int order = 0;
-    for (GarageCarSlot* slot : carSlots) {
-        const int price = std::max(0, earned + kPriceStep * (order++ - 1));
-        slot->ChangeCost(levelIndex_ == kFirstLevel ? kStarterPrice : price);
-    }
+    const int discount = levelIndex_ == kFirstLevel ? 0 : kPriceStep;
+    for (int order = 0; GarageCarSlot * slot : carSlots)
+        slot->ChangeCost(std::max(0, CalculateCost(order++) - discount));
+}
+
+int GarageManager::CalculateCost(int carOrder) const {
+    return levelIndex_ == kFirstLevel ? kStarterPrice : GetTotalRewardSinceLastCar() + kPriceStep * carOrder;
 }
 
 bool GarageManager::CanAffordSelection() const {
@@ -215,6 +230,12 @@ void GarageManager::CarCostsUpdate() {
     for (GarageCarSlot* slot : carSlots) slot->CostUpdate();
 }
 
+void GarageManager::BuyButtonPosUpdate(Vec3 position) {
+    if (readyToContinue_) return;
+    buyButton->node().SetPosition(position);
+    BuyButtonUpdate();
+}
+
 void GarageManager::BuyButtonUpdate() {
     if (readyToContinue_ || !currentCarSlot_) return;
     buyButton->interactable = CanAffordSelection();
@@ -235,8 +256,8 @@ void GarageManager::BuyButtonClicked() {
     for (GarageCarSlot* slot : carSlots) slot == currentCarSlot_ ? slot->Buy() : slot->DeActive();
     buyButton->node().SetActive(false);
     continueButton->node().SetActive(true);
-    handTarget_ = continueButton->node();
-    FXManager::PlayFX(FX::ConfettiExplosion, viewCarParent->Position() + 2.f * kUp, 2);
+    if (tutorialActive_) SetHandTargetPos(continueButton->node());
+    FXManager::PlayFX(FX::ConfettiExplosion, viewCarParent->Position() + kConfettiOffset, kConfettiSeconds);
     DiamondLabelUpdate();
 }
 
@@ -253,7 +274,7 @@ Routine GarageManager::TutorialActive() {
     tutorialActive_ = true;
     chooseYourCar->node().SetActive(true);
     chooseYourCar->SetActive(true, "CHOOSE YOUR CAR", 0, 0);
-    for (GarageCarSlot* slot : carSlots) slot->HandSetActive(true);
+    HandsSetActive(true);
     buyButton->node().SetActive(false);
 
     while (!readyToContinue_) co_await NextFrame();
@@ -265,10 +286,21 @@ Routine GarageManager::TutorialActive() {
 void GarageManager::GuideToPurchase(GarageCarSlot& slot) {
     if (!tutorialActive_) return;
     if (!currentHand_) {
-        for (GarageCarSlot* other : carSlots) other->HandSetActive(other == &slot);
+        HandsSetActive(false);
+        slot.HandSetActive(true);
         currentHand_ = slot.hand;
     }
-    handTarget_ = buyButton->node();
+    SetHandTargetPos(buyButton->node());
+}
+
+void GarageManager::HandsSetActive(bool active) {
+    for (GarageCarSlot* slot : carSlots) slot->HandSetActive(active);
+}
+
+void GarageManager::SetHandTargetPos(Node& target) {
+    const Vec3 position = target.Position();
+    Log::Info("hand target pos : ({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
+    handTarget_ = target;
 }
 
 }  // namespace vantorq::VantorqGarage

@@ -59,6 +59,7 @@ public:
     void SetActive(bool active);
     /// Puts a slot's car on show and moves the buttons to it.
     void Select(GarageCarSlot& slot);
+    void AllHighlightDeActive();
     /// Points the first level's hand from that slot to the buy button.
     void GuideToPurchase(GarageCarSlot& slot);
     void LoadCar(const CarBody& carBody);
@@ -77,15 +78,24 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
+    void Start() override { Init(); }
     void Update() override;
 
+    /// Opens the showroom if this level has one that is still unused, and else puts it away.
+    void Init();
+    void NewCarTextUpdate();
     void LoadCarData();
     void UpdateCosts();
+    int CalculateCost(int carOrder) const;
     bool CanAffordSelection() const;
+    void BuyButtonPosUpdate(Vec3 position);
+    void ResetEffectActive();
     void HandScreenBack();
     void SetGlow(Color color);
     Routine TutorialActive();
+    void HandsSetActive(bool active);
+    /// The hand follows the node, which may move with the size of the window.
+    void SetHandTargetPos(Node& target);
 
     int levelIndex_ = 0;
     int rvAmount_ = 0;

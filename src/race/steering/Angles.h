@@ -22,18 +22,13 @@ inline float YawOf(Vec3 direction) {
     return Degrees(std::atan2(direction.x, direction.z));
 }
 
+// With `report`, a clamp shows what it was given and what it made of it on the developer's value overlay.
+
 /// Limits the negative side to `from` and the positive side to `to`.
-constexpr float ClampAngle(float angle, float from, float to) {
-    if (angle < 0) angle += 360;
-    return angle > 180 ? std::max(angle, from + 360) : std::min(angle, to);
-}
+float ClampAngle(float angle, float from, float to, bool report = false);
 /// Lets an angle lean from level toward the middle of the range, and no farther.
-inline float HardClampAngle(float angle, ClampValues range) {
-    return ClampAngle(angle, range.Average(), range.Average());
-}
+float HardClampAngle(float angle, ClampValues range, bool report = false);
 /// Also for a range that lies wholly on one side.
-constexpr float ClampRotation(float angle, float from, float to) {
-    return (from < 0) != (to < 0) ? ClampAngle(angle, from, to) : Clamp(ConvertToNegative(angle), from, to);
-}
+float ClampRotation(float angle, float from, float to, bool report = false);
 
 }  // namespace vantorq

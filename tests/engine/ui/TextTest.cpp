@@ -34,6 +34,16 @@ TEST(Text, BrokenUtf8IsDroppedAndTheRestSurvives) {
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("a\xff\x80é\xe2\x82€🏁")), "aé€🏁");
 }
 
+TEST(Text, LettersThatNestStandCloserAndDigitsDoNot) {
+    const auto step = [](std::string_view pair) {
+        const TextLayout layout(pair, {.size = 100}, {});
+        return layout.letters[1].pen.x - layout.letters[0].pen.x;
+    };
+    EXPECT_LT(step("AV"), step("AH") - 3);
+    EXPECT_LT(step("To"), step("Th") - 3);
+    EXPECT_FLOAT_EQ(step("7."), step("70"));
+}
+
 TEST(Text, ALongTextShrinksOrWrapsIntoItsRectangle) {
     const Rect area{{0, 0}, {300, 200}};
     const char* text = "DRAG THE TIRE ONTO YOUR CAR TO FIT IT";

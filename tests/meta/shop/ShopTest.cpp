@@ -59,7 +59,6 @@ TEST_F(ShopTest, RareCarsArriveWhenTheirCountdownEnds) {
     EXPECT_TRUE(game->See().Shows("RARE CARS ARRIVE IN"));
     game->ShiftClock(30 * 24 * 3600);
     game->Run(2);
-    Click("tab-rare");
     EXPECT_TRUE(game->See().CanPress("get-car-15"));
 }
 

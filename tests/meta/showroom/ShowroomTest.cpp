@@ -4,6 +4,7 @@
 #include "frame/economy/DiamondManager.h"
 #include "frame/store/PreferenceManager.h"
 #include "meta/showroom/CarHandover.h"
+#include "meta/showroom/CarLevelManager.h"
 #include "meta/showroom/GarageManager.h"
 #include "race/flow/RaceDifficultyManager.h"
 #include "support/GameTest.h"
@@ -53,7 +54,7 @@ TEST_F(ShowroomTest, ANewPlayerMustChooseACarAndThenDrivesIt) {
 
 TEST_F(ShowroomTest, VideosTopUpAShortfallAndABoughtShowroomStaysShut) {
     LaunchAt(4, 0);
-    DiamondManager::instance->EarnDiamond(TotalRewardSinceLastCar() - 1);  // One short of the middle car.
+    DiamondManager::instance->EarnDiamond(GetTotalRewardSinceLastCar() - 1);  // One short of the middle car.
     game->Click("car-slot-2");
     for (const char* offer : {"+1", "+3"}) {
         EXPECT_FALSE(game->See().FindButton("buy-car"));
@@ -80,7 +81,7 @@ TEST_F(ShowroomTest, APlayerWithoutGemsCanLeaveAndIsAskedAgain) {
 
 TEST_F(ShowroomTest, TheBetterOfTwoCarsCostsOneGemMoreAndIsOfferedOnce) {
     LaunchAt(11, 100, 3);
-    const int price = TotalRewardSinceLastCar() + 1;
+    const int price = GetTotalRewardSinceLastCar() + 1;
     const int charges = PreferenceManager::GetSkillCount();
     game->ClickWhenReady("car-offer");
     game->Run(0.5f);
@@ -93,6 +94,27 @@ TEST_F(ShowroomTest, TheBetterOfTwoCarsCostsOneGemMoreAndIsOfferedOnce) {
     EXPECT_EQ(RaceDifficultyManager::instance->difficulty, GameDifficulty::ExtraEasy);
     Restart();
     EXPECT_FALSE(game->See().FindButton("car-offer"));
+}
+
+TEST_F(ShowroomTest, AFullBarOpensTheSelectionWhereAVideoBuysTheDefaultCar) {
+    LaunchAt(8, 0, 3);
+    CarLevelManager& carLevel = *CarLevelManager::instance;
+    carLevel.fillLerpQueue = {0.5f, 1};
+    carLevel.StartRoutine(carLevel.FillLerpQueue());
+    game->Run(1);
+    EXPECT_FALSE(game->See().FindButton("free-car"));
+    game->ClickWhenReady("free-car");
+    game->Run(8);
+    EXPECT_EQ(Data::playerData.GetActiveCarIndex(), Data::GetCarLevelData(4)->offeredCarLevels[0]);
+    EXPECT_EQ(PreferenceManager::GetLastCarPurchaseLevel(), 1);
+    EXPECT_EQ(RaceDifficultyManager::instance->difficulty, GameDifficulty::Easy);
+}
+
+TEST_F(ShowroomTest, TheSelectionLeadsOnToTheShop) {
+    LaunchAt(11, 0, 3);
+    game->ClickWhenReady("car-offer");
+    game->ClickWhenReady("more-cars");
+    EXPECT_TRUE(game->RunUntil([&] { return game->See().CanPress("tab-rare"); }, 10));
 }
 
 }  // namespace

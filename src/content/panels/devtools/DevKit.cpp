@@ -6,16 +6,24 @@ namespace {
 
 constexpr float kStepperWidth = 400;
 
+Button& AddStepButton(Node& group, std::string name, Placement at, std::string sign) {
+    Button& button = kit::AddButton(group, std::move(name), at, palette::kBlue);
+    kit::AddLabel(button, kit::Fill(0, 0, 0, 8), std::move(sign), 92);
+    return button;
+}
+
 }  // namespace
 
 Label& AddStepper(kit::Parent parent, Placement at, const std::string& name, const Object& owner, const Stepper& step) {
     Node& group = kit::AddGroup(parent, name, at);
     kit::AddWell(group, kit::Fill(kButtonSize / 2, 8, kButtonSize / 2, 8));
     Label& value = kit::AddLabel(group, kit::Fill(kButtonSize + 6, 10, kButtonSize + 6, 10), "", 46);
-    kit::AddButton(group, name + "-down", kit::Left(0, 0, kButtonSize, kButtonSize), palette::kBlue, "-")
-        .onClick.Add(owner, [=] { step(-1); });
-    kit::AddButton(group, name + "-up", kit::Right(0, 0, kButtonSize, kButtonSize), palette::kBlue, "+")
-        .onClick.Add(owner, [=] { step(+1); });
+    AddStepButton(group, name + "-down", kit::Left(0, 0, kButtonSize, kButtonSize), "\u2212").onClick.Add(owner, [=] {
+        step(-1);
+    });
+    AddStepButton(group, name + "-up", kit::Right(0, 0, kButtonSize, kButtonSize), "+").onClick.Add(owner, [=] {
+        step(+1);
+    });
     return value;
 }
 

@@ -16,6 +16,9 @@ void AddValueRow(Node& canvas, int index) {
     ui.dbNameText = kit::AddLabel(row, kit::Fill(14, 4, 380, 4), "", 32, palette::kPale, Align::Left);
     ui.dbText = kit::AddLabel(row, kit::Fill(390, 4, 14, 4), "", 32, kWhite, Align::Right);
     ui.dbBool = kit::AddBox(row, kit::Right(14, 0, 36, 36), kWhite, Shape::kRound);
+    ui.dbNameText->node().SetName("Name");
+    ui.dbText->node().SetName("Value - String");
+    ui.dbBool->node().SetName("Value - Bool");
     row.SetActive(false);
 }
 

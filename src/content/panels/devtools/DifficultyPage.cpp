@@ -2,8 +2,9 @@
 
 #include "content/panels/devtools/DevKit.h"
 #include "content/panels/devtools/EditorPages.h"
+#include "devtools/ValueText.h"
+#include "devtools/editor/DebugDifficultyIncrementer.h"
 #include "devtools/editor/DebugDifficultyManager.h"
-#include "devtools/editor/ValueText.h"
 
 namespace vantorq {
 

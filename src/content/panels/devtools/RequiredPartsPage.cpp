@@ -2,8 +2,8 @@
 
 #include "content/panels/devtools/DevKit.h"
 #include "content/panels/devtools/EditorPages.h"
+#include "devtools/ValueText.h"
 #include "devtools/editor/DebugRequiredModManager.h"
-#include "devtools/editor/ValueText.h"
 #include "engine/core/EnumNames.h"
 #include "frame/shared/CurveManager.h"
 

@@ -2,9 +2,9 @@
 
 #include "content/panels/devtools/DevKit.h"
 #include "content/panels/devtools/EditorPages.h"
+#include "devtools/ValueText.h"
 #include "devtools/editor/DebugGameParameterManager.h"
 #include "devtools/editor/DebugRVManager.h"
-#include "devtools/editor/ValueText.h"
 
 namespace vantorq {
 

@@ -3,6 +3,7 @@
 #include "content/panels/garage/GaragePanels.h"
 #include "meta/showroom/CarLevelSelectionUI.h"
 #include "meta/showroom/CarSelectionButton.h"
+#include "meta/showroom/GarageButton.h"
 
 namespace vantorq {
 namespace {
@@ -48,9 +49,20 @@ Button& AddVideoButton(Parent body, std::string name, float x, std::string text)
     return button;
 }
 
+/// For a player who wants neither car.
+void AddWayToGarage(Parent body, GarageButton& garage) {
+    const Placement corner = TopLeft(-20, -40, 124, 124);
+    garage.alt_button_glow = AddRays(AddGroup(body, "Garage Glow", corner), Fill(-44));
+    Button& button = AddIconButton(body, "more-cars", corner, "garage", palette::kBlue, "GARAGE");
+    button.onClick.Add(garage, &GarageButton::OnClickGarage);
+    garage.alt_button = button;
+    garage.alt_button_icon_garage = ImageOf(button.node().Child(0));
+    garage.alt_button_icon_lock = AddIcon(button, Center(0, 8, 70, 70), "lock");
+}
+
 }  // namespace
 
-Node& MakeCarSelectionPanel() {
+Node& MakeCarSelectionPanel(GarageButton& garage) {
     Node& root = MakeCanvas("Car Selection", kSortOrder);
     root.Get<Canvas>()->SetEnabled(false);
     root.Get<CanvasGroup>()->alpha = 0;
@@ -60,6 +72,7 @@ Node& MakeCarSelectionPanel() {
 
     constexpr float kColumn = 232;
     AddCurrentCar(modal.body, panel);
+    AddWayToGarage(modal.body, garage);
     panel.car1 = AddOffer(modal.body, "default-car", -kColumn, palette::kCard);
     panel.car2 = AddOffer(modal.body, "better-car", kColumn, palette::kOrange);
 

@@ -47,8 +47,9 @@ void AddCarStats(Node& canvas, GarageManager& shop) {
 
     for (const auto& [type, icon] : kSkillIcons) {
         Button& button = AddIconButton(canvas, "skill", Center(440, 350, 132, 132), icon);
-        button.onClick.Add(stats, &StatsManager::OnClickSkillButton);
-        stats.skillButtons.push_back({type, button});
+        const SkillUI skill{icon, type, button};
+        button.onClick.Add(stats, [skill] { skill.OnClick(); });
+        stats.skillButtons.push_back(skill);
     }
     stats.skillText = AddLabel(canvas, Center(440, 276, 160, 44), "SKILL", 36);
 }

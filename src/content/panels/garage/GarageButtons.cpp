@@ -16,7 +16,7 @@ Placement OnLeftEdge(float centerY) {
 
 }  // namespace
 
-void AddGarageButton(Node& canvas) {
+GarageButton& AddGarageButton(Node& canvas) {
     Button& button = AddIconButton(canvas, "garage", OnLeftEdge(350), "garage", palette::kBlue, "GARAGE");
     GarageButton& garage = button.node().Add<GarageButton>();
     button.onClick.Add(garage, &GarageButton::OnClickGarage);
@@ -26,6 +26,7 @@ void AddGarageButton(Node& canvas) {
     garage.lockIcon = AddIcon(button, TopRight(-10, -10, 56, 56), "lock").node();
     garage.notificationTag = AddBadge(button).node().Parent();
     Pulse(*garage.notificationTag, 0.18f);
+    return garage;
 }
 
 Label& AddNewCarTeaser(Node& canvas) {
@@ -38,15 +39,17 @@ Label& AddNewCarTeaser(Node& canvas) {
 
 void AddCarOffer(Node& canvas, CarLevelManager& carLevel) {
     Node& holder = AddGroup(canvas, "Car Level Canvas");
-    Button& button = AddButton(holder, "car-offer", TopLeft(14, 612, 142, 156), palette::kGold);
+    Button& button = AddButton(holder, "car-offer", TopLeft(14, 620, 142, 150), palette::kGold);
     button.onClick.Add(carLevel, &CarLevelManager::LevelUp);
     Pulse(button, 0.04f);
     carLevel.carLevelCanvas = holder;
     carLevel.offerButton = button.node();
-    carLevel.currentCar = AddPicture(button, TopLeft(8, 12, 76, 48), {});
-    carLevel.nextCar = AddPicture(button, Center(0, -4, 140, 88), {});
-    carLevel.currentCarLevelText = AddLabel(button, BottomBand(0, 40, 8), "", 30);
-    AddIcon(button, TopRight(2, -8, 54, 54), "arrow", palette::kGreen);
+    carLevel.currentCar = AddPicture(button, TopLeft(8, 24, 70, 44), {});
+    carLevel.nextCar = AddPicture(button, Center(2, -6, 132, 82), {});
+    carLevel.xpFill = AddBox(button, BottomBand(6, 8, 24), palette::kGreen, Shape::kRound);
+    carLevel.xpFill->SetFill(0);
+    carLevel.currentCarLevelText = AddLabel(button, BottomBand(4, 40, 8), "", 30);
+    AddLabel(AddBox(button, Top(0, -14, 112, 40), palette::kRed, Shape::kRound), Fill(10, 4, 10, 4), "NEW!", 30);
 }
 
 }  // namespace vantorq

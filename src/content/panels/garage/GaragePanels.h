@@ -3,6 +3,7 @@
 namespace vantorq {
 
 class CarLevelManager;
+class GarageButton;
 class GarageManager;
 class Label;
 class Node;
@@ -13,9 +14,9 @@ class GarageManager;
 
 // The game scene.
 void AddShowroomPanel(VantorqGarage::GarageManager& showroom);
-Node& MakeCarSelectionPanel();
+Node& MakeCarSelectionPanel(GarageButton& garage);
 /// These three go down the left edge of a merge-screen canvas. The teaser hands back its level text.
-void AddGarageButton(Node& canvas);
+GarageButton& AddGarageButton(Node& canvas);
 Label& AddNewCarTeaser(Node& canvas);
 void AddCarOffer(Node& canvas, CarLevelManager& carLevel);
 

@@ -38,7 +38,8 @@ TabButton& AddTab(Parent row, ShopManager& tabs, const TierLook& look) {
     tab.button = button;
     tab.colorGroup = button.node().Add<ColorGroup>();
     tab.colorGroup->gfx = {LabelOf(button)};
-    tab.timerText = AddLabel(button, BottomBand(-12, 40), "", 32, look.color);
+    Image& plate = AddBox(button, Bottom(0, -12, 190, 44), palette::kInk, Shape::kRound);
+    tab.timerText = AddLabel(plate, Fill(16, 4, 16, 4), "", 32, look.color);
     tab.lockIcon = AddIcon(button, TopRight(-6, -10, 52, 52), "lock").node();
     tab.lockIcon->SetActive(false);
     tabs.tabButtons.emplace_back(button);
@@ -57,7 +58,7 @@ Node& AddTimerPage(Parent pages, const TierLook& look, TimeEvent& arrival) {
 }
 
 Animator& AddUnlockBurst(Parent canvas) {
-    Image& rays = AddIcon(canvas, Sized(760, 760), "rays", palette::kGold.WithAlpha(0));
+    Image& rays = AddIcon(canvas, Sized(460, 460), "rays", palette::kGold.WithAlpha(0));
     Animator& animator = rays.node().Add<Animator>();
     animator.clips = {{"burst",
                        {{{{0, 0.3f}, {0.35f, 1}}, [&rays](float scale) { rays.node().SetScale(scale); }},
@@ -91,7 +92,7 @@ void AddCatalogue(Node& canvas, GarageManager& shop, TimeEventsManager& timers) 
     Node& row = AddRow(half, TopBand(0, 110), 12);
     for (const TierLook& look : kTiers) {
         TabButton& tab = AddTab(row, tabs, look);
-        ScrollView& page = AddScrollList(pages, Fill(0, 66, 0, 0), 22, 3);
+        ScrollView& page = AddScrollList(pages, Fill(0, 72, 0, 0), 22, 3);
         page.node().SetActive(look.tier == Tier::Common);
         tabs.shopTabs.emplace_back(page.node());
         entries.listParents.push_back({look.tier, page.content->node()});

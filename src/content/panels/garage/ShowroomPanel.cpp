@@ -44,9 +44,9 @@ GarageCarSlot& AddSlot(Parent panel, int index) {
     // On the first level, where the cars are equals, the level gives way to an invitation.
     slot.carLevel = AddLabel(card, BottomBand(92, 56, 20), "", 32, palette::kGold);
     slot.speedText = slot.carLevel;
-    Image& price = AddWell(card, BottomBand(26, 62, 62), kWhite.WithAlpha(0.55f));
+    Image& price = AddBox(card, BottomBand(26, 64, 50), palette::kPale, Shape::kRound);
     AddIcon(price, Left(14, 0, 58, 58), "gem");
-    slot.carCost = AddLabel(price, Fill(74, 4, 16, 4), "", 46);
+    slot.carCost = AddLabel(price, Fill(74, 4, 16, 4), "", 54);
 
     slot.buyButtonPos = AddGroup(card, "Buy Spot", Bottom(0, -92, 0, 0));
     slot.hand = AddHand(card);
@@ -57,9 +57,10 @@ void AddGarageLevel(Parent panel) {
     Node& group = AddGroup(panel, "Garage Level", TopLeft(30, 26, 440, 110));
     GarageLevel& level = group.Add<GarageLevel>();
     level.glow = AddBox(group, Fill(60, 34, -16, -6), kClear, Shape::kRound);
-    level.glow->shape.softness = 26;
+    level.glow->shape.softness = 36;
+    level.glow->shape.top = level.glow->shape.bottom = palette::kGold.WithAlpha(0.7f);
     level.fill = AddBar(group, Fill(80, 52, 0, 12), palette::kGold);
-    ImageOf(*level.fill->node().Parent()).color = palette::kPanel;
+    ImageOf(*level.fill->node().Parent()).shape.borderColor = palette::kCard;
     AddLabel(group, Fill(124, 4, 0, 62), "GARAGE", 36, kWhite, Align::Left);
     AddIcon(group, Left(0, 0, 112, 112), "garage");
 }

@@ -17,7 +17,7 @@ void AddShowroomObjects(SceneBuilder& scene) {
     UIManager& mainHud = *SceneBuilder::Require<UIManager>();
     Node& hud = kit::AddCanvas(*SceneBuilder::Require<MergeUI>()->mergeCanvas, "Garage HUD", kHudOrder);
     hud.Add<ShownWhile>([] { return !Main::instance->ChallengerMod && !Main::instance->raceReady; });
-    AddGarageButton(hud);
+    GarageButton& garage = AddGarageButton(hud);
     Label& nextShowroom = AddNewCarTeaser(hud);
 
     CarLevelManager& carLevel = scene.AddRoot("Car Level").Add<CarLevelManager>();
@@ -25,7 +25,7 @@ void AddShowroomObjects(SceneBuilder& scene) {
                             {SkillType::Shield, kit::Icon("shield")},
                             {SkillType::Rocket, kit::Icon("rocket")}};
     AddCarOffer(hud, carLevel);
-    scene.Add(MakeCarSelectionPanel());
+    scene.Add(MakeCarSelectionPanel(garage));
 
     Node& showroom = scene.Add(MakeShowroom());
     showroom.Get<VantorqGarage::GarageManager>()->newCarText = nextShowroom;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kSide = 2048;
 constexpr int kShelfStep = 12;
 // Pictures come in sizes that are powers of two, so that a growing icon is not drawn anew on every frame.
-constexpr unsigned kSmallestPicture = 32, kLargestPicture = 512;
+constexpr unsigned kSmallestPicture = 32;
 
 Bitmap Halved(const Bitmap& image) {
     Bitmap half(image.width / 2, image.height / 2);

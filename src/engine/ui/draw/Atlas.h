@@ -21,6 +21,9 @@ public:
         Rect area;
     };
 
+    /// In pixels across.
+    static constexpr unsigned kLargestPicture = 512;
+
     Atlas();
 
     const Entry& Glyph(char32_t character);

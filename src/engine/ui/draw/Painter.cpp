@@ -14,6 +14,14 @@ constexpr float kNoHole = -1e9f;
 /// From this many pixels on, the inside of a shape is worth a draw of its own with the plain program.
 constexpr float kPlainPixels = 40000;
 constexpr float kSmallestPixelsPerUnit = 1e-3f;
+/// An SVG stretched beyond the first size would blur, so it is drawn anew at the second.
+constexpr float kLargeSvgPixels = 1.5f * Atlas::kLargestPicture;
+constexpr int kLargeSvgSide = 2 * Atlas::kLargestPicture;
+
+/// A picture that is not for the atlas: one that the game draws itself, or a drawing shown too large for it.
+const Texture* OwnTexture(const Sprite& sprite) {
+    return sprite.GetSource() ? sprite.GetSource()() : Texture::Svg(sprite.Name(), kLargeSvgSide, kLargeSvgSide).get();
+}
 
 Rect Fitted(Rect area, Vec2 proportions) {
     const Vec2 scale = area.Size() / proportions;
@@ -84,12 +92,12 @@ void Painter::Rounded(const RoundedRect& shape, Color top, Color bottom) {
 void Painter::Picture(const Sprite& sprite, Rect area, bool keepAspect, Color color) {
     Brush brush{.top = Premultiplied(color), .bottom = Premultiplied(color), .ramp = {1, 0, kNoHole}};
     Vec2 proportions;
-    if (sprite.GetSource()) {
-        brush.state.texture = sprite.GetSource()();
+    const float pixels = std::max(area.Size().x, area.Size().y) * pixelsPerUnit_;
+    if (sprite.GetSource() || (pixels > kLargeSvgPixels && !item_->grey && sprite.Name().ends_with(".svg"))) {
+        brush.state.texture = OwnTexture(sprite);
         if (brush.state.texture) proportions = brush.state.texture->Size();
         brush.uv = {{0, 1}, {1, 0}};
     } else {
-        const float pixels = std::max(area.Size().x, area.Size().y) * pixelsPerUnit_;
         const Atlas::Entry& entry = atlas_.Picture(sprite.Name(), pixels, item_->grey);
         proportions = entry.area.Size();
         brush.uv = entry.uv;

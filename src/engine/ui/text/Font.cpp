@@ -4,9 +4,12 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
+#include "engine/ui/text/KerningTable.h"
 
 namespace vantorq::Font {
 namespace {
@@ -16,6 +19,14 @@ constexpr int kMargin = static_cast<int>(kSpread * kPixelSize);
 /// FreeType measures in sixty-fourths of a pixel.
 constexpr float kUnit = 1.f / (64 * kPixelSize);
 
+std::vector<uint8_t> ReadTable(FT_Face face, FT_ULong tag) {
+    FT_ULong length = 0;
+    FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length);
+    std::vector<uint8_t> table(length);
+    if (FT_Load_Sfnt_Table(face, tag, 0, table.data(), &length) != 0) table.clear();
+    return table;
+}
+
 class Faces {
 public:
     Faces() { FT_Init_FreeType(&library_); }
@@ -23,12 +34,23 @@ public:
 
     /// Null when there is no font at all.
     FT_GlyphSlot Load(char32_t character, FT_Int32 flags = 0) {
-        FT_Face face = Open(display_, "fonts/display.otf");
+        FT_Face face = Display();
         if (!face || FT_Get_Char_Index(face, character) == 0) face = Open(fallback_, "fonts/fallback.ttf");
         return face && FT_Load_Char(face, character, flags | FT_LOAD_NO_HINTING) == 0 ? face->glyph : nullptr;
     }
 
+    /// Only the display face is kerned.
+    float Kerning(char32_t left, char32_t right) {
+        const FT_Face face = Display();
+        if (!face) return 0;
+        if (!kerning_) kerning_.emplace(ReadTable(face, TTAG_GPOS));
+        const int units = kerning_->Between(FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right));
+        return static_cast<float>(units) / face->units_per_EM;
+    }
+
 private:
+    FT_Face Display() { return Open(display_, "fonts/display.otf"); }
+
     FT_Face Open(std::optional<FT_Face>& face, std::string_view asset) {
         if (face) return *face;
         if (FT_New_Face(library_, Assets::Path(asset).c_str(), 0, &face.emplace()) == 0) {
@@ -41,6 +63,7 @@ private:
 
     FT_Library library_ = nullptr;
     std::optional<FT_Face> display_, fallback_;
+    std::optional<KerningTable> kerning_;
 };
 
 Faces& TheFaces() {
@@ -77,6 +100,15 @@ float Advance(char32_t character) {
     if (isNew) {
         if (const FT_GlyphSlot glyph = TheFaces().Load(character)) entry->second = glyph->advance.x * kUnit;
     }
+    return entry->second;
+}
+
+float Kerning(char32_t left, char32_t right) {
+    const auto isDigit = [](char32_t character) { return character >= U'0' && character <= U'9'; };
+    if (isDigit(left) || isDigit(right)) return 0;
+    static std::unordered_map<uint64_t, float> pairs;
+    const auto [entry, isNew] = pairs.try_emplace(uint64_t{left} << 32 | right, 0);
+    if (isNew) entry->second = TheFaces().Kerning(left, right);
     return entry->second;
 }
 

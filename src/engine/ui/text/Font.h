@@ -20,6 +20,8 @@ struct GlyphField {
 };
 
 float Advance(char32_t character);
+/// What to add to the advance between two neighbours. Digits are never kerned, so that a counter stands still.
+float Kerning(char32_t left, char32_t right);
 float CapHeight();
 GlyphField MakeField(char32_t character);
 

@@ -20,9 +20,13 @@ struct Line {
     float size = 0;
 };
 
-float Width(const Letter& letter, const TextStyle& style) {
+/// From one letter's pen to the next one's, before any shrinking.
+float Width(const std::vector<Letter>& letters, size_t index, const TextStyle& style) {
+    const Letter& letter = letters[index];
     if (!letter.character) return letter.size * kIconSize;
-    return letter.size * (Font::Advance(letter.character) + style.outline * kOutlineTracking);
+    const float kerning =
+        index + 1 < letters.size() ? Font::Kerning(letter.character, letters[index + 1].character) : 0;
+    return letter.size * (Font::Advance(letter.character) + kerning + style.outline * kOutlineTracking);
 }
 
 /// A word longer than `limit` is kept whole.
@@ -32,7 +36,7 @@ Line TakeLine(const std::vector<Letter>& letters, size_t begin, const TextStyle&
     for (; line.end < letters.size() && letters[line.end].character != U'\n'; ++line.end) {
         const Letter& letter = letters[line.end];
         if (letter.character == U' ') atLastSpace = line;
-        line.width += Width(letter, style);
+        line.width += Width(letters, line.end, style);
         line.size = std::max(line.size, letter.size);
         if (style.wrap && line.width > limit && atLastSpace) return *atLastSpace;
     }
@@ -89,9 +93,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Rect area)
         pen.x = area.min.x + (room.x - line.width * scale) * alignment.x;
         pen.y -= line.size * scale * (Font::CapHeight() + (&line == &lines.front() ? 0 : kLineGap));
         for (size_t i = line.begin; i < line.end; ++i) {
-            Letter& letter = letters.emplace_back(Placed{parsed[i], pen}).letter;
-            letter.size *= scale;
-            pen.x += Width(letter, style);
+            letters.emplace_back(Placed{parsed[i], pen}).letter.size *= scale;
+            pen.x += Width(parsed, i, style) * scale;
         }
     }
 }

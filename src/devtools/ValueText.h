@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Color.h"
+
 namespace vantorq::ValueText {
 
 // The ways in which the developer tools write a value.
@@ -19,6 +21,11 @@ std::string InPercent(double value);
 std::string ShareInPercent(double value);
 /// A level of 0 means never.
 std::string NullifyZero(double value);
+
+/// A value's text is white while it is as saved, and green once changed.
+constexpr Color ChangeColor(bool changed) {
+    return changed ? kGreen : kWhite;
+}
 
 /// Ties go to even.
 float RoundToThousandths(float value);

@@ -1,4 +1,4 @@
-#include "devtools/editor/ValueText.h"
+#include "devtools/ValueText.h"
 
 #include <cmath>
 
