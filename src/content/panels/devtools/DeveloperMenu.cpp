@@ -14,6 +14,9 @@ namespace {
 
 using Menu = DebugMenuManager;
 
+/// Beside the level map, where no screen has a button of its own.
+constexpr float kButtonsTop = 150;
+
 Label& AddCheatRow(Node& rows, Menu& menu, const char* name, const char* icon, std::string caption,
                    void (Menu::*cheat)()) {
     Node& row = devkit::AddRow(rows, "");
@@ -117,9 +120,10 @@ Node& AddFakeVideo(Node& canvas, ADManager& ads) {
 
 void AddDeveloperMenu(SceneBuilder& scene) {
     Node& canvas = scene.Add(kit::MakeCanvas("Developer Menu", devkit::kSortOrder));
-    Button& open = kit::AddIconButton(canvas, "dev-menu", kit::TopRight(4, 868, 100, 100), "wrench", palette::kPink);
+    Button& open =
+        kit::AddIconButton(canvas, "dev-menu", kit::TopRight(-8, kButtonsTop, 96, 96), "wrench", palette::kPink);
     Button& steering =
-        kit::AddIconButton(canvas, "dev-steering", kit::TopLeft(4, 868, 100, 100), "drift", palette::kPink);
+        kit::AddIconButton(canvas, "dev-steering", kit::TopLeft(-8, kButtonsTop, 96, 96), "drift", palette::kPink);
     steering.onClick.Add(AddSteeringPanel(canvas), &DebugControlsManager::SetActiveMenu);
     Menu& menu = AddMenu(canvas);
     open.onClick.Add(menu, [&menu] { menu.OnEnableDebugMenu(true); });
