@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "frame/economy/MoneyManager.h"
 #include "meta/MetaTest.h"
+#include "meta/experience/PlayerExpManager.h"
 #include "meta/wheel/SpinManager.h"
 #include "meta/wheel/SpinSlot.h"
 
@@ -81,6 +82,32 @@ TEST_F(PrizeWheel, AFreeSpinComesWithTimeEvenWithoutVideos) {
     game->ClickWhenReady("spin", 2);
     game->Run(2);
     EXPECT_FALSE(PreferenceManager::GetFreeSpinActive());
+}
+
+TEST_F(PrizeWheel, QuittingMidSpinKeepsThePrizeOrGivesTheSpinBack) {
+    const struct {
+        int slot;
+        float secondsBeforeQuitting;
+        int gems;
+        bool spinsAgain;
+    } cases[] = {{1, 1, kQuietLevel + 3, false}, {1, 9, kQuietLevel + 3, false}, {4, 1, 0, true}};
+    for (const auto& [slot, secondsBeforeQuitting, gems, spinsAgain] : cases) {
+        LaunchWithWheel(fmt::format(R"("Diamond": 0, "available_spin_slots": "{{\"list\":[{}]}}")", slot));
+        game->Click("wheel");
+        game->ClickWhenReady("spin");
+        game->Run(secondsBeforeQuitting);
+        Restart();
+        EXPECT_EQ(PreferenceManager::GetDiamond(), gems);
+        EXPECT_EQ(PreferenceManager::GetFreeSpinActive(), spinsAgain);
+    }
+}
+
+TEST_F(PrizeWheel, ALuckySpinStartsTheExperienceBooster) {
+    LaunchWithWheel();
+    PlayerExpManager::instance->chance = 100;
+    game->Click("wheel");
+    game->ClickWhenReady("spin");
+    EXPECT_TRUE(ComesToShow("DOUBLE XP!", 10));
 }
 
 TEST_F(PrizeWheel, AnUnreadableDrawHoldsEverySlot) {

@@ -1,3 +1,4 @@
+#include "engine/ui/CanvasGroup.h"
 #include "frame/store/PreferenceManager.h"
 #include "meta/profile/CustomizationCanvas.h"
 #include "meta/profile/GeoPluginManager.h"
@@ -42,6 +43,16 @@ TEST_F(Profile, KeepsTheTypedNameAsPlainTextAndTheChosenFlag) {
     EXPECT_EQ(PreferenceManager::GetPlayerName(), "<size=9>Zoë");
     EXPECT_EQ(PreferenceManager::GetPlayerFlagIndex(), 7);
     EXPECT_FALSE(game->See().Shows("YOUR FLAG"));
+}
+
+TEST_F(Profile, TheNamePageMakesRoomForTheKeyboardUntilReturn) {
+    const CustomizationCanvas& profile = *CustomizationCanvas::Instance;
+    game->Click("name");
+    game->Run(0.3f);
+    EXPECT_FLOAT_EQ(profile.NamePanel->node().Position().y, profile.position_up->Position().y);
+    game->Key("Return");
+    game->Run(0.3f);
+    EXPECT_FLOAT_EQ(profile.NamePanel->node().Position().y, profile.position_default->Position().y);
 }
 
 using Geolocation = EngineTest;

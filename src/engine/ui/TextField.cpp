@@ -22,10 +22,11 @@ void TextField::SetText(std::string text) {
 }
 
 void TextField::BeginEdit() {
-    editing_ = true;
     beganInFrame_ = Time::Frame();
+    if (std::exchange(editing_, true)) return;
     Input::SetTextEntry(true);
     Show();
+    onBeginEdit();
 }
 
 void TextField::EndEdit() {
@@ -42,7 +43,9 @@ void TextField::Update() {
     SetText(EncodeUtf8(characters));
 
     const bool pressedElsewhere = Input::PointerPressed() && beganInFrame_ != Time::Frame();
-    if (pressedElsewhere || Input::KeyPressed("Return")) EndEdit();
+    const bool submitted = Input::KeyPressed("Return");
+    if (pressedElsewhere || submitted) EndEdit();
+    if (submitted) onSubmit();
 }
 
 void TextField::Show() {

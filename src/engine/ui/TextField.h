@@ -13,7 +13,10 @@ class Label;
 /// elsewhere ends it.
 class TextField : public PointerHandler {
 public:
+    Event<> onBeginEdit;
     Event<const std::string&> onValueChanged, onEndEdit;
+    /// The editing was ended with Return.
+    Event<> onSubmit;
     Ref<Label> label;
     /// Shown while the field is empty, and blinking after the text while it is edited; both may be left empty.
     Ref<Node> placeholder, caret;

@@ -55,8 +55,14 @@ void PublisherServices::MiniLevelFailed() {
     Record("miniLevelFailed", {}, {});
 }
 
-void PublisherServices::ScheduleNotification(std::string_view title, std::string_view text, int delaySeconds) {
-    Record("notification", {{"title", std::string(title)}, {"text", std::string(text)}, {"delay", delaySeconds}}, {});
+void PublisherServices::ScheduleNotification(std::string_view title, std::string_view text, int delaySeconds,
+                                             std::string_view largeIcon) {
+    Record("notification",
+           {{"title", std::string(title)},
+            {"text", std::string(text)},
+            {"delay", delaySeconds},
+            {"icon", std::string(largeIcon)}},
+           {});
 }
 
 }  // namespace vantorq

@@ -38,7 +38,8 @@ public:
     void MiniLevelStarted(int miniMissionId, const EventParameters& parameters);
     void MiniLevelCompleted();
     void MiniLevelFailed();
-    void ScheduleNotification(std::string_view title, std::string_view text, int delaySeconds);
+    void ScheduleNotification(std::string_view title, std::string_view text, int delaySeconds,
+                              std::string_view largeIcon = {});
 
 protected:
     /// One of the calls above: its kind, what identifies it, and its parameters.

@@ -4,12 +4,14 @@
 #include "engine/render/Outline.h"
 #include "engine/ui/Button.h"
 #include "frame/ads/ADManager.h"
+#include "frame/ads/AdStatus.h"
 #include "frame/flow/Main.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/board/Board.h"
 #include "merge/board/InventoryManager.h"
 #include "meta/challenger/ChallengerCarBar.h"
 #include "meta/challenger/ChallengerCarManager.h"
+#include "meta/traffic/RollWheels.h"
 #include "meta/wheel/SpinManager.h"
 #include "race/camera/CamManager.h"
 #include "race/drive/PlayerController.h"
@@ -29,6 +31,10 @@ constexpr float kForwardSluggishness = 15;
 constexpr float kBackwardSluggishness = 3;
 constexpr float kPistonPushSeconds = 1.6f;
 constexpr float kExitZ = 50;
+constexpr float kDriveInSeconds = 2, kDriveOffSeconds = 4;
+constexpr float kPanelOpenSeconds = 0.5f, kPanelShrinkSeconds = 0.25f;
+/// The outline's alpha changes by this much a second.
+constexpr float kOutlinePulseRate = 3;
 constexpr int kPrizeGems = 2;
 
 PlayerController& Player() {
@@ -41,6 +47,14 @@ std::string FormatDistance(float distance) {
     return fmt::format("{}", tenths / 10.0);
 }
 
+void AnnounceOutcome(bool playerWon) {
+    if (playerWon) {
+        IGMManager::instance->InGameReward(RewardType::Currency_Gem, kPrizeGems);
+    } else {
+        IGMManager::instance->InGameMessage("YOU LOST");
+    }
+}
+
 }  // namespace
 
 void ChallengerCar::Awake() {
@@ -49,21 +63,23 @@ void ChallengerCar::Awake() {
 }
 
 void ChallengerCar::Update() {
-    for (Node* wheel : wheels) wheel->SetRotation(AngleAxis(WheelRotSpeed * Time::Delta(), kRight) * wheel->Rotation());
+    RollWheels(wheels, WheelRotSpeed);
     if (!onDuty_) return;
     if (IsRace) {
         Move();
     } else {
+        // The race needs the board, which makes way for a part won on the wheel.
         actionButton->interactable = Board::instance->visibility;
+        ShowVideoReadiness();
     }
     RunTimers();
     speed_ = Lerp(speed_, ToBack ? -MoveSpeed : MoveSpeed, MoveSpeed * 0.5f * Time::Delta());
-    if (IsRace) ShowDistance();
+    if (IsRace) SetDist();
 }
 
 void ChallengerCar::DriveIn() {
     onDuty_ = true;
-    QuestionPanel->SetScale(0);
+    QuestionPanelActiveOP(false);
     bar->node().SetActive(false);
 
     const Vec3 player = Player().node().Position();
@@ -71,19 +87,36 @@ void ChallengerCar::DriveIn() {
     forwardPos_ = beside + kForward * kReach;
     backPos_ = beside - kForward * kReach;
     node().SetPosition(beside - kForward * kApproach);
-    drive_ = Tween::Move(node(), beside, 2).OnComplete([this] { OpenQuestionPanel(); });
-
-    outline->SetEnabled(true);
-    StartRoutine(PulseOutline());
+    drive_ = Tween::Move(node(), beside, kDriveInSeconds).OnComplete([this] {
+        QuestionPanelActiveOP(true);
+        bar->node().SetActive(true);
+    });
+    OutlineActiveOP(true);
 }
 
-void ChallengerCar::OpenQuestionPanel() {
-    bar->node().SetActive(true);
-    if (QuestionPanel) Tween::Scale(*QuestionPanel, 1, 0.5f);
+void ChallengerCar::QuestionPanelActiveOP(bool open) {
+    if (!QuestionPanel) return;
+    if (open) {
+        Tween::Scale(*QuestionPanel, 1, kPanelOpenSeconds);
+    } else {
+        QuestionPanel->SetScale(0);
+    }
+}
+
+void ChallengerCar::ShowVideoReadiness() {
+    const bool isLoading = !ADManager::IsAdReady();
+    if (std::exchange(isAdLoading_, isLoading) == isLoading) return;
+    iconAdStatus->UpdateStatus(!isLoading);
+    Log::Info("set status to {}", !isLoading);
+}
+
+void ChallengerCar::OutlineActiveOP(bool active) {
+    outline->SetEnabled(active);
+    if (active) StartRoutine(PulseOutline());
 }
 
 Routine ChallengerCar::PulseOutline() {
-    for (float phase = 1; outline->IsEnabled(); phase += 3 * Time::Delta()) {
+    for (float phase = 1; outline->IsEnabled(); phase += kOutlinePulseRate * Time::Delta()) {
         outline->color.a = PingPong(phase, 1);
         co_await NextFrame();
     }
@@ -99,16 +132,21 @@ void ChallengerCar::QuestionTrigger() {
 }
 
 void ChallengerCar::Trigger() {
-    if (!onDuty_ || IsRace) return;
-    CurrencyUI::instance->SetActive(false, false);
+    if (!IsWaiting()) return;
     InventoryManager::instance->SetVisibility(false, MergeType::None);
+    StartRace();
+}
+
+void ChallengerCar::StartRace() {
+    if (!IsWaiting()) return;
+    CurrencyUI::instance->SetActive(false, false);
     ChallengerCarManager::Instance->CanvasActiveOP(true);
     IsRace = true;
     Player().DragCanvasSetActive(true);
     Main::instance->ChallengeModActiveOP();
     Tween::StopAll(*QuestionPanel);
-    Tween::Scale(*QuestionPanel, 0, 0.25f).OnComplete([panel = QuestionPanel] { panel->Destroy(); });
-    outline->SetEnabled(false);
+    Tween::Scale(*QuestionPanel, 0, kPanelShrinkSeconds).OnComplete([panel = QuestionPanel] { panel->Destroy(); });
+    OutlineActiveOP(false);
 }
 
 void ChallengerCar::Move() {
@@ -125,7 +163,7 @@ void ChallengerCar::RunTimers() {
     if (timeWaited_ >= DeActiveTime) EndOP();
 }
 
-void ChallengerCar::ShowDistance() const {
+void ChallengerCar::SetDist() const {
     const float lead = Player().node().Position().z - node().Position().z;
     PlayerDragCanvas::Instance->SetDist(FormatDistance(lead) + "<size=-0.05>ft</size>", lead > 0 ? kGreen : kRed);
 }
@@ -154,23 +192,20 @@ void ChallengerCar::EndOP() {
     if (QuestionPanel) QuestionPanel->SetActive(false);
     bar->node().SetActive(false);
     InventoryManager::instance->SetVisibility(true, MergeType::None);
+    DriveOff(beaten);
+    if (Main::instance->ChallengerMod) AnnounceOutcome(beaten);
 
-    Vec3 exit = node().Position();
-    exit.z = beaten ? -kExitZ : kExitZ;
-    drive_.Stop();
-    drive_ = Tween::Move(node(), exit, 4).OnComplete([this] { node().SetActive(false); });
-
-    if (Main::instance->ChallengerMod) {
-        if (beaten) {
-            IGMManager::instance->InGameReward(RewardType::Currency_Gem, kPrizeGems);
-        } else {
-            IGMManager::instance->InGameMessage("YOU LOST");
-        }
-    }
     if (CamManager::instance->currentID != CamID::Garage) CamManager::instance->SwitchCam(CamID::Side);
     CurrencyUI::instance->SetActive(true, false);
     // While a won part waits in place of the board, fitting it brings the wheel's button back.
     if (SpinManager::instance && Board::instance->visibility) SpinManager::instance->SpinButtonSetActive(true);
+}
+
+void ChallengerCar::DriveOff(bool beaten) {
+    Vec3 exit = node().Position();
+    exit.z = beaten ? -kExitZ : kExitZ;
+    drive_.Stop();
+    drive_ = Tween::Move(node(), exit, kDriveOffSeconds).OnComplete([this] { node().SetActive(false); });
 }
 
 }  // namespace vantorq

@@ -49,6 +49,8 @@ public:
     void QuestionTrigger();
     /// Starts the race.
     void Trigger();
+    /// The same, but leaves the car's equipment slots on the screen.
+    void StartRace();
     /// Pays or mocks the player if there was a race, and drives off.
     void EndOP();
 
@@ -62,10 +64,14 @@ private:
     void Awake() override;
     void Update() override;
 
-    void OpenQuestionPanel();
+    bool IsWaiting() const { return onDuty_ && !IsRace; }
+    void QuestionPanelActiveOP(bool open);
+    void OutlineActiveOP(bool active);
+    void ShowVideoReadiness();
+    void DriveOff(bool beaten);
     void Move();
     void RunTimers();
-    void ShowDistance() const;
+    void SetDist() const;
     Routine PulseOutline();
 
     /// The two ends between which the car moves during the race.
@@ -75,6 +81,7 @@ private:
     float backTime_ = 0;
     float timeWaited_ = 0;
     bool onDuty_ = false;
+    bool isAdLoading_ = false;
     Tween drive_;
 };
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kHeight = 0.275f;
 constexpr float kGapToNose = 0.2f;
+/// From the challenger to where the ray that looks for its nose begins.
+constexpr Vec3 kRayOffset{0, 0.5f, 20};
 
 /// The car's triggers reach well beyond its body, and would flatter the player.
 bool IsPlayersBody(const Collider& collider) {
@@ -19,7 +21,7 @@ bool IsPlayersBody(const Collider& collider) {
 }  // namespace
 
 void ChallengerCarBar::PositionFix(const Node& challenger) {
-    const Vec3 from = challenger.Position() + Vec3(0, 0.5f, 20);
+    const Vec3 from = challenger.Position() + kRayOffset;
     if (const auto nose = Physics::Raycast(from, -kForward, Physics::kUnlimited, Layers::kChallengerCar)) {
         node().SetPosition({node().Position().x, kHeight, nose->point.z + kGapToNose});
     }

@@ -29,6 +29,9 @@ namespace {
 
 /// How many of the catalogue's cars the challenger may drive.
 constexpr int kBodyCount = 30;
+/// A negative delay stands for a whole number of seconds in this range.
+constexpr int kShortestDelay = 15, kLongestDelay = 49;
+constexpr float kCanvasFadeSeconds = 0.2f;
 /// The visible countdown begins this long after the drive-in does.
 constexpr float kCountdownDelay = 1.5f;
 /// At this level the challenger comes whether or not the player has tires.
@@ -76,7 +79,9 @@ void ChallengerCarManager::Init() {
 
 void ChallengerCarManager::CallChallengerCarActiveOP(float delay, float duration) {
     car->DeActiveTime = duration > 0 ? duration : ChallengerCar::kDefaultWaitingTime;
-    if (!active_) StartRoutine(ChallengerCarActive(delay < 0 ? static_cast<float>(Random::Range(15, 50)) : delay));
+    if (active_) return;
+    if (delay < 0) delay = static_cast<float>(Random::Range(kShortestDelay, kLongestDelay + 1));
+    StartRoutine(ChallengerCarActive(delay));
 }
 
 Routine ChallengerCarManager::ChallengerCarActive(float delay) {
@@ -95,7 +100,7 @@ void ChallengerCarManager::Arrive() {
     if (CamManager::instance->currentID != CamID::Garage) CamManager::instance->SwitchCam(CamID::ChallengerRace);
     car->node().SetActive(true);
     car->DriveIn();
-    UiTween::Fill(*car->timeSliderImage, 0, car->DeActiveTime).SetDelay(kCountdownDelay);
+    UiTween::Fill(*car->timeSliderImage, 0, car->DeActiveTime).SetEase(Ease::Linear).SetDelay(kCountdownDelay);
     isChallengerActive = true;
 }
 
@@ -113,7 +118,7 @@ void ChallengerCarManager::CanvasActiveOP(bool active) {
     canvas->SetActive(active);
     car->EnemyTitle->SetActive(active);
     PurchaseButton->node().SetActive(active && MergeController::instance->SecondDragMode);
-    if (active) UiTween::Fade(*group, 1, 0.2f);
+    if (active) UiTween::Fade(*group, 1, kCanvasFadeSeconds);
 }
 
 void ChallengerCarManager::PurchaseButtonOP() {
@@ -121,7 +126,7 @@ void ChallengerCarManager::PurchaseButtonOP() {
 }
 
 void ChallengerCarManager::QuestionTrigger() {
-    car->Trigger();
+    car->StartRace();
 }
 
 void ChallengerCarManager::ChallengerEndOP() {

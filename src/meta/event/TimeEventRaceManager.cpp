@@ -18,16 +18,25 @@ namespace vantorq {
 namespace {
 
 constexpr std::chrono::hours kWindow{2};
+/// Puts the gem counter behind the panel.
 constexpr int kCoveredOrder = 2;
+constexpr float kFadeInSeconds = 0.5f;
+/// The panel leaves with a hop, and then drops off even the tallest screen.
+constexpr float kHopHeight = 200, kHopSeconds = 0.25f;
+constexpr float kDropDepth = 2200, kDropSeconds = 0.75f;
 
 }  // namespace
 
 void TimeEventRaceManager::Awake() {
     if (!Instance) Instance = this;
     if (PreferenceManager::GetTimeEventCarChance(1) == 0) PreferenceManager::ResetTimeEventCarsChance();
+    MissionTextUpdate();
+    windowStart_ = PreferenceManager::GetTimeEventRaceTime();
+}
+
+void TimeEventRaceManager::MissionTextUpdate() {
     const int goal = PreferenceManager::GetTimeEventRaceLevel() * TimeEventRaceSlot::kMilesPerLevel;
     missionText->SetText(fmt::format("Be the first to reach {} miles", goal));
-    windowStart_ = PreferenceManager::GetTimeEventRaceTime();
 }
 
 void TimeEventRaceManager::SetActive(bool active) {
@@ -37,7 +46,7 @@ void TimeEventRaceManager::SetActive(bool active) {
     }
     node().SetActive(true);
     group->alpha = 0;
-    UiTween::Fade(*group, 1, 0.5f);
+    UiTween::Fade(*group, 1, kFadeInSeconds);
     StartTheRace();
     RankIconsMove();
     gemCounterOrder_ = MergeUI::instance->diamondCanvas->SortOrder();
@@ -68,11 +77,11 @@ void TimeEventRaceManager::CompleteCheck() {
 }
 
 Routine TimeEventRaceManager::Close() {
-    UiTween::Fade(*background, 0, 1);
-    UiTween::Move(UiRect::Of(*body), {0, 200}, 0.25f);
-    co_await Seconds(0.25f);
-    UiTween::Move(UiRect::Of(*body), {0, -1920}, 0.75f);
-    co_await Seconds(0.75f);
+    UiTween::Fade(*background, 0, kHopSeconds + kDropSeconds);
+    UiTween::Move(UiRect::Of(*body), {0, kHopHeight}, kHopSeconds);
+    co_await Seconds(kHopSeconds);
+    UiTween::Move(UiRect::Of(*body), {0, -kDropDepth}, kDropSeconds);
+    co_await Seconds(kDropSeconds);
     UIManager::instance->LeaderboardActive();
     MergeUI::instance->DiamondCanvasSetLayer(gemCounterOrder_);
     node().SetActive(false);
@@ -87,9 +96,14 @@ void TimeEventRaceManager::Timer() {
     timerText->SetText(FormatTimeLeft(std::chrono::floor<std::chrono::seconds>(windowStart_ + kWindow - now)));
 }
 
-void TimeEventRaceManager::RankIconsMove() {
+std::vector<Ref<TimeEventRaceSlot>> TimeEventRaceManager::SlotsRank() const {
     std::vector<Ref<TimeEventRaceSlot>> ranking = slots;
     std::ranges::stable_sort(ranking, std::greater{}, &TimeEventRaceSlot::Score);
+    return ranking;
+}
+
+void TimeEventRaceManager::RankIconsMove() {
+    const std::vector<Ref<TimeEventRaceSlot>> ranking = SlotsRank();
     for (size_t place = 0; place < ranking.size(); ++place) {
         rankIcons[place]->SetParentKeepingLocalPose(ranking[place]->rankRect);
         UiRect::Of(*rankIcons[place]).SetAnchoredPosition({0, 0});

@@ -36,11 +36,14 @@ public:
 private:
     void Awake() override;
     void Update() override { Timer(); }
-    void FixedUpdate() override { RankIconsMove(); }
 
+    void MissionTextUpdate();
+    /// Deals every racer a place, and the miles that it is worth.
     void StartTheRace();
     Routine Close();
     void Timer();
+    /// The rows by score, highest first.
+    std::vector<Ref<TimeEventRaceSlot>> SlotsRank() const;
     void RankIconsMove();
 
     WallClock::Moment windowStart_{};

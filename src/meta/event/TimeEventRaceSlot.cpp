@@ -22,8 +22,10 @@ constexpr float kBarStart = 0.6f;
 constexpr float kShortestBar = 0.61f;
 /// Miles within the level beyond which a racer has arrived.
 constexpr int kFinishMiles = 998;
-constexpr float kCountSeconds = 4.5f;
-constexpr int kPrizeGems = 3;
+/// How fast a rival's gains shrink as its bar fills: to nothing at a full one.
+constexpr float kRivalSlowdown = 2.5f;
+constexpr float kCountDelay = 0.75f, kCountSeconds = 4.5f, kOutcomeDelay = 1.5f;
+constexpr float kIconPulseScale = 1.1f, kIconPulseSeconds = 0.5f;
 
 bool IsPlace(int rank) {
     return rank >= 1 && rank <= std::ssize(kPlayerGains);
@@ -37,7 +39,7 @@ int TimeEventRaceSlot::PlayerGain(int rank) {
 
 int TimeEventRaceSlot::RivalGain(int rank, float chancePercent, float bar) {
     const auto base = static_cast<float>(IsPlace(rank) ? kRivalGains[rank - 1] : kRivalGains.back());
-    return ToInt((1 - 2.5f * (bar - kBarStart)) * std::trunc(base * chancePercent / 100));
+    return ToInt((1 - kRivalSlowdown * (bar - kBarStart)) * std::trunc(base * chancePercent / 100));
 }
 
 void TimeEventRaceSlot::Awake() {
@@ -71,7 +73,7 @@ void TimeEventRaceSlot::Gain(int miles) {
 }
 
 Routine TimeEventRaceSlot::SliderValueUpdater(int from) {
-    co_await Seconds(0.75f);
+    co_await Seconds(kCountDelay);
     const float bar = Lerp(kBarStart, 1.f, static_cast<float>(score_ - minScore_) / kMilesPerLevel);
     Tween::Value(*this, sliderVal_, bar, kCountSeconds, [this](float value) { ShowBar(value); });
     Tween::Count(*this, from, score_, kCountSeconds, [this](int miles) { ShowScore(miles); });
@@ -81,7 +83,7 @@ Routine TimeEventRaceSlot::SliderValueUpdater(int from) {
     ShowBar(bar);
     PreferenceManager::SetTimeEventCarScore(carIndex, score_);
     PreferenceManager::SetTimeEventCarSlider(carIndex, scoreSlider->Value());
-    co_await Seconds(1.5f);
+    co_await Seconds(kOutcomeDelay);
     Complete();
 }
 
@@ -97,7 +99,7 @@ void TimeEventRaceSlot::Complete() {
     TimeEventRaceManager& event = *TimeEventRaceManager::Instance;
     if (score_ - minScore_ > kFinishMiles) {
         if (IsThisPlayer) {
-            IGMManager::instance->InGameReward(RewardType::Currency_Gem, kPrizeGems);
+            IGMManager::instance->InGameReward(RewardType::Currency_Gem, CalculateRewardGem());
         } else {
             IGMManager::instance->InGameMessage("YOU LOST!");
         }
@@ -108,7 +110,7 @@ void TimeEventRaceSlot::Complete() {
 }
 
 void TimeEventRaceSlot::CarIconPopup() {
-    Tween::Scale(*CarIcon, 1.1f, 0.5f).SetEase(Ease::Flash).SetPingPong();
+    Tween::Scale(*CarIcon, kIconPulseScale, kIconPulseSeconds).SetEase(Ease::Flash).SetPingPong();
 }
 
 }  // namespace vantorq

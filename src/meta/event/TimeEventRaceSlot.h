@@ -32,6 +32,7 @@ public:
     int Score() const { return score_; }
     bool IsRaceComplete() const { return isRaceComplete_; }
 
+    static constexpr int CalculateRewardGem() { return 3; }
     static int PlayerGain(int rank);
     /// A rival slows as its bar fills from 0.6 to 1.
     static int RivalGain(int rank, float chancePercent, float bar);

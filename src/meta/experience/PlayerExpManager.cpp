@@ -24,11 +24,18 @@ constexpr float kFillSeconds = 0.3f;
 constexpr float kFillPause = 0.6f;
 constexpr float kSkillTreeDelay = 2;
 constexpr float kPanelPopSeconds = 0.2f;
+constexpr float kBoosterEffectSeconds = 3;
+/// The booster's announcement springs up for this long, and then stands as long again.
+constexpr float kAnnouncementSeconds = 1;
 
 }  // namespace
 
 void PlayerExpManager::Awake() {
     if (!instance) instance = this;
+    CarLevelUpExpListUpdate();
+}
+
+void PlayerExpManager::CarLevelUpExpListUpdate() {
     for (float& span : carLevelUpExperinces) span *= xpMultiplier;
     std::partial_sum(carLevelUpExperinces.begin(), carLevelUpExperinces.end(), std::back_inserter(thresholds_));
 }
@@ -121,7 +128,7 @@ void PlayerExpManager::TryRunXPBooster() {
 Routine PlayerExpManager::XPbooster() {
     const Ref<PlayerController> player = Main::instance->playerController;
     player->carModifier->PlayEquipFX();
-    FXManager::PlayFX(FX::SpinFX, player->node().Position(), 3);
+    FXManager::PlayFX(FX::SpinFX, player->node().Position(), kBoosterEffectSeconds);
     xpBoosterActive_ = true;
     XPboosterPanelActive();
     XPboosterEffectActive();
@@ -148,10 +155,11 @@ void PlayerExpManager::XPboosterEffectActive() {
     const Ref<Node> panel = xpBoosterActiveEffectPanel;
     panel->SetActive(true);
     panel->SetScale(0);
-    Tween::Scale(*panel, 1, 1).SetEase(Ease::OutElastic);
-    Tween::Scale(*panel, 0, kPanelPopSeconds).SetDelay(2).SetEase(Ease::Flash).OnComplete([panel] {
-        panel->SetActive(false);
-    });
+    Tween::Scale(*panel, 1, kAnnouncementSeconds).SetEase(Ease::OutElastic);
+    Tween::Scale(*panel, 0, kPanelPopSeconds)
+        .SetDelay(2 * kAnnouncementSeconds)
+        .SetEase(Ease::Flash)
+        .OnComplete([panel] { panel->SetActive(false); });
 }
 
 }  // namespace vantorq

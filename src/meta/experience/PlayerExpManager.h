@@ -48,6 +48,8 @@ public:
 private:
     void Awake() override;
 
+    /// Scales the spans and sums them up.
+    void CarLevelUpExpListUpdate();
     void UpdateXP();
     /// How far the experience has come within the present level, 0..1.
     float LevelFraction() const;

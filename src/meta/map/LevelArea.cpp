@@ -7,7 +7,8 @@
 
 namespace vantorq {
 
-void LevelArea::Init(const PlayerLevelData& record, const Sprite& areaSprite, const Sprite& reward) {
+void LevelArea::Init(const PlayerLevelData& record, const Sprite& areaSprite, const Sprite& reward,
+                     const Sprite& rankSprite) {
     level_ = record.level;
     areaImg->sprite = areaSprite;
     lvlText->SetText(std::to_string(level_));
@@ -18,6 +19,9 @@ void LevelArea::Init(const PlayerLevelData& record, const Sprite& areaSprite, co
     rewardImage->sprite = reward;
     rewardImage->node().SetActive(showsReward);
     rewardFX->SetActive(showsReward);
+
+    rankImg->sprite = rankSprite;
+    rankImg->node().SetActive(static_cast<bool>(rankSprite));
 }
 
 void LevelArea::RemoveRewardImage() {

@@ -9,6 +9,17 @@
 #include "track/level/LevelManager.h"
 
 namespace vantorq {
+namespace {
+
+/// The level number and the records are saved apart. Should the records be missing, the number still holds.
+PlayerLevelData RecordOf(int level, int currentLevel) {
+    PlayerLevelData record = Data::playerData.GetPlayerLevelData(level);
+    record.isActiveLevel = level == currentLevel;
+    if (level < currentLevel && record.IsLocked()) record.bestRank = 1;
+    return record;
+}
+
+}  // namespace
 
 void LevelMap::Init(int currentLevel) {
     instance = this;
@@ -34,7 +45,7 @@ void LevelMap::SetUpLevelAreas(int currentLevel) {
     const int pageSize = static_cast<int>(areas_.size());
     int level = (currentLevel - 1) / pageSize * pageSize + 1;
     for (LevelArea* area : areas_) {
-        const PlayerLevelData record = Data::playerData.GetPlayerLevelData(level);
+        const PlayerLevelData record = RecordOf(level, currentLevel);
         area->Init(record, GetSprite(record), GetUnlockableSprite(GetLevelData(level).viewReward));
         ++level;
     }
@@ -52,7 +63,17 @@ Sprite LevelMap::GetSprite(const PlayerLevelData& record) const {
 }
 
 LevelData LevelMap::GetLevelData(int level) {
-    if (level >= 1 && level <= std::ssize(Data::allLevelData)) return Data::allLevelData[level - 1];
+    const bool isListed = level >= 1 && level <= std::ssize(Data::allLevelData);
+    return isListed ? Data::allLevelData[level - 1] : CreateLevelData(level);
+}
+
+std::vector<LevelData> LevelMap::CreateLevelDataArray(int length, int firstAreaLevel) {
+    std::vector<LevelData> rows;
+    for (int i = 0; i < length; ++i) rows.push_back(CreateLevelData(firstAreaLevel + i));
+    return rows;
+}
+
+LevelData LevelMap::CreateLevelData(int level) {
     const bool carsRemain = PreferenceManager::GetLastUnlockedCarIndex() < LevelManager::instance->maxCarIndex;
     return {level, carsRemain ? RewardType::Car : RewardType::None, RewardType::None, RewardType::None};
 }

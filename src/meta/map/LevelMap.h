@@ -35,6 +35,10 @@ public:
     /// Empty for a kind without a picture.
     Sprite GetUnlockableSprite(RewardType type) const;
 
+    /// Rows for levels beyond the table: each unlocks a car for as long as there are any left.
+    static LevelData CreateLevelData(int level);
+    static std::vector<LevelData> CreateLevelDataArray(int length, int firstAreaLevel);
+
 private:
     void SetUpLevelAreas(int currentLevel);
     void AssignLeagueImages(int currentLevel);

@@ -4,6 +4,11 @@
 #include "frame/shared/TimeManager.h"
 
 namespace vantorq {
+namespace {
+
+constexpr float kShrinkSeconds = 0.2f;
+
+}  // namespace
 
 void NosADPanel::Awake() {
     if (!instance) instance = this;
@@ -16,7 +21,7 @@ void NosADPanel::SetActive(bool active) {
         node().SetActive(true);
         parentObj->SetScale(1);
     } else {
-        Tween::Scale(*parentObj, 0, 0.2f).OnComplete([this] { node().SetActive(false); });
+        Tween::Scale(*parentObj, 0, kShrinkSeconds).OnComplete([this] { node().SetActive(false); });
     }
 }
 

@@ -65,6 +65,7 @@ void CustomizationCanvas::CompletedOP() {
 
 void CustomizationCanvas::MoveNamePanelUp(bool moveUp) {
     Log::Info("moving {}", moveUp ? "up" : "down");
+    isNamePanelUp_ = moveUp;
     movePanelAction_.Stop();
     movePanelAction_ = StartRoutine(MoveLerp(moveUp));
 }

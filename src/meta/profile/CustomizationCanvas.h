@@ -38,6 +38,7 @@ public:
     void FlagPanelActiveOP();
     void PressFlagPanelOP() { CompletedOP(); }
     void MoveNamePanelUp(bool moveUp);
+    bool IsNamePanelUp() const { return isNamePanelUp_; }
 
 private:
     void Awake() override;
@@ -48,6 +49,7 @@ private:
     Routine MoveLerp(bool up);
 
     RoutineHandle movePanelAction_;
+    bool isNamePanelUp_ = false;
 };
 
 }  // namespace vantorq

@@ -2,12 +2,14 @@
 
 #include "engine/ui/UiRect.h"
 #include "frame/store/PreferenceManager.h"
+#include "meta/profile/FlagPanelUI.h"
 
 namespace vantorq {
 
 void FlagUI::PressOP() {
-    Highlight->SetParentKeepingLocalPose(&node());
-    UiRect::Of(*Highlight).SetAnchoredPosition({0, 0});
+    Node& highlight = *node().GetInParent<FlagPanelUI>()->Highlight;
+    highlight.SetParentKeepingLocalPose(&node());
+    UiRect::Of(highlight).SetAnchoredPosition({0, 0});
     PreferenceManager::SetPlayerFlagIndex(index);
 }
 

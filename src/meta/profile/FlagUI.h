@@ -9,8 +9,6 @@ class FlagUI : public Component {
 public:
     /// The flag's place in the ranking's list, counted from 1.
     int index = 1;
-    /// The page's one marker of the chosen flag.
-    Ref<Node> Highlight;
 
     void PressOP();
 };

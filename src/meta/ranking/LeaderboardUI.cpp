@@ -20,6 +20,8 @@ constexpr float kWinnersPoints = 500;
 constexpr float kPlacePenalty = 0.25f;
 /// Points a second.
 constexpr float kCountUpRate = 200;
+/// The points stand alone for a while before the score takes them, and the rows move a little later still.
+constexpr float kAwardDelay = 1.5f, kOvertakeDelay = 0.5f;
 
 }  // namespace
 
@@ -34,7 +36,7 @@ void LeaderboardUI::Start() {
     MergeUI::instance->SetCanvas(true);
 }
 
-void LeaderboardUI::Update() {
+void LeaderboardUI::PlayerScoreOP() {
     if (playerScore_ == realPlayerScore_) return;
     playerScore_ = MoveTowards(playerScore_, realPlayerScore_, kCountUpRate * Time::Delta());
     PlayerScoreText->SetText(std::to_string(ToInt(playerScore_)));
@@ -44,13 +46,21 @@ void LeaderboardUI::FillRows() {
     const std::string& country = GeoPluginManager::instance->geoLocation.geoplugin_countryCode;
     PlayerRankSlot->ChangeOP(FlagManager::instance->GetFlag(country), {}, 0);
 
-    // Near the top, the rows above the player are simply the best there are.
-    int rank = std::max(PreferenceManager::GetPlayerRank(), static_cast<int>(Slots.size()) + 1);
     for (RankSlot* slot : Slots) {
-        slot->type = --rank == 1 ? RankSlot::Type::TopRival : RankSlot::Type::Other;
+        const int rank = GetRank();
+        slot->type = rank == 1 ? RankSlot::Type::TopRival : RankSlot::Type::Other;
         const Sprite flag = GetRandomFlag();
-        slot->ChangeOP(flag, Random::Pick(Names), rank);
+        slot->ChangeOP(flag, GetRandomName(), rank);
     }
+}
+
+int LeaderboardUI::GetRank() {
+    // Near the top, the rows above the player are simply the best there are.
+    return std::max(PreferenceManager::GetPlayerRank(), static_cast<int>(Slots.size()) + 1) - index_++;
+}
+
+const std::string& LeaderboardUI::GetRandomName() const {
+    return Random::Pick(Names);
 }
 
 Sprite LeaderboardUI::GetRandomFlag() {
@@ -65,11 +75,11 @@ Routine LeaderboardUI::OP() {
     const auto placesBehind = static_cast<float>(RankManager::instance->GetPlayerRank() - 1);
     const float points = kWinnersPoints / (placesBehind * kPlacePenalty + 1);
     PtsText->SetText(fmt::format("+{} pts", ToInt(points)));
-    co_await Seconds(1.5f);
+    co_await Seconds(kAwardDelay);
 
     realPlayerScore_ = playerScore_ + points;
     PlayerRankSlot->BigSizeOP();
-    co_await Seconds(0.5f);
+    co_await Seconds(kOvertakeDelay);
 
     OvertakeRivals();
     if (PreferenceManager::GetPlayerRank() == 1) PreferenceManager::SetPlayerKing();

@@ -27,10 +27,15 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void Update() override;
+    void Update() override { PlayerScoreOP(); }
 
     void FillRows();
+    /// The rank of the next row up.
+    int GetRank();
     Sprite GetRandomFlag();
+    const std::string& GetRandomName() const;
+    /// Counts the score on show up.
+    void PlayerScoreOP();
     /// Awards the race's points.
     Routine OP();
     void OvertakeRivals();
@@ -38,6 +43,8 @@ private:
     /// The score on show, and the one that it counts up to.
     float playerScore_ = 0;
     float realPlayerScore_ = 0;
+    /// How many places above the player the next row stands.
+    int index_ = 1;
 };
 
 }  // namespace vantorq

@@ -12,6 +12,7 @@ constexpr int kTopScore = 998600;
 constexpr int kScorePerRank = 100;
 constexpr float kMoveSeconds = 1;
 constexpr float kSizeSeconds = 0.5f;
+constexpr float kBigScale = 1.2f;
 
 }  // namespace
 
@@ -36,7 +37,7 @@ void RankSlot::ChangeOP(const Sprite& flag, const std::string& name, int rank) {
 }
 
 void RankSlot::BigSizeOP() {
-    Tween::Scale(node(), 1.2f, kSizeSeconds);
+    Tween::Scale(node(), kBigScale, kSizeSeconds);
 }
 
 void RankSlot::DefaultSizeOP() {

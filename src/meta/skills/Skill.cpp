@@ -114,7 +114,10 @@ void Skill::UpdateState(const SkillManager& panel) {
 }
 
 void Skill::CheckAffordability() {
-    const bool isAffordable = PreferenceManager::GetSkillPoint() >= cost;
+    SetAffordability(PreferenceManager::GetSkillPoint() >= cost);
+}
+
+void Skill::SetAffordability(bool isAffordable) {
     costText->SetText(fmt::format("x{}", cost));
     costText->color = isAffordable ? kWhite : kRed;
     costGroup->alpha = isAffordable ? 1 : kUnaffordableAlpha;

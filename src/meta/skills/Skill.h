@@ -50,6 +50,7 @@ private:
     void UpdateAmountText();
     void UpdateUnequippableIcon();
     void CheckAffordability();
+    void SetAffordability(bool isAffordable);
 };
 
 }  // namespace VantorqSkills

@@ -16,10 +16,11 @@ namespace vantorq {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
+constexpr int kLastGuidedLevel = 2;
 
 /// The first levels are guided: the tree neither scrolls nor offers videos.
 bool IsGuided() {
-    return PreferenceManager::GetFakeLevel() <= 2;
+    return PreferenceManager::GetFakeLevel() <= kLastGuidedLevel;
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ void TimeEventsManager::ModButtonsTimeController() {
 
 void TimeEventsManager::SetUpNotifications(std::chrono::seconds delay) {
     PublisherServices::Current().ScheduleNotification("Vantorq", "Come and collect your free spin!🚨",
-                                                      static_cast<int>(delay.count()));
+                                                      static_cast<int>(delay.count()), "large");
 }
 
 }  // namespace vantorq

@@ -6,6 +6,7 @@
 #include "meta/ranking/CarInfoHandler.h"
 #include "meta/ranking/LeaderboardManager.h"
 #include "meta/traffic/IdleTrafficCarsManager.h"
+#include "meta/traffic/RollWheels.h"
 #include "race/drive/PlayerController.h"
 #include "track/road/ChunkGenerator.h"
 
@@ -33,6 +34,7 @@ void IdleTrafficCar::Start() {
 }
 
 void IdleTrafficCar::Update() {
+    RollWheels(Wheels, WheelRotSpeed);
     const float fallingBack = ChunkGenerator::instance->speed - movementSpeed_;
     node().SetPosition(node().Position() - node().Forward() * fallingBack * Time::Delta());
 
@@ -40,6 +42,11 @@ void IdleTrafficCar::Update() {
     const float lead = node().Position().z - playerZ;
     if (lead < -kFarthestBehind || lead > kFarthestAhead) RestartOP(lead > 0);
     DetectPass(playerZ);
+}
+
+void IdleTrafficCar::SetActive(bool active) {
+    if (active) node().SetLocalPosition(defaultPos_);
+    node().SetActive(active);
 }
 
 void IdleTrafficCar::UpdateSpeed() {

@@ -1,6 +1,7 @@
 #include "meta/wheel/SpinButton.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/ads/ADManager.h"
 #include "frame/ads/AdStatus.h"
@@ -29,6 +30,8 @@ void SpinButton::Refresh() {
     if (!isFree) adStatus->UpdateStatus(ADManager::IsAdReady());
     spinButton->interactable = isFree || adStatus->isAvailable;
     outlineEffect->SetActive(spinButton->interactable);
+    face->color = isFree ? freeColor : videoColor;
+    countdown->SetActive(!isFree);
 
     UiRect& caption = spinText->rect();
     caption.SetAnchoredPosition({isFree ? 0 : -kCaptionShift, caption.AnchoredPosition().y});

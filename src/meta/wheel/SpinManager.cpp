@@ -24,6 +24,10 @@ namespace vantorq {
 namespace {
 
 constexpr float kRestAngle = -90;
+/// A spin is a whole number of laps within this range.
+constexpr int kFewestLaps = 2, kMostLaps = 3;
+constexpr float kSecondsPerLap = 2;
+constexpr float kDegreesPerLap = 720;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kCloseDelay = 2.5f;
 /// The last ticks of a spin are this many times as far apart as the first.
@@ -95,10 +99,12 @@ void SpinManager::Spin() {
     spinButton->SetActive(false);
     panelButton->UpdateState(PurchaseState::Unlocked);
 
-    const auto length = static_cast<float>(Random::Range(2, 4));
+    const auto laps = static_cast<float>(Random::Range(kFewestLaps, kMostLaps + 1));
     SpinSlot& won = GetSlot(GetRandomSlotIndex());
     const float jitter = Random::Range(-anglePerItem_ / 2, anglePerItem_ / 2);
-    StartRoutine(Turn(won, 2 * length, jitter + anglePerItem_ * static_cast<float>(won.index) + length * 720));
+    const float slotAngle = anglePerItem_ * static_cast<float>(won.index);
+    StartRoutine(Turn(won, laps * kSecondsPerLap, jitter + slotAngle + laps * kDegreesPerLap));
+    won.Win();
     RemoveSlot(won);
     SoundManager::Play(SoundFX::Tap);
     HapticManager::Haptic(won.hapticStrength);
@@ -126,6 +132,7 @@ Routine SpinManager::Turn(Ref<SpinSlot> won, float duration, float endAngle) {
 
     co_await Seconds(kCloseDelay);
     SetActive(false);
+    onSpinFinished();
 }
 
 int SpinManager::GetRandomSlotIndex() const {
@@ -151,21 +158,21 @@ void SpinManager::RemoveSlot(const SpinSlot& slot) {
     if (activeSlots_.empty()) {
         ResetAvailableSlotIndex(false);
     } else {
-        StoreDraw();
+        SetAvailableSlots(GetSlotIDs());
     }
 }
 
-void SpinManager::StoreDraw() const {
+std::vector<int> SpinManager::GetSlotIDs() const {
     std::vector<int> indexes;
     for (const SpinSlot* slot : activeSlots_) indexes.push_back(slot->index);
-    SetAvailableSlots(indexes);
+    return indexes;
 }
 
 void SpinManager::ResetAvailableSlotIndex(bool fromTimer) {
     if (!instance || !instance->isInited_) return;
     Log::Info("RESETING SLOTS BECAUSE NO SLOT REMAINS {}----------", fromTimer ? "(FROM TIMER)" : "");
     instance->activeSlots_ = instance->allSlots_;
-    instance->StoreDraw();
+    SetAvailableSlots(instance->GetSlotIDs());
 }
 
 std::vector<int> SpinManager::GetAvailableSlots(int defaultCount) {
@@ -200,7 +207,7 @@ void SpinManager::QuitButtonSetActive(bool active) {
 }
 
 void SpinManager::OnClickSpinPanelButton() {
-    if (PreferenceManager::GetFreeSpinActive()) Log::Info("resetting recurring");
+    if (panelButton->IsFree()) Log::Info("resetting recurring");
     SetActive(true);
 }
 
@@ -209,9 +216,13 @@ void SpinManager::OnSpinAdClicked() {
     Log::Info("AD READY ----------");
     TimeManager::SetScale(0);
     ADManager::ShowRV(ADManager::spinRewardID, [wheel = Ref<SpinManager>(this)](bool watched) {
-        TimeManager::SetScale(1);
-        if (watched && wheel) wheel->SetActive(true);
+        if (wheel) wheel->OnSpinAdWatched(watched);
     });
+}
+
+void SpinManager::OnSpinAdWatched(bool watched) {
+    TimeManager::SetScale(1);
+    if (watched) SetActive(true);
 }
 
 }  // namespace vantorq

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace vantorq {
@@ -28,6 +29,8 @@ public:
     Ref<SpinPanelButton> panelButton;
     /// Holds the tick.
     Ref<AudioSource> audioSource;
+    /// The prize has been paid and the panel is closing.
+    Event<> onSpinFinished;
 
     /// Switches the wheel on if it has been unlocked, else off.
     void Init();
@@ -41,6 +44,7 @@ public:
     void OnClickSpinPanelButton();
     /// Opens the panel in return for a video.
     void OnSpinAdClicked();
+    void OnSpinAdWatched(bool watched);
 
     /// Puts every slot back into the draw, if the scene has a wheel that is set up.
     static void ResetAvailableSlotIndex(bool fromTimer);
@@ -58,7 +62,8 @@ private:
     int GetRandomSlotIndex() const;
     SpinSlot& GetSlot(int index) const;
     void RemoveSlot(const SpinSlot& slot);
-    void StoreDraw() const;
+    /// Of the slots in the draw.
+    std::vector<int> GetSlotIDs() const;
     Routine Turn(Ref<SpinSlot> won, float duration, float endAngle);
 
     std::vector<Ref<SpinSlot>> allSlots_;

@@ -12,6 +12,15 @@ public:
 
     /// `Owned` shows the free face, anything else the video face.
     void UpdateState(PurchaseState state);
+    bool IsFree() const { return buttonState_ == PurchaseState::Owned; }
+
+private:
+    void Update() override;
+
+    void SetLoadingState(bool isLoading);
+
+    PurchaseState buttonState_ = PurchaseState::Unlocked;
+    bool isAdLoading_ = false;
 };
 
 }  // namespace vantorq

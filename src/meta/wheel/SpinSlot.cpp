@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "frame/economy/DiamondManager.h"
 #include "frame/economy/MoneyManager.h"
+#include "frame/store/PreferenceManager.h"
 #include "frame/widgets/ColorGroup.h"
 #include "screens/popups/IGMManager.h"
 #include "track/level/LevelManager.h"
@@ -27,9 +28,22 @@ void SpinSlot::OnEnable() {
     }
 }
 
+void SpinSlot::OnQuit() {
+    if (spinPrize.type != RewardType::Currency_Mod) {
+        PayIfOwed();
+    } else if (isOwed_) {
+        // A part has to be fitted by hand, so the spin is given back instead.
+        PreferenceManager::SetFreeSpinActive(true);
+    }
+}
+
+void SpinSlot::PayIfOwed() {
+    if (std::exchange(isOwed_, false)) IGMManager::instance->InGameReward(spinPrize.type, finalAmount_);
+}
+
 void SpinSlot::GiftSpinReward() {
     StartRoutine(Blink());
-    After(kPayDelay, [this] { IGMManager::instance->InGameReward(spinPrize.type, finalAmount_); });
+    After(kPayDelay, [this] { PayIfOwed(); });
 }
 
 Routine SpinSlot::Blink() {

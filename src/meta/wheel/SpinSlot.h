@@ -30,6 +30,8 @@ public:
     Ref<ColorGroup> colorGroup;
     Color deActiveColor;
 
+    /// The slot has been drawn: from now on its prize is the player's, even if the game ends before the wheel stops.
+    void Win() { isOwed_ = true; }
     /// Celebrates, then pays.
     void GiftSpinReward();
     /// Shows whether the slot is still in the draw.
@@ -38,10 +40,13 @@ public:
 
 private:
     void OnEnable() override;
+    void OnQuit() override;
 
+    void PayIfOwed();
     Routine Blink();
 
     int finalAmount_ = 0;
+    bool isOwed_ = false;
 };
 
 }  // namespace vantorq

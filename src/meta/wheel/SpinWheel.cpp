@@ -4,14 +4,20 @@
 #include "engine/core/Random.h"
 
 namespace vantorq {
+namespace {
+
+constexpr int kFewestTurns = 3, kMostTurns = 4;
+constexpr int kSecondsPerTurn = 5;
+
+}  // namespace
 
 void SpinWheel::Spin() {
     if (prize.empty() || animationCurves.empty()) return;
     const int prizeCount = static_cast<int>(prize.size());
-    const int turns = Random::Range(3, 5);
+    const int turns = Random::Range(kFewestTurns, kMostTurns + 1);
     const int itemNumber = Random::Range(0, prizeCount);
     const int endAngle = 360 / prizeCount * itemNumber + turns * 360;
-    StartRoutine(Turn(itemNumber, static_cast<float>(5 * turns), static_cast<float>(endAngle)));
+    StartRoutine(Turn(itemNumber, static_cast<float>(kSecondsPerTurn * turns), static_cast<float>(endAngle)));
 }
 
 Routine SpinWheel::Turn(int itemNumber, float duration, float endAngle) {

@@ -139,6 +139,7 @@ CarModel MakeCarModel(int id) {
     PlaceMounts(car, body);
     car.body = Mesh::WithStandIn([id](MeshBuilder& mesh) { BuildBody(mesh, id); },
                                  [id](MeshBuilder& mesh) { BuildDistantBody(mesh, id); }, kCarDetailDistance);
+    car.plainBody = Mesh::From([id](MeshBuilder& mesh) { BuildDistantBody(mesh, id); });
     car.traffic = Mesh::From([id](MeshBuilder& mesh) { BuildTraffic(mesh, id); });
     car.picture = Texture::OfStill(PortraitOf(car, id), kPictureSize.x, kPictureSize.y);
     return car;

@@ -29,8 +29,8 @@ struct CarModel {
 
     /// Without wheels. Blend shapes 0 to 3 are dents in the rear, the right, the left and the front.
     MeshPtr body;
-    /// A plainer body with its wheels on, in one section.
-    MeshPtr traffic;
+    /// A plainer body in one section, without wheels and with them.
+    MeshPtr plainBody, traffic;
     /// For the shop: 512 x 320, on a clear background.
     TexturePtr picture;
     Color paint;

@@ -22,7 +22,7 @@ Node& MakeCarTag(bool traffic) {
 
 Node& MakePlayerDragCanvas() {
     Node& root = Node::Create("Drag Canvas");
-    Canvas& canvas = AddWorldCanvas(root, "Gap Canvas", {0, 2.6f, 0}, {400, 130}, 3);
+    Canvas& canvas = AddWorldCanvas(root, "Gap Canvas", {0.4f, 3.6f, 0}, {400, 130}, 3);
     canvas.alwaysOnTop = true;
     root.Add<PlayerDragCanvas>().text = AddLabel(canvas, Fill(), "", 110);
     return root;

@@ -45,9 +45,11 @@ Node& AddPlaceBadge(Node& parent, int place) {
 }  // namespace
 
 Node& MakeEventRace() {
-    Node& root = kit::MakeCanvas("Event Race", 52);
+    Node& root = kit::MakeCanvas("Event Race", 58);
     TimeEventRaceManager& event = root.Add<TimeEventRaceManager>();
     event.group = root.Get<CanvasGroup>();
+    // The leaderboard's own, so that the event's backdrop fades into the next screen and not back to the last one.
+    kit::AddBackdrop(root);
     event.background = kit::AddBackdrop(root, Rgb(0xff8a3c), Rgb(0x8a1f5c));
 
     Node& body = kit::AddPanel(root, kit::Sized(1000, 1530)).node();
@@ -55,7 +57,8 @@ Node& MakeEventRace() {
     kit::AddTitle(body, kit::Top(0, -50, 680, 136), "EVENT RACE", palette::kRed);
     event.missionText = kit::AddLabel(body, kit::TopBand(116, 76, 50), "", 56);
     event.timerText = kit::AddPill(body, kit::Top(-190, 222, 320, 80), "clock", "");
-    kit::AddPill(body, kit::Top(210, 222, 280, 80), "gem", "WIN 3");
+    kit::AddPill(body, kit::Top(210, 222, 280, 80), "gem",
+                 "WIN " + std::to_string(TimeEventRaceSlot::CalculateRewardGem()));
     for (int i = 0; i < kRacerCount; ++i) {
         event.slots.push_back(AddRow(body, i));
         event.rankIcons.push_back(AddPlaceBadge(*event.slots.back()->rankRect, i + 1));

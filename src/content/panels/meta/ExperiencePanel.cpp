@@ -6,32 +6,37 @@
 namespace vantorq {
 namespace {
 
-void AddBooster(PlayerExpManager& experience, Node& bar) {
+void AddBooster(PlayerExpManager& experience, Node& bar, Node& hud) {
     experience.xpBoosterMultiplier = 2;
-    experience.xpBoosterDuration = 20;
-    experience.chance = 20;
+    experience.xpBoosterDuration = 45;
+    experience.chance = 30;
 
-    experience.xpBoosterFill = kit::AddBar(bar, kit::BottomBand(-30, 26, 40), palette::kPink);
+    experience.xpBoosterFill = kit::AddBar(bar, kit::TopRight(0, -50, 150, 44), palette::kPink);
     experience.xpBoosterPanel = experience.xpBoosterFill->node().Parent();
+    kit::AddLabel(*experience.xpBoosterPanel, kit::Fill(8, 2, 8, 2), "XP x2", 30);
     experience.xpBoosterPanel->SetActive(false);
-    Label& announcement = kit::AddLabel(bar, kit::BottomBand(-110, 70), "DOUBLE XP!", 56, palette::kPink);
-    experience.xpBoosterActiveEffectPanel = announcement.node();
-    announcement.node().SetActive(false);
+
+    Node& announcement = kit::AddGroup(hud, "Booster Announcement", kit::Top(0, 430, 560, 120));
+    kit::AddTitle(announcement, kit::Fill(), "DOUBLE XP!", palette::kPink);
+    experience.xpBoosterActiveEffectPanel = announcement;
+    announcement.SetActive(false);
 }
 
 }  // namespace
 
-void AddExperience(Node& owner, Node& hud) {
+PlayerExpManager& AddExperience(Node& owner, Node& hud) {
     PlayerExpManager& experience = owner.Add<PlayerExpManager>();
     experience.carLevelUpExperinces = MetaTables::Get().levelSpans;
     experience.fillCurve = Curve::Straight({{0, 0}, {1, 1}});
 
-    Node& bar = kit::AddGroup(hud, "Experience", kit::TopLeft(180, 272, 300, 56));
+    // On the board's upper edge, beside the fever bar: above the car it would hide the traffic's name tags.
+    Node& bar = kit::AddGroup(hud, "Experience", kit::BottomRight(12, 959, 216, 52));
     experience.carLevelCanvas = bar;
     experience.xpFill = kit::AddBar(bar, kit::Fill(), palette::kCyan);
-    experience.carLevelText = kit::AddLabel(bar, kit::Fill(20, 4, 50, 4), "", 34);
-    kit::AddIcon(bar, kit::Right(-22, 0, 76, 76), "skill");
-    AddBooster(experience, bar);
+    experience.carLevelText = kit::AddLabel(bar, kit::Fill(38, 4, 14, 4), "", 30);
+    kit::AddIcon(bar, kit::Left(-32, 2, 70, 70), "skill");
+    AddBooster(experience, bar, hud);
+    return experience;
 }
 
 }  // namespace vantorq

@@ -51,6 +51,7 @@ void AddLevelNode(Node& band, Image& track, int index) {
     area.lvlText = kit::AddLabel(area, kit::Fill(12, 10, 12, 16), "", 44);
     area.rewardFX = kit::AddRays(area, kit::Center(44, 26, 96, 96)).node();
     area.rewardImage = kit::AddPicture(area, kit::Center(44, 26, 62, 62), {});
+    area.rankImg = kit::AddPicture(area, kit::Center(34, -28, 48, 48), {});
 }
 
 }  // namespace

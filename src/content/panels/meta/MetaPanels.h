@@ -5,6 +5,8 @@ namespace vantorq {
 class Button;
 class Label;
 class Node;
+class PlayerExpManager;
+class SpinManager;
 class TimeEventRaceManager;
 
 // Pieces of the merge screen's HUD. Each is added to a canvas.
@@ -12,15 +14,16 @@ void AddLevelMap(Node& hud);
 void AddRankStrip(Node& hud);
 void AddMoneyOffer(Node& hud);
 /// The experience manager lives on `owner`, which stays active while its bar is hidden.
-void AddExperience(Node& owner, Node& hud);
+PlayerExpManager& AddExperience(Node& owner, Node& hud);
 
-/// What the free-spin timer shows its countdown on.
-struct WheelLabels {
-    Label& onButton;
-    Label& onPanel;
+struct PrizeWheelPieces {
+    SpinManager& manager;
+    /// For the free-spin timer to write on.
+    Label& buttonCountdown;
+    Label& panelCountdown;
 };
 /// The wheel's button and its panel.
-WheelLabels AddPrizeWheel(Node& hud);
+PrizeWheelPieces AddPrizeWheel(Node& hud);
 
 // Whole screens, each on a canvas of its own.
 Node& MakeSkillTree();

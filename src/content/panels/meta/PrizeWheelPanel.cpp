@@ -54,12 +54,12 @@ void AddSlot(Node& wheel, const MetaTables::WheelRow& row, int index, float angl
 
     Image& shade = kit::AddPicture(face, kit::Fill(), wedge);
     shade.color = palette::kInk.WithAlpha(0.65f);
-    kit::AddIcon(shade, kit::Top(0, 252, 66, 66), "check", palette::kGreen);
+    kit::AddIcon(shade, kit::Top(0, 236, 72, 72), "check", palette::kGreen);
     slot.earnedObj = shade.node();
 
     const PrizeLook look = LookOf(row.prize);
-    Image& icon = kit::AddIcon(face, kit::Top(0, 36, 136, 136), look.icon);
-    slot.text = kit::AddLabel(face, kit::Top(0, 174, 180, 66), look.caption, 56);
+    Image& icon = kit::AddIcon(face, kit::Top(0, 28, 128, 128), look.icon);
+    slot.text = kit::AddLabel(face, kit::Top(0, 158, 160, 62), look.caption, 56);
     slot.colorGroup = face.node().Add<ColorGroup>();
     slot.colorGroup->gfx = {icon, slot.text};
 }
@@ -77,17 +77,26 @@ Node& AddWheel(Node& panel) {
     return wheel;
 }
 
-Node& AddSpinButton(Node& panel) {
+SpinButton& AddSpinButton(Node& panel) {
     SpinButton& spin = kit::AddGroup(panel, "Spin", kit::Center(0, -580, 560, 180)).Add<SpinButton>();
-    Image& glow = kit::AddBox(spin, kit::Fill(-34), palette::kGold, 80);
-    glow.shape.softness = 36;
+    Image& glow = kit::AddBox(spin, kit::Fill(-44), palette::kGold.WithAlpha(0.8f), 90);
+    glow.shape.softness = 70;
     kit::Pulse(glow);
     spin.outlineEffect = glow.node();
     spin.spinButton = kit::AddButton(spin, "spin", kit::Fill(), palette::kGreen, "SPIN");
     spin.spinButton->onClick.Add(spin, &SpinButton::SpinButtonClicked);
     spin.spinText = kit::LabelOf(*spin.spinButton);
     spin.adStatus = kit::AddVideoBadge(*spin.spinButton, kit::Center(130, 6, 108, 108));
-    return spin.node();
+    spin.face = kit::ImageOf(*spin.spinButton);
+    spin.freeColor = palette::kGreen;
+    spin.videoColor = palette::kPurple;
+    return spin;
+}
+
+Label& AddCountdown(SpinButton& spin) {
+    spin.countdown = kit::AddGroup(spin, "Countdown", kit::BottomBand(-180, 120));
+    kit::AddLabel(*spin.countdown, kit::TopBand(0, 50), "NEXT FREE SPIN IN", 38, palette::kPale);
+    return kit::AddLabel(*spin.countdown, kit::BottomBand(0, 70), "", 58, palette::kGold);
 }
 
 /// Hands back the label of the free spin's countdown.
@@ -110,7 +119,7 @@ Label& AddOpenButton(SpinManager& manager) {
 
 }  // namespace
 
-WheelLabels AddPrizeWheel(Node& hud) {
+PrizeWheelPieces AddPrizeWheel(Node& hud) {
     SpinManager& manager = kit::AddGroup(hud, "Prize Wheel").Add<SpinManager>();
     manager.audioSource = manager.node().Add<AudioSource>();
     manager.audioSource->clip = Sounds::Tap().front();
@@ -122,16 +131,16 @@ WheelLabels AddPrizeWheel(Node& hud) {
     kit::AddBackdrop(panel, Rgb(0x7a3fe0), Rgb(0x23155e));
     manager.spinWheel = AddWheel(panel);
     kit::AddTitle(panel, kit::Center(0, 730, 700, 150), "PRIZE WHEEL");
-    manager.spinButton = AddSpinButton(panel);
-    kit::AddLabel(panel, kit::Center(0, -740, 700, 50), "NEXT FREE SPIN IN", 38, palette::kPale);
-    Label& panelCountdown = kit::AddLabel(panel, kit::Center(0, -800, 500, 70), "", 58, palette::kGold);
+    SpinButton& spin = AddSpinButton(panel);
+    manager.spinButton = spin.node();
+    Label& panelCountdown = AddCountdown(spin);
 
     Button& close = kit::AddCloseButton(panel, kit::TopRight(30, 30, 120, 124));
     close.onClick.Add(manager, [&manager] { manager.SetActive(false); });
     manager.quitButton = close.node();
     manager.panel = panel.Get<CanvasGroup>();
     panel.SetActive(false);
-    return {buttonCountdown, panelCountdown};
+    return {manager, buttonCountdown, panelCountdown};
 }
 
 }  // namespace vantorq

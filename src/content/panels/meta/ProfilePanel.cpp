@@ -2,6 +2,7 @@
 #include "content/panels/meta/MetaPanels.h"
 #include "content/templates/meta/MetaTables.h"
 #include "meta/profile/CustomizationCanvas.h"
+#include "meta/profile/FlagPanelUI.h"
 #include "meta/profile/FlagUI.h"
 
 namespace vantorq {
@@ -9,6 +10,14 @@ namespace {
 
 constexpr int kLongestName = 14;
 constexpr int kFlagColumns = 6;
+
+/// The page comes back down only on Return: after a press it would slide away from under the finger.
+void LiftWhileTyping(CustomizationCanvas& profile, TextField& field) {
+    field.onBeginEdit.Add(profile, [&profile] {
+        if (!profile.IsNamePanelUp()) profile.MoveNamePanelUp(true);
+    });
+    field.onSubmit.Add(profile, [&profile] { profile.MoveNamePanelUp(false); });
+}
 
 void AddNamePage(CustomizationCanvas& profile) {
     CanvasGroup& page = kit::AddFadeGroup(profile, "Name Page");
@@ -21,6 +30,7 @@ void AddNamePage(CustomizationCanvas& profile) {
     TextField& field = kit::AddField(card, "name", kit::TopLeft(60, 384, 610, 140), "Tap to type");
     field.characterLimit = kLongestName;
     field.onValueChanged.Add(profile, [&profile](const std::string&) { profile.OnValueChanged(); });
+    LiftWhileTyping(profile, field);
 
     Button& flag = kit::AddButton(card, "flag", kit::TopRight(60, 384, 170, 140), palette::kBlue);
     kit::AddPicture(flag, kit::Center(0, 6, 116, 87), MetaTables::Get().flags.front());
@@ -43,20 +53,19 @@ void AddFlagPage(CustomizationCanvas& profile) {
     kit::AddTitle(card, kit::Top(0, -50, 680, 136), "YOUR FLAG");
 
     Node& grid = kit::AddGrid(kit::AddWell(card, kit::Fill(36, 112, 36, 250)), kit::Fill(), kFlagColumns, 12);
-    Ref<Node> marker;
+    FlagPanelUI& flags = grid.Add<FlagPanelUI>();
     for (const Sprite& picture : MetaTables::Get().flags) {
         const int index = grid.ChildCount() + 1;
         Button& button =
             kit::MakePressable(kit::AddGroup(grid, "", kit::Sized(138, 116)), "flag-" + std::to_string(index));
         kit::AddPicture(button, kit::Fill(10), picture);
-        if (!marker) {
+        if (!flags.Highlight) {
             Image& frame = kit::AddBox(button, kit::Sized(142, 116), palette::kGold);
             frame.shape = {.radius = 20, .border = 10, .hollow = true};
-            marker = frame.node();
+            flags.Highlight = frame.node();
         }
         FlagUI& flag = button.node().Add<FlagUI>();
         flag.index = index;
-        flag.Highlight = marker;
         button.onClick.Add(flag, &FlagUI::PressOP);
     }
 
@@ -75,7 +84,7 @@ Node& MakeProfile() {
     profile.Background->SetAlpha(0);
     profile.Background->node().SetActive(false);
     profile.position_default = kit::AddGroup(root, "Resting Place");
-    profile.position_up = kit::AddGroup(root, "Above The Keyboard", kit::Center(0, 400, 0, 0));
+    profile.position_up = kit::AddGroup(root, "Above The Keyboard", kit::Center(0, 240, 0, 0));
     AddNamePage(profile);
     AddFlagPage(profile);
     return root;

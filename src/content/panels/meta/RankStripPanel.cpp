@@ -27,7 +27,7 @@ ActiveLeaderboardSlot& AddRow(CanvasGroup& strip, size_t index) {
 
 void AddRankStrip(Node& hud) {
     CanvasGroup& group = kit::AddFadeGroup(hud, "Rank Strip", kit::TopRight(172, 262, 324, 4 * kRowHeight + 8));
-    kit::AddBox(group, kit::Fill(), palette::kGlass, 16);
+    kit::AddBox(group, kit::Fill(), palette::kInk.WithAlpha(0.92f), 16);
     ActiveLeaderboardManager& strip = group.node().Add<ActiveLeaderboardManager>();
     strip.group = group;
     for (size_t i = 0; i < strip.slots.size(); ++i) strip.slots[i] = AddRow(group, i);

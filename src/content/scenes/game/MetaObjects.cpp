@@ -9,10 +9,12 @@
 #include "frame/flow/UIManager.h"
 #include "frame/store/PreferenceManager.h"
 #include "meta/event/TimeEventRaceManager.h"
+#include "meta/experience/PlayerExpManager.h"
 #include "meta/map/LevelMap.h"
 #include "meta/profile/FlagManager.h"
 #include "meta/profile/GeoPluginManager.h"
 #include "meta/ranking/LeaderboardManager.h"
+#include "meta/wheel/SpinManager.h"
 
 namespace vantorq {
 namespace {
@@ -32,14 +34,16 @@ Node& MakeWorldRanking() {
 }
 
 /// Inside the main HUD, so that it fades and hides with it.
-void AddHud(UIManager& mainHud, Node& experience, TimeEventsManager& timers) {
+void AddHud(UIManager& mainHud, Node& experienceOwner, TimeEventsManager& timers) {
     Node& hud = kit::AddCanvas(*mainHud.mainCanvasGroup, "Meta HUD", 25);
     AddLevelMap(hud);
     AddRankStrip(hud);
-    AddExperience(experience, hud);
+    PlayerExpManager& experience = AddExperience(experienceOwner, hud);
     AddMoneyOffer(hud);
-    const WheelLabels countdown = AddPrizeWheel(hud);
-    FreeSpinEvent(timers).timerTexts = {countdown.onButton, countdown.onPanel};
+    const PrizeWheelPieces wheel = AddPrizeWheel(hud);
+    FreeSpinEvent(timers).timerTexts = {wheel.buttonCountdown, wheel.panelCountdown};
+    // A lucky spin throws in a spell of double experience.
+    wheel.manager.onSpinFinished.Add(experience, &PlayerExpManager::TryRunXPBooster);
     mainHud.levelMap = hud.GetInChildren<LevelMap>(Search::IncludeInactive);
 }
 

@@ -4,8 +4,8 @@
 #include "content/kit/VideoBadge.h"
 #include "content/models/cars/CarModel.h"
 #include "content/models/parts/PartModels.h"
+#include "content/templates/meta/RivalBody.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
@@ -43,7 +43,7 @@ void AddQuestion(ChallengerCar& car) {
     kit::Pulse(bubble, -0.09f, 0.5f);
 
     Button& accept = kit::AddButton(bubble, "challenger", kit::Center(0, 0, 400, 190), palette::kPurple);
-    kit::AddLabel(accept, kit::TopBand(16, 76, 24), "RACE ME?", 70);
+    kit::AddLabel(accept, kit::TopBand(16, 76, 62), "RACE ME?", 70);
     kit::AddLabel(accept, kit::BottomBand(28, 66, 24), "WIN <icon=gem> 2", 54, palette::kGold);
     accept.onClick.Add(car, &ChallengerCar::QuestionTrigger);
 
@@ -65,32 +65,22 @@ Node& AddTitle(Node& car) {
 }
 
 void AddBody(ChallengerCar& car) {
-    Node& body = car.node().AddChild("Body");
-    body.SetLayer(Layers::kChallengerCar);
-    const Ref<MeshRenderer> renderer = body.Add<MeshRenderer>();
+    Node& chassis = car.node().AddChild("Body");
+    chassis.SetLayer(Layers::kChallengerCar);
+    const RivalBody body(chassis, PartMesh(MergeType::Tires, kTireLevel));
     // Only there to tell the bar where the nose is.
-    const Ref<BoxCollider> hull = body.Add<BoxCollider>();
+    const Ref<BoxCollider> hull = chassis.Add<BoxCollider>();
     hull->SetTrigger();
-    body.Add<BlobShadow>(Vec2(2.2f, 4.6f));
-    car.outline = body.Add<Outline>();
+    car.outline = chassis.Add<Outline>();
     car.outline->color = palette::kGold;
     car.outline->width = 4;
 
-    for (int i = 0; i < 4; ++i) {
-        car.wheels.push_back(body.AddChild("Wheel"));
-        car.wheels.back()->Add<MeshRenderer>(PartMesh(MergeType::Tires, kTireLevel));
-    }
-    car.wearBody = [renderer, hull, wheels = car.wheels](const CarData& data) {
+    car.wheels = body.wheels;
+    car.wearBody = [body, hull](const CarData& data) {
         const CarModel& model = GetCarModel(data.level);
-        renderer->mesh = model.body;
-        renderer->materials = model.Materials();
+        body.Wear(model, model.body);
         hull->SetSize(model.size);
         hull->SetCenter({0, model.size.y / 2, 0});
-        for (size_t i = 0; i < wheels.size(); ++i) {
-            wheels[i]->SetLocalPosition(model.wheels[i].position);
-            wheels[i]->SetLocalEuler(model.wheels[i].euler);
-            wheels[i]->SetScale(model.wheels[i].scale);
-        }
     };
 }
 

@@ -2,8 +2,9 @@
 
 #include "content/kit/Kit.h"
 #include "content/models/cars/CarModel.h"
-#include "engine/render/BlobShadow.h"
-#include "engine/render/MeshRenderer.h"
+#include "content/models/parts/PartStyle.h"
+#include "content/templates/meta/RivalBody.h"
+#include "engine/render/MeshBuilder.h"
 #include "frame/data/CarData.h"
 #include "meta/ranking/CarInfoHandler.h"
 #include "meta/traffic/IdleTrafficCar.h"
@@ -20,10 +21,10 @@ constexpr int kCarCount = 4;
 constexpr float kRideHeight = 0.2f;
 constexpr float kTagClearance = 0.4f;
 
-/// One low line, so that it passes under the HUD.
+/// One low line, so that it stays clear of the level map.
 Node& AddTag(Node& car) {
-    Canvas& canvas = kit::AddWorldCanvas(car, "Tag", {}, {1200, 150}, 3.6f);
-    Image& plate = kit::AddBox(canvas, kit::Fill(), palette::kGlass, 48);
+    Canvas& canvas = kit::AddWorldCanvas(car, "Tag", {}, {1200, 150}, 3.9f);
+    Image& plate = kit::AddBox(canvas, kit::Fill(), palette::kInk.WithAlpha(0.8f), 48);
 
     AICarUI& tag = canvas.node().Add<AICarUI>();
     tag.IsTrafficCar = true;
@@ -33,19 +34,29 @@ Node& AddTag(Node& car) {
     return canvas.node();
 }
 
+/// A plain wheel, with just enough of a pattern to be seen turning.
+void BuildWheel(MeshBuilder& mesh) {
+    constexpr int kSpokeGaps = 5;
+    constexpr float kFace = 0.225f;
+    BuildDistantWheel(mesh, Rgb(0xdfe6f2));
+    mesh.Paint({.color = Rgb(0x2b2f3d), .tint = 0}).Around(kRight, kSpokeGaps, [&] {
+        mesh.Triangle({kFace, 0.07f, 0}, {kFace, 0.24f, -0.085f}, {kFace, 0.24f, 0.085f});
+    });
+}
+
 Node& MakeTrafficCar() {
     Node& root = Node::Create("Idle Traffic Car");
-    Node& body = root.AddChild("Body", {0, -kRideHeight, 0});
-    const Ref<MeshRenderer> renderer = body.Add<MeshRenderer>();
-    body.Add<BlobShadow>(Vec2(2.2f, 4.6f));
-    const Ref<Node> tag = AddTag(body);
+    Node& chassis = root.AddChild("Body", {0, -kRideHeight, 0});
+    const RivalBody body(chassis, Mesh::Shared("idle-traffic-wheel", BuildWheel));
+    const Ref<Node> tag = AddTag(chassis);
 
     IdleTrafficCar& car = root.Add<IdleTrafficCar>();
     car.handler = root.Add<CarInfoHandler>();
-    car.wearBody = [renderer, tag](const CarData& data) {
+    car.Wheels = body.wheels;
+    car.WheelRotSpeed = 700;
+    car.wearBody = [body, tag](const CarData& data) {
         const CarModel& model = GetCarModel(data.level);
-        renderer->mesh = model.traffic;
-        renderer->materials = model.Materials();
+        body.Wear(model, model.plainBody);
         tag->SetLocalPosition({0, model.size.y + kTagClearance, 0});
     };
     return root;
