@@ -1,6 +1,7 @@
 #include "race/flow/RankUI.h"
 
 #include <fmt/core.h>
+
 #include "engine/animation/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -17,13 +18,17 @@ void RankUI::SetRank(int number) {
     const int old = std::exchange(currentRank_, number);
     if (number == old) return;
     FindPieces();
-    rankText->SetText(fmt::format("{}<size=-50>{}</size>", number, GetSuffix(number)));
+    rankText->SetText(Format(number));
     if (animate) anim->Restart(number < old ? "rank-up" : "rank-down");
 }
 
 void RankUI::SetActive(bool active) {
     FindPieces();
     canvas->SetEnabled(active);
+}
+
+std::string RankUI::Format(int number) {
+    return fmt::format("{}<size=-50>{}</size>", number, GetSuffix(number));
 }
 
 std::string_view RankUI::GetSuffix(int number) {

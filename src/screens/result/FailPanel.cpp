@@ -64,7 +64,7 @@ void FailPanel::Start() {
     }
 }
 
-void FailPanel::Restart() {
+void FailPanel::DefaultRestartButton() {
     restartButton->interactable = false;
     SceneLoader::Load(SceneLoader::ActiveIndex());
 }

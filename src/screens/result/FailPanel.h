@@ -34,7 +34,11 @@ public:
     Color playerBackground, otherBackground;
 
     void ActivePanel();
-    void Restart();
+    /// Reloads the scene. Every way back from a lost race comes to the same.
+    void DefaultRestartButton();
+    void RestartButtonForMerge() { DefaultRestartButton(); }
+    void RestartButtonForRace() { DefaultRestartButton(); }
+    void SpeedBoosterButton() { DefaultRestartButton(); }
 
 private:
     void Awake() override;

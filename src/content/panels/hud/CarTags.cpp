@@ -1,6 +1,7 @@
 #include "content/panels/hud/CarTags.h"
 
 #include "content/kit/Kit.h"
+#include "race/flow/RankUI.h"
 #include "screens/hud/AICarUI.h"
 #include "screens/hud/PlayerDragCanvas.h"
 
@@ -8,16 +9,31 @@ namespace vantorq {
 
 using namespace kit;
 
-Node& MakeCarTag(bool traffic) {
-    Node& root = Node::Create("Car Tag");
-    Canvas& canvas = AddWorldCanvas(root, "Name Canvas", {0, 2.6f, 0}, {400, 90}, 4);
-    Image& plate = AddBox(canvas, Fill(), palette::kGlass, Shape::kRound);
-    auto& tag = root.Add<AICarUI>();
-    tag.IsTrafficCar = traffic;
-    tag.flagImage = AddPicture(plate, Left(16, 0, 76, 76), {});
-    tag.nameText = AddLabel(plate, Fill(100, 8, 24, 8), "", 54);
+namespace {
+
+/// A rival's place and name stand side by side on two canvases of one size, which are shown apart from each other.
+Canvas& AddTagCanvas(Node& anchor, std::string name) {
+    return AddWorldCanvas(anchor, std::move(name), {}, {490, 104}, 3.7f);
+}
+
+}  // namespace
+
+RankUI& AddRivalRank(Node& anchor) {
+    Canvas& canvas = AddTagCanvas(anchor, "Rank");
+    Image& plate = AddBox(canvas, Left(0, 0, 144, 104), palette::kOrange, Shape::kRound);
+    plate.shape.border = 6;
+    plate.shape.borderColor = palette::kInk;
+    AddLabel(plate, Fill(12, 0, 12, 0), RankUI::Format(1), 96);
+    return canvas.node().Add<RankUI>();
+}
+
+void AddRivalName(Node& anchor) {
+    Canvas& canvas = AddTagCanvas(anchor, "Name");
+    Image& plate = AddBox(canvas, Fill(148, 12, 0, 12), palette::kInk.WithAlpha(0.8f), Shape::kRound);
+    auto& tag = canvas.node().Add<AICarUI>();
+    tag.flagImage = AddPicture(plate, Left(4, 0, 72, 72), {});
+    tag.nameText = AddLabel(plate, Fill(82, 8, 20, 8), "", 50);
     tag.nameText->style.richText = false;
-    return root;
 }
 
 Node& MakePlayerDragCanvas() {

@@ -3,9 +3,12 @@
 namespace vantorq {
 
 class Node;
+class RankUI;
 
-/// The name and picture that float over a car. Its origin is the car's; its AICarUI still needs an `infoHandler`.
-Node& MakeCarTag(bool traffic);
+// The two halves of the tag that floats over a rival. Its middle is on the anchor.
+RankUI& AddRivalRank(Node& anchor);
+void AddRivalName(Node& anchor);
+
 /// The gap to the challenger, over the player's car. Its origin is the car's.
 Node& MakePlayerDragCanvas();
 

@@ -35,9 +35,9 @@ void AddDriftCanvas(Node& canvas) {
     auto& hud = root.Add<DriftCanvas>();
     hud.gradient = {
         {0, kWhite}, {0.25f, palette::kGreen}, {0.5f, palette::kGold}, {0.75f, palette::kOrange}, {1, palette::kPink}};
-    hud.textAnim = Wobbling(AddText(root, Top(0, 210, 380, 130), "0", 120), 0.2f);
-    hud.comboAnim = AddText(root, Top(380, 230, 160, 100), "", 84);
-    hud.comboFeedback = Flashing(AddText(root, Top(0, 390, 800, 110), "", 92));
+    hud.textAnim = Wobbling(AddText(root, Top(0, 240, 380, 130), "0", 120), 0.2f);
+    hud.comboAnim = AddText(root, Top(380, 260, 160, 100), "", 84);
+    hud.comboFeedback = Flashing(AddText(root, Top(0, 410, 800, 110), "", 92));
     hud.warningTextAnim = Flashing(AddText(root, Top(0, 520, 500, 110), "", 96, palette::kRed));
     for (const float top : {520.f, 600.f, 680.f}) {
         hud.closeCallAnims.push_back(Flashing(AddText(root, Top(0, top, 600, 80), "", 64, palette::kCyan)));

@@ -26,7 +26,7 @@ constexpr SkillLook kSkills[] = {{SkillType::NOS, "skill-nos", "NOS", "nitro", p
                                  {SkillType::Flight, "skill-flight", "FLIGHT", "wing", palette::kGreen, 375}};
 
 SkillButton& AddSkillButton(Node& root, const SkillLook& look) {
-    Button& button = AddButton(root, look.name, Bottom(look.x, 520, 216, 216), look.color);
+    Button& button = AddButton(root, look.name, Bottom(look.x, 420, 216, 216), look.color);
     ImageOf(button).shape.radius = Shape::kRound;
     auto& skill = button.node().Add<SkillButton>();
     skill.type = look.type;
@@ -85,7 +85,7 @@ void AddNosCanvas(Node& canvas) {
     AddTapArea(filters, "close").onPress.Add(panel, [&panel] { panel.PanelSetActive(false); });
     panel.filters = filters.node();
     panel.filtersGroup = filters;
-    panel.chooseText = AddLabel(root, Bottom(0, 790, 900, 110), "CHOOSE A SKILL", 88);
+    panel.chooseText = AddLabel(root, Bottom(0, 680, 900, 110), "CHOOSE A SKILL", 88);
     panel.chooseText->node().SetActive(false);
 
     for (const SkillLook& look : kSkills) panel.buttons.push_back(AddSkillButton(root, look));

@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/panels/Ornaments.h"
 #include "content/panels/hud/RaceHud.h"
 #include "screens/hud/RaceProgressBar.h"
 
@@ -34,20 +35,14 @@ void AddRaceProgressBar(Node& canvas) {
 }
 
 void AddDriftProgressBar(Node& canvas) {
-    struct Milestone {
-        float progress;
-        const char* place;
-        Color color;
-    };
-    static constexpr Milestone kMilestones[] = {
-        {0.3f, "3", Rgb(0xe08a4a)}, {0.62f, "2", Rgb(0xc9d3e8)}, {0.96f, "1", palette::kGold}};
-
+    // How far the bar must be filled for first, second and third place.
+    constexpr float kMilestones[] = {0.96f, 0.62f, 0.3f};
+    constexpr float kMedalSize = 80;
     Slider& bar = AddProgress(canvas, Top(100, kBarTop, kDriftBarWidth, 44), palette::kPink);
     bar.node().SetName("Drift Progress");
-    for (const Milestone& milestone : kMilestones) {
-        UiRect& medal = AddMarker(bar, 80, milestone.color);
-        medal.SetAnchoredPosition({milestone.progress * kDriftBarWidth, 0});
-        AddLabel(medal, Fill(8), milestone.place, 46);
+    int place = 0;
+    for (const float progress : kMilestones) {
+        AddMedal(bar, Left(progress * kDriftBarWidth - kMedalSize / 2, 0, kMedalSize, kMedalSize), ++place);
     }
     bar.node().SetActive(false);
 }

@@ -30,7 +30,7 @@ void AddSpeedometer(Node& canvas) {
         meter.speedBars.push_back(bar);
     }
     meter.speedText = AddLabel(group, Center(0, 0, 146, 90), "0", 76);
-    AddLabel(group, Center(0, -68, 120, 40), "MPH", 32, palette::kPale);
+    AddLabel(group, Center(0, -68, 120, 40), "KM/H", 32, palette::kPale);
 }
 
 }  // namespace vantorq

@@ -8,8 +8,6 @@
 namespace vantorq {
 namespace {
 
-constexpr const char* kFirstPlace = "1<size=-50>st</size>";
-
 Clip PlaceChange(const char* name, Label& label, float peakScale, Color flash) {
     constexpr float kLength = 0.5f;
     return {.name = name,
@@ -23,18 +21,12 @@ Clip PlaceChange(const char* name, Label& label, float peakScale, Color flash) {
 RankUI& AddPlayerRank(Node& hud) {
     Node& marker = kit::AddCanvas(hud, "Player Rank", 30);
     marker.Get<Canvas>()->SetEnabled(false);
-    Label& label = kit::AddLabel(marker, kit::TopLeft(30, 150, 240, 190), kFirstPlace, 140);
+    Label& label = kit::AddLabel(marker, kit::TopLeft(30, 150, 240, 190), RankUI::Format(1), 140);
     marker.Add<Animator>().clips = {PlaceChange("rank-up", label, 1.45f, palette::kGreen),
                                     PlaceChange("rank-down", label, 0.75f, palette::kRed)};
     auto& rank = marker.Add<RankUI>();
     rank.animate = true;
     return rank;
-}
-
-RankUI& AddRivalRank(Node& car) {
-    Canvas& marker = kit::AddWorldCanvas(car, "Rank", {0, 3.5f, 0}, {220, 150}, 1.8f);
-    kit::AddLabel(marker, kit::Fill(), kFirstPlace, 125, palette::kGold);
-    return marker.node().Add<RankUI>();
 }
 
 PowerUpGauge AddPowerUpGauge(Node& hud, CollectibleType type) {

@@ -10,8 +10,6 @@ class RankUI;
 
 /// The player's place, in a corner of the screen; hidden until the race starts.
 RankUI& AddPlayerRank(Node& hud);
-/// A rival's place, over its roof.
-RankUI& AddRivalRank(Node& car);
 
 /// How long a power-up still lasts.
 struct PowerUpGauge {

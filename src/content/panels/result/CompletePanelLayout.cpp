@@ -2,11 +2,10 @@
 
 #include "content/kit/Kit.h"
 #include "content/models/cars/CarModel.h"
-#include "content/models/parts/PartModels.h"
+#include "content/panels/Ornaments.h"
 #include "content/panels/Tracks.h"
 #include "content/panels/result/ResultPanels.h"
 #include "engine/render/Texture.h"
-#include "frame/data/Data.h"
 #include "frame/shared/Helper.h"
 #include "screens/result/CompletePanel.h"
 #include "screens/result/RankRewardViewManager.h"
@@ -18,11 +17,13 @@ namespace {
 
 using namespace kit;
 
-/// Takes the place of the unlock on a level that leads to none.
-class WinnersCar : public Component {
+/// Its node takes the place of the unlock's card when there is nothing to unlock.
+class InPlaceOfUnlock : public Component {
     void Start() override {
-        node().Get<Image>()->sprite = Data::GetActiveCarData()->image;
-        node().SetActive(!RewardManager::instance->rewardImage->sprite);
+        const RewardManager& progress = *RewardManager::instance;
+        const bool hasUnlock = static_cast<bool>(progress.rewardImage->sprite);
+        progress.fx->SetActive(hasUnlock);
+        node().SetActive(!hasUnlock);
     }
 };
 
@@ -32,13 +33,11 @@ Sprite PictureOfUnlock(RewardType reward, int carIndex) {
     if (reward == RewardType::Car) {
         return {fmt::format("car-{}", carIndex + 1), [carIndex] { return GetCarModel(carIndex + 1).picture.get(); }};
     }
-    const MergeType part = Helper::ToMergeType(reward);
-    return {fmt::format("unlock-{}", static_cast<int>(part)),
-            [picture = PartPicture(part, kShownPartLevel)] { return picture.get(); }};
+    return PartSprite(Helper::ToMergeType(reward), kShownPartLevel);
 }
 
 void AddCup(Node& root, CompletePanel& panel) {
-    Node& cup = AddGroup(root, "Cup", Center(0, 590, 330, 330));
+    Node& cup = AddGroup(root, "Cup", Center(0, 610, 330, 330));
     AddRays(cup, Fill(-190), palette::kGold.WithAlpha(0.55f));
     AddIcon(cup, Fill(), "trophy");
     panel.CupText = AddLabel(cup, Center(0, 56, 150, 90), "", 76);
@@ -46,7 +45,7 @@ void AddCup(Node& root, CompletePanel& panel) {
     tracks::PlayWhenShown(cup, {"land", {tracks::Scale(cup, {{0, 0}, {0.3f, 1.15f}, {0.5f, 1}})}});
 }
 
-void AddRewardRow(Node& list, Placement at) {
+Image& AddRewardRow(Node& list, Placement at) {
     Image& row = AddCard(list, at);
     const Vec2 size = at.size;
     auto& viewer = row.node().Add<RankRewardViewer>();
@@ -57,51 +56,67 @@ void AddRewardRow(Node& list, Placement at) {
     viewer.hardRewardText = AddPill(row, Right(size.x * 0.04f, 3, size.x * 0.27f, height), "gem", "");
     viewer.softRewardPanel = viewer.softRewardText->node().Parent();
     viewer.hardRewardPanel = viewer.hardRewardText->node().Parent();
+    return row;
 }
 
 void AddRewardRows(Node& root) {
-    Node& list = AddGroup(root, "Rank Rewards", Center(0, 225, 1080, 150));
+    Node& list = AddGroup(root, "Rank Rewards", Center(0, 262, 1080, 150));
     auto& manager = list.Add<RankRewardViewManager>();
     manager.activeRankColor = palette::kCard;
     manager.inactiveRankColor = palette::kWell;
-    AddRewardRow(list, Center(0, 0, 800, 150));
+    AddRewardRow(list, Center(0, 0, 800, 140));
     // The lower places are seen only when no race can be lost.
-    for (const float x : {-345.f, 0.f, 345.f}) AddRewardRow(list, Center(x, -118, 335, 70));
+    for (const int place : {2, 3, 4}) {
+        Image& row = AddRewardRow(list, Center(350 * static_cast<float>(place - 3), -112, 342, 74));
+        AddMedal(row, Left(8, 3, 48, 48), place);
+    }
 }
 
-Node& AddAnnouncement(Node& parent, std::string text) {
-    Node& label = AddLabel(parent, Center(0, 190, 800, 70), std::move(text), 58, palette::kGold).node();
-    label.SetActive(false);
-    return label;
+Node& AddHeading(Node& card, std::string text, Color color) {
+    Label& label = AddTitle(card, Top(0, -30, 520, 96), std::move(text), color);
+    label.style.size = 52;
+    return *label.node().Parent();
+}
+
+/// It covers the card's everyday heading.
+Node& AddAnnouncement(Node& card, std::string text) {
+    Node& heading = AddHeading(card, std::move(text), palette::kGreen);
+    Pulse(heading);
+    heading.SetActive(false);
+    return heading;
 }
 
 void AddUnlockProgress(Node& root) {
-    Node& holder = AddGroup(root, "Unlock Progress", Center(0, -170, 760, 480));
+    Node& holder = AddGroup(root, "Unlock Progress", Center(0, -180, 700, 510));
     auto& progress = holder.Add<RewardManager>();
     progress.pictureOf = PictureOfUnlock;
     progress.maxCarIndex = kCarModelCount;
-    progress.fx = AddIcon(holder, Center(0, -10, 640, 640), "glow", palette::kCyan.WithAlpha(0.75f)).node();
 
-    const Placement picture = Center(0, -5, 620, 400);
-    progress.ShadowImage = AddPicture(holder, picture, {});
+    Node& card = AddPanel(holder, Fill()).node();
+    AddIcon(card, Center(0, 5, 520, 520), "glow", palette::kCyan);
+    AddRays(card, Center(0, 5, 460, 460), kWhite.WithAlpha(0.45f));
+    const Placement picture = Center(0, 12, 600, 380);
+    progress.ShadowImage = AddPicture(card, picture, {});
     progress.ShadowImage->color = palette::kInk;
-    progress.rewardImage = AddPicture(holder, picture, {});
+    progress.rewardImage = AddPicture(card, picture, {});
     progress.rewardImage->fillFrom = Image::FillFrom::Bottom;
-    for (Node* hidden : {progress.fx.Get(), &progress.ShadowImage->node(), &progress.rewardImage->node()})
-        hidden->SetActive(false);
+    progress.PercentageText = AddLabel(card, Bottom(0, 30, 400, 84), "", 78, palette::kGold);
+    AddHeading(card, "NEXT UNLOCK", palette::kBlue);
+    progress.rewardText_car = AddAnnouncement(card, "NEW CAR!");
+    progress.rewardText_mod = AddAnnouncement(card, "NEW PART!");
+    progress.rewardText_drift = AddAnnouncement(card, "NEW RACE MODE!");
+    card.SetActive(false);
+    progress.fx = card;
 
-    Node& car = AddPicture(holder, Center(0, 10, 740, 460), {}).node();
-    car.Add<WinnersCar>();
-    PopInWhenShown(car);
-
-    progress.PercentageText = AddLabel(holder, Center(0, -205, 400, 90), "", 80);
-    progress.rewardText_car = AddAnnouncement(holder, "NEW CAR!");
-    progress.rewardText_mod = AddAnnouncement(holder, "NEW PART!");
-    progress.rewardText_drift = AddAnnouncement(holder, "NEW RACE MODE!");
+    Node& winner = AddGroup(holder, "Winner");
+    AddIcon(winner, Center(0, 0, 760, 760), "glow", palette::kCyan.WithAlpha(0.6f));
+    AddPlayerCarPicture(winner, Center(0, 10, 740, 460));
+    winner.Add<InPlaceOfUnlock>();
+    PopInWhenShown(winner);
 }
 
 void AddButtons(Node& root, CompletePanel& panel) {
-    Button& bonus = AddButton(root, "bonus", Center(0, -550, 800, 170), palette::kPurple);
+    Button& bonus = AddButton(root, "bonus", Center(0, -560, 800, 170), palette::kPurple);
     panel.rewardButton = bonus;
     panel.rewardPanelGroup = bonus.node().Add<CanvasGroup>();
     panel.adAvailable = AddIcon(bonus, Left(34, 6, 110, 110), "video").node();
@@ -137,6 +152,7 @@ void AddCompletePanel(Node& canvas) {
     AddUnlockProgress(root);
     AddRewardRows(root);
     AddButtons(root, panel);
+    AddConfetti(root, Center(0, 600, 0, 0), 620, 3);
     tracks::PlayWhenShown(root, {"appear", {tracks::Alpha(group, {{0, 0}, {0.3f, 1}})}});
     root.SetActive(false);
 }

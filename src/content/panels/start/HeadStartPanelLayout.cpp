@@ -21,8 +21,19 @@ constexpr BoosterLook kBoosters[] = {{BoosterType::SpeedBooster, "booster-speed"
                                      {BoosterType::HeadStart, "booster-head-start", "HEAD\nSTART", "nitro"},
                                      {BoosterType::RocketStart, "booster-rocket", "ROCKET\nSALVO", "rocket"}};
 
+/// What a booster's button leaves behind when it pops away.
+Node& AddTakenMark(Node& place, const BoosterLook& look) {
+    Image& well = AddWell(place, Fill(14));
+    AddIcon(well, Top(0, 50, 160, 160), look.icon);
+    AddLabel(well, BottomBand(50, 90, 16), "READY!", 56, palette::kGreen);
+    well.node().SetActive(false);
+    return well.node();
+}
+
 void AddBooster(Node& row, const BoosterLook& look) {
-    CanvasGroup& group = AddFadeGroup(row, look.title, Sized(300, 420));
+    Node& place = AddGroup(row, "Booster", Sized(300, 420));
+    Node& taken = AddTakenMark(place, look);
+    CanvasGroup& group = AddFadeGroup(place, look.title);
     Image& glow = AddBox(group, Fill(-16), palette::kGold.WithAlpha(0.8f), 56);
     glow.shape.softness = 36;
     Button& button = AddButton(group, look.name, Fill(), palette::kBlue);
@@ -31,8 +42,6 @@ void AddBooster(Node& row, const BoosterLook& look) {
 
     const Placement foot = BottomBand(34, 84, 22);
     Image& offer = AddCard(button, foot, palette::kPurple);
-    Image& taken = AddCard(button, foot, palette::kGreen);
-    AddIcon(taken, Center(0, 3, 60, 60), "check");
     Image& waiting = AddCard(button, foot, palette::kGrey);
     AddLabel(waiting, Fill(12), "NO VIDEO", 38);
 
@@ -43,7 +52,7 @@ void AddBooster(Node& row, const BoosterLook& look) {
     booster.button = button;
     booster.glow = glow.node();
     booster.state_isAvailable = offer.node();
-    booster.state_isWatched = taken.node();
+    booster.state_isWatched = taken;
     booster.state_isLocked = waiting.node();
     booster.adIcon = AddIcon(offer, Left(22, 3, 64, 64), "video").node();
     booster.freeText = AddLabel(offer, Center(36, 3, 140, 60), "FREE", 46).rect();
@@ -60,9 +69,9 @@ void AddHeadStartPanel(Node& canvas) {
     group.alpha = 0;
     group.node().Add<HeadStartPanel>().group = group;
 
-    Image& backdrop = AddBox(group, Center(0, 120, 1030, 570), palette::kGlass, 56);
-    AddLabel(backdrop, TopBand(18, 80), "PICK YOUR BOOSTERS", 62, palette::kGold);
-    Node& row = AddRow(group, Center(0, 80, 1000, 420), 30);
+    Image& backdrop = AddPanel(group, Center(0, 290, 1040, 600));
+    AddLabel(backdrop, TopBand(24, 80), "PICK YOUR BOOSTERS", 62, palette::kGold);
+    Node& row = AddRow(group, Center(0, 258, 1000, 420), 30);
     for (const BoosterLook& look : kBoosters) AddBooster(row, look);
     row.Add<BoosterManager>().bgFilter = backdrop.node();
     group.node().SetActive(false);

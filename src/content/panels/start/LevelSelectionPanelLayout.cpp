@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/panels/Ornaments.h"
 #include "content/panels/Tracks.h"
 #include "content/panels/start/StartPanels.h"
 #include "engine/scene/SceneBuilder.h"
@@ -63,6 +64,7 @@ LevelSelectionButton& AddModeButton(Node& parent, const ModeLook& look) {
 
 CanvasGroup& AddWarning(Node& root, LevelSelectionPanel& panel) {
     CanvasGroup& warning = AddFadeGroup(root, "Warning");
+    AddBackdrop(warning);
     const Modal modal = AddModal(warning, "TOUGH RACE", {860, 600});
     AddParagraph(modal.body, Center(0, 50, 720, 200),
                  "Your car is slower than its rivals. Merge and fit better parts to even the odds.");
@@ -82,7 +84,9 @@ void AddLevelSelectionPanel(SceneBuilder& scene) {
 
     Node& page = AddGroup(root, "Race Modes");
     AddBackdrop(page);
-    Node& title = *AddTitle(page, Center(0, 600, 800, 140), "CHOOSE YOUR RACE", palette::kBlue).node().Parent();
+    AddChequeredBands(page);
+    AddIcon(page, Center(0, 730, 190, 190), "trophy");
+    Node& title = *AddTitle(page, Center(0, 580, 800, 140), "CHOOSE YOUR RACE", palette::kBlue).node().Parent();
     panel.levelRaceButton = AddModeButton(page, kRegular);
     panel.levelDriftButton = AddModeButton(page, kDrift);
     AddIconButton(page, "close", Center(0, -660, 150, 150), "close", palette::kRed)

@@ -14,8 +14,10 @@ constexpr int kRacerCount = 4;
 OtherPlayerSlot& AddSlot(Parent panel, int index) {
     const bool isPlayer = index == 0;
     const Vec2 offset{index % 2 == 0 ? -236 : 236, 100 + 128 * (index / 2)};
-    Image& row =
-        AddCard(panel, Top(offset.x, offset.y, 456, 116), isPlayer ? palette::kGreen.Shaded(0.85f) : palette::kCard);
+    const Placement at = Top(offset.x, offset.y, 456, 116);
+    // What is seen until the racer's row turns face-on.
+    AddLabel(AddWell(panel, at), Fill(16), "?", 64, palette::kCard);
+    Image& row = AddCard(panel, at, isPlayer ? palette::kGreen.Shaded(0.85f) : palette::kCard);
     auto& slot = row.node().Add<OtherPlayerSlot>();
     slot.isPlayer = isPlayer;
     slot.iconImage = AddPicture(row, Left(10, 3, 96, 96), isPlayer ? Sprite("screens/player.svg") : Sprite());

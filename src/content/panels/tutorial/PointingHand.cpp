@@ -1,6 +1,7 @@
 #include "content/kit/Kit.h"
 #include "content/panels/Tracks.h"
 #include "content/panels/tutorial/TutorialPanels.h"
+#include "engine/platform/Input.h"
 #include "screens/tutorial/HandAnimator.h"
 
 namespace vantorq {
@@ -10,10 +11,34 @@ using namespace kit;
 
 constexpr int kRippleCount = 5;
 constexpr float kPressedScale = 0.8f;
+constexpr float kHandSize = 200;
+
+/// The hand hangs below and to the right of its finger's tip. Near those edges it swings round to stay on the screen.
+class SwingFromEdges : public Component {
+    void OnEnable() override { Turn(Wanted()); }
+    void LateUpdate() override {
+        constexpr float kDegreesPerSecond = 600;
+        Turn(MoveTowards(degrees_, Wanted(), kDegreesPerSecond * Time::UnscaledDelta()));
+    }
+
+    float Wanted() const {
+        const float reach = kHandSize * Canvas::ScaleFactor();
+        const Vec3 tip = node().Position();
+        if (tip.y < reach) return -150;
+        return tip.x > Screen::Width() - reach ? -75 : 0;
+    }
+
+    void Turn(float degrees) {
+        degrees_ = degrees;
+        node().SetLocalEuler({0, 0, degrees});
+    }
+
+    float degrees_ = 0;
+};
 
 /// The picture, with its finger's tip on the parent's origin.
 Node& AddHandPicture(Parent parent) {
-    Placement at = Center(0, 0, 200, 200);
+    Placement at = Center(0, 0, kHandSize, kHandSize);
     at.pivot = {0.36f, 0.95f};
     return AddIcon(parent, at, "hand").node();
 }
@@ -68,7 +93,9 @@ HandAnimator& AddPointingHand(Node& host) {
 
     // Its local origin is where the hand rests while it shows how to steer.
     hand.hand = AddGroup(AddGroup(host, "Hand Rest", Bottom(0, 370, 0, 0)), "Hand", Center(0, 0, 0, 0));
-    Node& wrist = AddGroup(*hand.hand, "Wrist", Center(0, 0, 0, 0));
+    Node& arm = AddGroup(*hand.hand, "Arm", Center(0, 0, 0, 0));
+    arm.Add<SwingFromEdges>();
+    Node& wrist = AddGroup(arm, "Wrist", Center(0, 0, 0, 0));
     hand.handImg = AddHandPicture(wrist);
     hand.hand->SetActive(false);
 

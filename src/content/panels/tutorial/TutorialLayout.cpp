@@ -21,9 +21,9 @@ TutorialManager& AddManager(Node& canvas) {
     return tutorial;
 }
 
-Node& AddRaceHint(Parent parent, float bottom, std::string text) {
-    Image& plate = AddBox(parent, Bottom(0, bottom, 860, 100), palette::kGlass, Shape::kRound);
-    AddLabel(plate, Fill(36, 10, 36, 10), std::move(text), 56);
+Node& AddRaceHint(Parent parent, Placement at, std::string text) {
+    Image& plate = AddBox(parent, at, palette::kInk.WithAlpha(0.85f), 44);
+    AddLabel(plate, Fill(36, 10, 36, 10), std::move(text), 50);
     PopInWhenShown(plate);
     plate.node().SetActive(false);
     return plate.node();
@@ -46,8 +46,10 @@ void AddTutorial(SceneBuilder& scene) {
     TutorialManager& tutorial = AddManager(canvas);
     tutorial.handSpeed = 5;
     tutorial.arrows = AddArrows(tutorial);
-    tutorial.swerveTutorialText = AddRaceHint(tutorial, 1130, "HOLD AND DRAG TO <color=#ffd231>STEER</color>");
-    tutorial.driftTutorialText = AddRaceHint(tutorial, 1010, "<color=#ff62b8>DRIFT</color> TO FILL THE BAR");
+    tutorial.swerveTutorialText =
+        AddRaceHint(tutorial, Bottom(0, 40, 500, 140), "HOLD AND DRAG\nTO <color=#ffd231>STEER</color>");
+    tutorial.driftTutorialText =
+        AddRaceHint(tutorial, Top(0, 135, 640, 76), "<color=#ff62b8>DRIFT</color> TO FILL THE BAR");
     tutorial.useTunnel = true;
     tutorial.tunnel = scene.Add(MakeTunnel()).Get<TutorialTunnel>();
     scene.Link(tutorial.WheelButton, "buy");

@@ -34,6 +34,7 @@ constexpr float kMass = 1500;
 constexpr Vec2 kFootprint{2.2f, 4.6f};
 /// A tumble turns the car about this height.
 constexpr float kWaistHeight = 0.7f;
+constexpr float kTagHeight = 2.35f;
 
 std::optional<BlobShadow::Ground> FindRoad(Vec3 point) {
     constexpr float kHighestJump = 40;
@@ -133,11 +134,11 @@ Node& MakeRivalCar() {
     AddRoadSense(car);
     node.Get<CarStabilizer>()->fastestRise = 22;
 
-    Node& markers = node.AddChild("Markers");
+    Node& markers = node.AddChild("Markers", kUp * kTagHeight);
     markers.Add<RivalMarkers>();
     car.rank = AddRivalRank(markers);
     car.rank->projector = node.Get<SplineProjector>();
-    markers.Attach(MakeCarTag(false));
+    AddRivalName(markers);
     car.infoHandler = node.Add<CarInfoHandler>();
     return node;
 }
