@@ -24,12 +24,22 @@ TEST_F(DataTest, TheBuiltInTuningFitsTheFirstRun) {
     const DebugParameters& tuning = Data::mainParameters;
     EXPECT_THAT(tuning.requiredModFormula.CalculateRequiredCount_Cumulative(2, tuning.levelData, linear),
                 ElementsAre(2, 4));
-    for (const RewardType reward : {Mod_Exhaust, Mod_Engine, Mod_Spoiler, Shop, Spin, DragIntro, Drift}) {
-        EXPECT_EQ(std::ranges::count(tuning.levelData, reward, &DebugLevelData::startReward), 1);
-        EXPECT_GE(tuning.GetRewardLevel(reward), 3);
-    }
+    EXPECT_THAT(tuning.FindUnlockFlaws(), testing::IsEmpty());
     EXPECT_EQ(Data::allCarData.size(), 50u);
     EXPECT_TRUE(std::ranges::is_sorted(Data::allCarData, {}, &CarData::cost));
+}
+
+TEST_F(DataTest, AFeatureUnlockedTooEarlyTwiceOnASharedLevelOrNeverIsNamed) {
+    using testing::HasSubstr;
+    const DebugParameters tuning{.levelData = {{2, None, Mod_Exhaust},
+                                               {3, None, Mod_Engine},
+                                               {4, None, Mod_Spoiler},
+                                               {5, None, Shop},
+                                               {6, None, Shop},
+                                               {4, None, Spin},
+                                               {7, None, DragIntro}}};
+    EXPECT_THAT(tuning.FindUnlockFlaws(),
+                ElementsAre(HasSubstr("Mod_Exhaust"), HasSubstr("Shop"), HasSubstr("Spin"), HasSubstr("Drift")));
 }
 
 TEST_F(DataTest, KeyLevelsAndOverridesTakeThePlaceOfTheRequiredPartsCurve) {

@@ -11,7 +11,9 @@ class EffectPoolTest : public EngineTest {
 protected:
     EffectPoolTest() { MakeEffects().SetActive(true); }
 
-    static int PoolSize() { return Scene::FindNode("Effects Parent")->ChildCount(); }
+    static int PoolSize(FX fx) {
+        return std::ranges::count(Scene::FindNode("Effects Parent")->Children(), EnumName(fx), &Node::Name);
+    }
 };
 
 TEST_F(EffectPoolTest, EveryEffectShowsParticlesEachTimeItIsPlayed) {
@@ -28,11 +30,12 @@ TEST_F(EffectPoolTest, EveryEffectShowsParticlesEachTimeItIsPlayed) {
 }
 
 TEST_F(EffectPoolTest, ThePoolGrowsOnlyToTheMostThatPlayAtOnce) {
+    EXPECT_EQ(PoolSize(FX::HitFX), 1);
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 3; ++i) FXManager::PlayFX(FX::HitFX, Vec3(0), 1);
         RunSeconds(1.1f);
     }
-    EXPECT_EQ(PoolSize(), 3);
+    EXPECT_EQ(PoolSize(FX::HitFX), 3);
 }
 
 TEST_F(EffectPoolTest, AnEffectComesBackAtItsOwnSizeOrIsReplacedIfItsParentDied) {
@@ -47,11 +50,12 @@ TEST_F(EffectPoolTest, AnEffectComesBackAtItsOwnSizeOrIsReplacedIfItsParentDied)
     car.DestroyNow();
     FXManager::PlayFX(FX::Powerup, Vec3(0), 1);
     RunSeconds(1.1f);
-    EXPECT_EQ(PoolSize(), 1);
+    EXPECT_EQ(PoolSize(FX::Powerup), 1);
 }
 
 TEST_F(EffectPoolTest, AnEffectWithoutATemplateIsAnErrorAndNoCrash) {
     FXManager::instance->fxPrefabs.clear();
+    FXManager::instance->GenerateIenumerables();
     FXManager::PlayFX(FX::Dust, Vec3(0), 1);
     ExpectProblems(1);
 }

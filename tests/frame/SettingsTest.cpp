@@ -1,9 +1,13 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/EngineSound.h"
+#include "engine/render/Environment.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/scene/Scene.h"
 #include "frame/audio/MusicManager.h"
 #include "frame/audio/SoundManager.h"
 #include "frame/settings/HapticManager.h"
 #include "frame/settings/SettingsManager.h"
+#include "meta/traffic/IdleTrafficCar.h"
 #include "support/GameTest.h"
 
 namespace vantorq {
@@ -69,6 +73,27 @@ TEST_F(SettingsTest, NitroPlaysItsIntroThenLoopsUntilItFadesOut) {
     sound.StopNitroSFX();
     game->Run(0.6f);
     EXPECT_FALSE(sound.nitroSource->IsPlaying());
+}
+
+TEST_F(SettingsTest, ADeveloperSwitchesShadowsAndTrafficAndTakesAScreenshot) {
+    options.launch.developerTools = true;
+    Launch(R"({"fakeLevel": 3})");
+    game->ClickWhenReady("continue");
+    game->Run(4);
+    const float& shadow = Environment::Current()->lighting.shadowStrength;
+    const float weathersShadow = shadow;
+    game->Click("settings");
+    for (const bool on : {false, true}) {
+        for (const char* name : {"shadows", "traffic"}) game->ClickWhenReady(name);
+        EXPECT_EQ(shadow, on ? weathersShadow : 0);
+        EXPECT_EQ(Scene::Find<IdleTrafficCar>() != nullptr, on);
+    }
+
+    game->Click("screenshot");
+    const auto requests = ScreenCapture::TakeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].parent_path(), folder.Path());
+    EXPECT_THAT(requests[0].filename().string(), testing::MatchesRegex("ss_[0-9]+\\.png"));
 }
 
 TEST_F(SettingsTest, TheTuneChangesWithTheChapter) {

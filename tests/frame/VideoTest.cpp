@@ -1,8 +1,12 @@
 #include "engine/scene/Scene.h"
 #include "frame/ads/ADManager.h"
+#include "frame/data/Data.h"
 #include "frame/economy/MoneyManager.h"
 #include "frame/store/PreferenceManager.h"
+#include "merge/fever/FeverMode.h"
+#include "merge/hud/ModButtonsManager.h"
 #include "meta/challenger/ChallengerCar.h"
+#include "meta/showroom/CarLevelManager.h"
 #include "support/GameTest.h"
 
 namespace vantorq {
@@ -41,6 +45,50 @@ TEST_F(VideoTest, AVideoClosedEarlyPaysNothing) {
     game->Click("close");
     game->Run(5);
     ExpectResumedWithGems(0);
+}
+
+TEST_F(VideoTest, AnOfferPaysOnlyWhenWatchedAndAlwaysGivesTimeBack) {
+    using namespace PreferenceManager;
+    Launch(R"({"fakeLevel": 3, "Diamond": 0, "PlayerCarBlend3": 40.0})");
+    CarLevelManager::instance->LevelUp();  // the two-car selection says what the gem and car videos pay
+    ADManager& ads = *ADManager::instance;
+    ModPurchaseButton& tires = *ModButtonsManager::instance->GetButton(MergeType::Tires);
+    const struct {
+        const char* name;
+        std::function<void()> ask;
+        std::function<bool()> isPaid;
+    } offers[] = {
+        {"repair", [&] { ads.OnRepairCarButtonClicked(); }, [] { return GetPlayerCarBlendValue(3) == 0; }},
+        {"bonus part", [&] { ads.OnBonusModButtonClicked(tires); },
+         [] { return MergeboardSlotGetLevel("Cell00") > 5; }},
+        {"fever", [&] { ads.OnFeverRVClicked(); }, [] { return FeverMode::instance->isBoostRvOn; }},
+        {"gems", [&] { ads.OnHardCurrencyAdClicked(); }, [] { return GetDiamond() > 0; }},
+        {"free car", [&] { ads.OnFreeCarAdClicked(); }, [] { return Data::playerData.GetActiveCarIndex() > 1; }}};
+
+    for (const auto& offer : offers) {
+        offer.ask();
+        game->Run(0.2f);
+        game->Click("close");
+        EXPECT_FALSE(offer.isPaid()) << offer.name;
+        EXPECT_EQ(Time::Scale(), 1) << offer.name;
+
+        offer.ask();
+        game->Run(5.2f);
+        EXPECT_TRUE(offer.isPaid()) << offer.name;
+        EXPECT_EQ(Time::Scale(), 1) << offer.name;
+    }
+}
+
+TEST_F(VideoTest, ThePromptAfterAVideoKeepsSlowMotionUntilTheFingerIsDown) {
+    Launch(kStore);
+    ADManager::instance->StartRoutine(ADManager::instance->Unpause());
+    game->Run(1);
+    EXPECT_TRUE(game->See().Shows("HOLD TO DRIVE"));
+    EXPECT_EQ(Time::Scale(), 0.25f);
+
+    game->Tap({270, 300});
+    EXPECT_FALSE(game->See().Shows("HOLD TO DRIVE"));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(VideoTest, WithoutAdsARequestGivesTimeBackAtOnce) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -27,6 +28,8 @@ struct Material {
     float gloss = 1;
     std::shared_ptr<Texture> texture;
     Vec2 textureOffset;
+    /// What to find it by. The text is not copied: pass a constant.
+    std::string_view name;
 };
 
 }  // namespace vantorq

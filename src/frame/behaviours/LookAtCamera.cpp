@@ -6,14 +6,11 @@
 namespace vantorq {
 
 void LookAtCamera::Start() {
-    if (cam) return;
-    const Camera* camera = useMergeCam ? CamManager::instance->mergeCam.Get() : Camera::Main();
-    if (camera) cam = camera->node();
+    cam_ = useMergeCam ? CamManager::instance->mergeCam : CamManager::instance->mainCam;
 }
 
 void LookAtCamera::LateUpdate() {
-    if (!cam) return;
-    node().SetRotation(cam->Rotation());
+    node().SetRotation(cam_->node().Rotation());
     if (offset != Vec3(0)) node().SetEuler(node().Euler() + offset);
 }
 

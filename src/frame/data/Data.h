@@ -38,6 +38,7 @@ public:
     // A file that cannot be read is set aside and counts as missing. Without a data folder nothing is read or written.
     static std::filesystem::path PlayerDataPath();
     static PlayerData LoadPlayerData();
+    static PlayerData InitPlayerData() { return {}; }
     /// Writes the preference store too, so that the two stay in step.
     static void SavePlayerData();
     static void DeletePlayerData();

@@ -57,18 +57,26 @@ void LoadCarLevelData() {
     }
 }
 
+void LoadData(const Data::CarDresser& dress) {
+    LoadCarData(dress);
+    LoadCarLevelData();
+    Data::playerData = Data::LoadPlayerData();
+}
+
+void LoadLevelData() {
+    Data::allLevelData = Data::DebugToRealLevelData(Data::mainParameters.levelData);
+    std::ranges::stable_sort(Data::allLevelData, {}, &LevelData::level);
+}
+
 }  // namespace
 
 void Data::Load(const CarDresser& dress) {
     if (!isDataLoaded) {
         mainParameters = LoadDebugParametersData();
-        LoadCarData(dress);
-        LoadCarLevelData();
-        playerData = LoadPlayerData();
+        LoadData(dress);
         isDataLoaded = true;
     }
-    allLevelData = DebugToRealLevelData(mainParameters.levelData);
-    std::ranges::stable_sort(allLevelData, {}, &LevelData::level);
+    LoadLevelData();
 }
 
 std::filesystem::path Data::PlayerDataPath() {
@@ -79,7 +87,7 @@ PlayerData Data::LoadPlayerData() {
     const auto findFault = [](const PlayerData& save) {
         return GetCarData(save.GetActiveCarIndex()) ? "" : "its car is not in the catalogue";
     };
-    return ReadRecordFile<PlayerData>(PlayerDataPath(), findFault).value_or(PlayerData{});
+    return ReadRecordFile<PlayerData>(PlayerDataPath(), findFault).value_or(InitPlayerData());
 }
 
 void Data::SavePlayerData() {
@@ -102,6 +110,7 @@ DebugParameters Data::LoadDebugParametersData() {
     if (!builtIn) throw std::runtime_error("COULD NOT FIND ANY PARAMETER DATA");
     if (const std::string fault = builtIn->FindFault(); !fault.empty())
         throw std::runtime_error("tuning.json: " + fault);
+    for (const std::string& flaw : builtIn->FindUnlockFlaws()) Log::Error("tuning.json: {}", flaw);
     return *builtIn;
 }
 

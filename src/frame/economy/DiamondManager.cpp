@@ -42,6 +42,11 @@ void DiamondManager::Awake() {
     UpdateDiamondLabel();
 }
 
+void DiamondManager::FixedUpdate() {
+    if (std::exchange(x, false))
+        EarnDiamond(diamondSpriteSpawnPos->Position(), true, diamondSpriteTargetPos->Position());
+}
+
 // The scene is going, and the screens that would show the count with it.
 void DiamondManager::OnDisable() {
     if (inFlight_ > 0) AddToStore(std::exchange(inFlight_, 0));

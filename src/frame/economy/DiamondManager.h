@@ -22,6 +22,10 @@ public:
     /// Where reward gems start, and the icon that they fly to.
     Ref<Node> diamondSpriteSpawnPos, diamondLabelIcon_inGame;
 
+    /// For trying out the flight: set `x`, and one gem flies from the spawn point to this target.
+    Ref<Node> diamondSpriteTargetPos;
+    bool x = false;
+
     /// A copy of the stored count.
     int diamond = 0;
 
@@ -45,6 +49,7 @@ public:
 
 private:
     void Awake() override;
+    void FixedUpdate() override;
     void OnDisable() override;
     void OnBackground(bool hidden) override;
 

@@ -38,7 +38,7 @@ constexpr float kCoinRise = 0.1f;
 /// In canvas units and seconds.
 constexpr float kSpentTextRise = 350, kSpentTextTime = 1;
 
-/// A plain fever has a pace and a pay of its own; the boost from a video only quickens the idle earning.
+/// A plain fever has a pace and a pay of its own; one set up as a boost only quickens the idle earning.
 bool IsPlainFever(const MoneyManager& manager) {
     return manager.FeverEarn && !FeverMode::instance->isfeverBoostOn;
 }

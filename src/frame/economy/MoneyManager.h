@@ -76,6 +76,7 @@ public:
     void SellMod(int modLevel);
     int GetSellCost(int modLevel) const;
 
+    void AllowEarning(bool allow) { allowEarning = allow; }
     void IncreaseIncome();
     void DowngradeIncome();
     void UpdateEarnRate(float modSpeed);

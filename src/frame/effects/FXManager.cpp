@@ -9,8 +9,15 @@ namespace vantorq {
 
 void FXManager::Awake() {
     instance = this;
+    GenerateIenumerables();
+}
+
+void FXManager::GenerateIenumerables() {
+    if (fxParent_) fxParent_->Destroy();
     fxParent_ = Node::Create("Effects Parent");
     fxParent_->SetActive(true);
+    fxPoolDict_.clear();
+    for (const FXPrefab& prefab : fxPrefabs) Grow(prefab);
 }
 
 void FXManager::PlayFX(FX fx, Vec3 position, float selfDestructTime) {
@@ -48,7 +55,7 @@ void FXManager::Play(FX fx, const Placement& placement, float seconds) {
 
 // An effect is busy until its own timer puts it back, even under a parent that has been hidden meanwhile.
 Node* FXManager::Take(FX fx) {
-    std::vector<Ref<Node>>& effects = pool_[fx];
+    std::vector<Ref<Node>>& effects = fxPoolDict_[fx];
     std::erase_if(effects, [](const Ref<Node>& effect) { return !effect; });
     for (Node* effect : effects) {
         if (!effect->IsActive()) return effect;
@@ -59,9 +66,14 @@ Node* FXManager::Take(FX fx) {
         Log::Error("the effect {} has no template", EnumName(fx));
         return nullptr;
     }
-    Node& effect = prefab->prefabObj();
+    return &Grow(*prefab);
+}
+
+Node& FXManager::Grow(const FXPrefab& prefab) {
+    Node& effect = prefab.prefabObj();
     effect.SetParent(fxParent_);
-    return effects.emplace_back(effect);
+    fxPoolDict_[prefab.prefabType].emplace_back(effect);
+    return effect;
 }
 
 Routine FXManager::PutBack(Ref<Node> effect, Vec3 scale, float delay) {

@@ -31,6 +31,9 @@ public:
     /// At the parent's own place and rotation.
     static void PlayFX(FX fx, Node* parent, float selfDestructTime);
 
+    /// Begins the pool afresh, with one idle effect for each template.
+    void GenerateIenumerables();
+
 private:
     struct Placement {
         Node* parent = nullptr;
@@ -43,9 +46,10 @@ private:
 
     static void Play(FX fx, const Placement& placement, float seconds);
     Node* Take(FX fx);
+    Node& Grow(const FXPrefab& prefab);
     Routine PutBack(Ref<Node> effect, Vec3 scale, float delay);
 
-    std::map<FX, std::vector<Ref<Node>>> pool_;
+    std::map<FX, std::vector<Ref<Node>>> fxPoolDict_;
     Ref<Node> fxParent_;
 };
 

@@ -78,11 +78,10 @@ Routine Loading::LoadScene(int sceneIndex, float fakeDuration) {
     SceneLoader::Release();
 }
 
-// On real time: a scene that opens paused must not stay veiled.
 Routine Loading::LerpAlpha(float duration, float target) {
     canvasGroup_->blocksPointer = target == 1;
     const float start = canvasGroup_->alpha;
-    for (float elapsed = 0; elapsed < duration; elapsed += Time::UnscaledDelta()) {
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
         canvasGroup_->alpha = Lerp(start, target, elapsed / duration);
         co_await NextFrame();
     }

@@ -62,14 +62,6 @@ void Fade(CanvasGroup& group, float alpha, float seconds) {
     UiTween::Fade(group, alpha, seconds).SetEase(Ease::Flash);
 }
 
-void ShowSettings(UIManager& hud, bool shown) {
-    hud.settingsPanel->SetActive(shown);
-    hud.settingsButton->SetActive(!shown);
-    SoundManager::Play(SoundFX::Tap);
-    TimeManager::SetScale(shown ? 0 : 1);
-    MergeController::instance->allowInput = !shown;
-}
-
 CarConstraint& PlayerConstraint() {
     return *Main::instance->playerController->constraint;
 }
@@ -122,10 +114,14 @@ void UIManager::ShowResultBackdrop() {
     SetProgressBar(false);
     levelPanel->SetActive(false);
     rewardManager->node().SetActive(true);
-    M_Background->node().SetActive(true);
-    UiTween::Fade(*M_Background, 1, kBackdropFadeTime);
+    BackgroundActiveOP();
     MergeUI::instance->SetCanvas(true);
     currencyCanvas->SetSortOrder(currencyResultOrder);
+}
+
+void UIManager::BackgroundActiveOP() {
+    M_Background->node().SetActive(true);
+    UiTween::Fade(*M_Background, 1, kBackdropFadeTime);
 }
 
 void UIManager::Win() {
@@ -180,11 +176,23 @@ void UIManager::RestartLevel() {
 }
 
 void UIManager::Pause() {
-    ShowSettings(*this, true);
+    ShowSettings(true);
 }
 
 void UIManager::Continue() {
-    ShowSettings(*this, false);
+    ShowSettings(false);
+}
+
+void UIManager::ShowSettings(bool shown) {
+    settingsPanel->SetActive(shown);
+    settingsButton->SetActive(!shown);
+    SoundManager::Play(SoundFX::Tap);
+    SetTimeScale(shown ? 0 : 1);
+    MergeController::instance->allowInput = !shown;
+}
+
+void UIManager::SetTimeScale(float scale) {
+    TimeManager::SetScale(scale);
 }
 
 void UIManager::NosButtonActive(bool active) {

@@ -58,6 +58,7 @@ public:
     void RestartLevel();
     void Pause();
     void Continue();
+    static void SetTimeScale(float scale);
 
     /// There is no NOS button to show on the first level.
     void NosButtonActive(bool active);
@@ -93,7 +94,9 @@ private:
     void Awake() override;
     void Start() override;
 
+    void ShowSettings(bool shown);
     void ShowResultBackdrop();
+    void BackgroundActiveOP();
     void Win();
     void Lose();
     void SaveResult(bool won);

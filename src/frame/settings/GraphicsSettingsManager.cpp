@@ -5,9 +5,9 @@
 namespace vantorq {
 
 void GraphicsSettingsManager::OnShadowChanged(bool on) {
-    if (Environment* environment = Environment::Current()) {
-        environment->lighting.shadowStrength = on ? Lighting{}.shadowStrength : 0;
-    }
+    float& strength = Environment::Current()->lighting.shadowStrength;
+    if (strength > 0) shadowStrength_ = strength;
+    strength = on ? shadowStrength_ : 0;
 }
 
 void GraphicsSettingsManager::OnTrafficChanged(bool on) {

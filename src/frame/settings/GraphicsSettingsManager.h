@@ -11,6 +11,10 @@ public:
 
     void OnShadowChanged(bool on);
     void OnTrafficChanged(bool on);
+
+private:
+    /// The weather's own, kept while shadows are off.
+    float shadowStrength_ = 0;
 };
 
 }  // namespace vantorq

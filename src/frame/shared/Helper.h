@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
 #include "frame/shared/MergeType.h"
 #include "frame/shared/RewardType.h"
@@ -41,6 +43,13 @@ Color SetTransparency(Color color, float value);
 /// None for whatever has no counterpart.
 MergeType ToMergeType(RewardType reward);
 RewardType ToRewardType(MergeType type);
+
+/// Throws std::invalid_argument for a text that names no member. For a text out of a file, use EnumFromName.
+template <class Enum>
+Enum ParseEnum(std::string_view name) {
+    if (const std::optional<Enum> member = EnumFromName<Enum>(name)) return *member;
+    throw std::invalid_argument("no member is named " + std::string(name));
+}
 
 inline int InverseBinary(int a) {
     return std::abs(a - 1);

@@ -1,4 +1,3 @@
-#include "frame/store/DateText.h"
 #include "frame/store/Preference.h"
 #include "frame/store/PreferenceManager.h"
 #include "meta/ranking/LeaderboardManager.h"
@@ -10,7 +9,7 @@ namespace {
 constexpr int kRivalCount = 7;
 constexpr int kScorePerLevel = 1000;
 
-const Preference<std::string> kStartTime{"TimeEventRaceDateTime"};
+const DatePreference kStartTime{{"TimeEventRaceDateTime"}};
 const Preference<int> kLevel{"TimeEventRaceLevel", 1, IfAbsent::Write};
 
 Preference<std::string> Name(int rival) {
@@ -36,14 +35,11 @@ Preference<int> Chance(int rival) {
 }  // namespace
 
 WallClock::Moment GetTimeEventRaceTime() {
-    if (const auto moment = DateText::ParseMoment(kStartTime.Get())) return *moment;
-    const WallClock::Moment now = WallClock::Now();
-    SetTimeEventRaceTime(now);
-    return now;
+    return kStartTime.Get();
 }
 
 void SetTimeEventRaceTime(WallClock::Moment moment) {
-    kStartTime.Set(DateText::Format(moment));
+    kStartTime.Set(moment);
 }
 
 int GetTimeEventRaceLevel() {

@@ -14,7 +14,7 @@ const InvertedFlag kFreeBubble{{"Free Bubble"}};
 const Preference<bool> kMainBonusMod{"Main Bonus Mod Active"};
 const Preference<bool> kMainOutOfStock{"MainOutOfStock"};
 const PresenceFlag kOutOfStock{"OutOfStock"};
-const Preference<std::string> kOfferDate{"DateTime"};
+const DatePreference kOfferDate{{"DateTime"}};
 const Preference<std::string> kOfferSpan{"TimeSpan"};
 
 /// A new car has tires and nothing else.
@@ -75,11 +75,11 @@ Preference<bool> BonusOffer(MergeType type) {
 }
 
 Preference<std::string> ItemState(MergeType type, int level) {
-    return {JoinKey("Item_Data_", type, "_", level)};
+    return {GetItemDataName(type, level)};
 }
 
 Preference<bool> ItemActive(MergeType type, int level) {
-    return {JoinKey(ItemState(type, level).key, "_is_active")};
+    return {GetItemDataName_IsActive(GetItemDataName(type, level))};
 }
 
 }  // namespace
@@ -250,14 +250,11 @@ void SetOutOfStockActive() {
 }
 
 WallClock::Moment GetDateTime() {
-    if (const auto moment = DateText::ParseMoment(kOfferDate.Get())) return *moment;
-    const WallClock::Moment now = WallClock::Now();
-    SetDateTime(now);
-    return now;
+    return kOfferDate.Get();
 }
 
 void SetDateTime(WallClock::Moment moment) {
-    kOfferDate.Set(DateText::Format(moment));
+    kOfferDate.Set(moment);
 }
 
 std::chrono::microseconds GetTimeSpan() {
@@ -268,6 +265,14 @@ std::chrono::microseconds GetTimeSpan() {
 
 void SetTimeSpan(std::chrono::microseconds duration) {
     kOfferSpan.Set(DateText::Format(duration));
+}
+
+std::string GetItemDataName(MergeType type, int level) {
+    return JoinKey("Item_Data_", type, "_", level);
+}
+
+std::string GetItemDataName_IsActive(std::string_view itemDataName) {
+    return JoinKey(itemDataName, "_is_active");
 }
 
 std::vector<MergeType> InitItemDataTypeList() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "frame/shared/Helper.h"
+#include "frame/store/DateText.h"
 #include "frame/store/PreferenceStore.h"
 
 // The kinds of key that PreferenceManager is made of.
@@ -82,6 +83,19 @@ struct InvertedFlag {
 
     bool Get() const { return stored.Get() == 0; }
     void Set(bool value) const { stored.Set(!value); }
+};
+
+/// A key that holds a date as text. Absent or unreadable, it becomes the present moment.
+struct DatePreference {
+    Preference<std::string> stored;
+
+    WallClock::Moment Get() const {
+        if (const auto moment = DateText::ParseMoment(stored.Get())) return *moment;
+        const WallClock::Moment now = WallClock::Now();
+        Set(now);
+        return now;
+    }
+    void Set(WallClock::Moment moment) const { stored.Set(DateText::Format(moment)); }
 };
 
 /// Joins texts, numbers and enumerations' names into a key.

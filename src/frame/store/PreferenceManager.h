@@ -147,6 +147,9 @@ void SetTimeSpan(std::chrono::microseconds duration);
 
 // The part catalogue
 using ItemDataDict = std::map<MergeType, std::vector<ItemData>>;
+/// The key of a record's state, and from that the key of its active flag.
+std::string GetItemDataName(MergeType type, int level);
+std::string GetItemDataName_IsActive(std::string_view itemDataName);
 std::vector<MergeType> InitItemDataTypeList();
 /// The records of levels 1 to `length` of each type.
 ItemDataDict GetAllItemDataDict(int length);

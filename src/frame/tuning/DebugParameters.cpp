@@ -1,6 +1,9 @@
 #include "frame/tuning/DebugParameters.h"
 
 #include <algorithm>
+#include <set>
+
+#include <fmt/core.h>
 
 #include "engine/core/EnumNames.h"
 #include "frame/shared/GameDifficulty.h"
@@ -10,6 +13,7 @@ namespace {
 
 constexpr size_t kKeyLevelCount = 4;
 constexpr int kCarsInRace = 4;
+constexpr int kFirstLevelAfterTutorial = 3;
 
 /// The name of a record's first number that is below zero; empty when none is.
 template <class Record>
@@ -54,6 +58,20 @@ std::string DebugParameters::FindFault() const {
         if (!name.empty()) return name + " is negative";
     }
     return {};
+}
+
+std::vector<std::string> DebugParameters::FindUnlockFlaws() const {
+    using enum RewardType;
+    std::vector<std::string> flaws;
+    std::set<int> taken;
+    for (const RewardType feature : {Mod_Exhaust, Mod_Engine, Mod_Spoiler, Shop, Spin, DragIntro, Drift}) {
+        const int level = GetRewardLevel(feature);
+        const bool once = std::ranges::count(levelData, feature, &DebugLevelData::startReward) == 1;
+        if (once && level >= kFirstLevelAfterTutorial && taken.insert(level).second) continue;
+        flaws.push_back(fmt::format("levelData must give {} once, on a level of its own from {} up", EnumName(feature),
+                                    kFirstLevelAfterTutorial));
+    }
+    return flaws;
 }
 
 }  // namespace vantorq

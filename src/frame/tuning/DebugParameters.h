@@ -29,6 +29,9 @@ struct DebugParameters {
     int GetRewardLevel(RewardType reward) const;
     /// What makes this record unplayable, in words; empty when nothing does.
     std::string FindFault() const;
+    /// Each feature that the level table fails to unlock once, on a level of its own after the tutorial. Such a table
+    /// still plays, and a developer may want one.
+    std::vector<std::string> FindUnlockFlaws() const;
     bool operator==(const DebugParameters&) const = default;
 
     static void Fields(auto&& field) {

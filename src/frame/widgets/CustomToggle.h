@@ -29,6 +29,7 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
 
 private:
+    void Start() override { Settle(); }
     void OnDisable() override;
 
     Routine Slide();

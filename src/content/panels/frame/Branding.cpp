@@ -19,6 +19,10 @@ void AddSunsetRoad(kit::Parent parent) {
     road.blocksPointer = true;
 }
 
+Node& AddOpenSky(kit::Parent parent) {
+    return kit::AddGroup(parent, "Open Sky", kit::Fill(0, 150, 0, 1250));
+}
+
 Image& AddShowCar(kit::Parent parent, int carId) {
     Node& stand = kit::AddGroup(parent, "Show Car", kit::Bottom(0, 340, 880, 550));
     kit::AddIcon(stand, kit::Bottom(0, -30, 1250, 400), "glow", kBlack).keepAspect = false;

@@ -21,12 +21,12 @@ Animator& AddPulse(Node& node, float size) {
     return animator;
 }
 
-Node& MakeFlyingSprite(std::string_view icon, float size) {
+Node& MakeFlyingSprite(std::string_view icon, float size, float textSize) {
     Node& root = Node::Create("Flying Sprite");
     UiRect::Of(root).Place(kit::Sized(size, size));
     kit::AddIcon(root, kit::Fill(), icon);
     root.Add<EarnedMoneySprite>().text =
-        kit::AddLabel(root, kit::Left(size * 1.05f, 0, size * 4, size), "", size * 0.85f, kWhite, Align::Left);
+        kit::AddLabel(root, kit::Left(size, 0, size * 4, size), "", textSize, kWhite, Align::Left);
     return root;
 }
 
@@ -44,7 +44,7 @@ void AddMoneyDisplay(Node& bar, MoneyManager& money) {
     money.MoneyLabelGroup = kit::AddFadeGroup(bar, "Money Display");
     Node& display = money.MoneyLabelGroup->node();
 
-    money.moneyLabelText = kit::AddPill(display, kit::TopLeft(236, kTop, 310, kHeight), "coin", "");
+    money.moneyLabelText = kit::AddPill(display, kit::TopLeft(244, kTop, 302, kHeight), "coin", "");
     money.moneyLabel = money.moneyLabelText->node().Parent();
     money.moneyLabelAnim = AddPulse(money.moneyLabelText->node(), 1.1f);
     money.CompletePos = UiRect::Of(*money.moneyLabel).AnchoredPosition();
@@ -55,7 +55,7 @@ void AddMoneyDisplay(Node& bar, MoneyManager& money) {
     money.incomeAnim = AddPulse(income.node(), 1.25f);
 
     AddSpentTexts(display, money);
-    money.moneySprites.make = []() -> Node& { return MakeFlyingSprite("coin", 120); };
+    money.moneySprites.make = []() -> Node& { return MakeFlyingSprite("coin", 150, 124); };
     money.moneySprites.parent = kit::AddGroup(bar, "Flying Coins");
     money.moneySprites.scatter = 260;
     money.moneySpriteAnimCurve = {{0, 0.4f}, {0.18f, 1.1f}, {0.75f, 1}, {1, 0}};
@@ -69,15 +69,11 @@ void AddGemDisplay(Node& bar, DiamondManager& gems) {
     Node& pill = *count.node().Parent();
     gems.DiamondUI = gems.DiamondLabel = pill;
     gems.DiamondLabelText = gems.diamondLabelText_inGame = count;
-    gems.diamondLabelIcon_inGame = pill.Find("Icon");
+    gems.diamondLabelIcon_inGame = gems.diamondSpriteTargetPos = pill.Find("Icon");
     gems.DiamondLabelAnim = AddPulse(count.node(), 1.15f);
     gems.diamondAnim = AddPulse(*gems.diamondLabelIcon_inGame, 1.3f);
 
-    gems.DiamondSprites.make = []() -> Node& {
-        Node& gem = MakeFlyingSprite("gem", 84);
-        gem.Get<EarnedMoneySprite>()->text->SetEnabled(false);
-        return gem;
-    };
+    gems.DiamondSprites.make = []() -> Node& { return MakeFlyingSprite("gem", 84, 40); };
     gems.DiamondSprites.parent = gems.diamondSpriteSpawnPos = kit::AddGroup(canvas, "Flying Gems");
     gems.DiamondSprites.scatter = 110;
 }

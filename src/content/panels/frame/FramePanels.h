@@ -2,8 +2,8 @@
 
 namespace vantorq {
 
-class ADManager;
 class DiamondManager;
+class GraphicsSettingsManager;
 class MoneyManager;
 class Node;
 class UIManager;
@@ -19,9 +19,7 @@ Node& MakeMainHud();
 void AddCurrencyBar(UIManager& hud, MoneyManager& money, DiamondManager& gems);
 /// The crash flash and the prompt that follows a video.
 Node& MakeHudOverlays(UIManager& hud);
-/// Starts hidden, as does the next.
-Node& MakeSettingsPanel(UIManager& hud);
-/// The developer's stand-in for a video.
-Node& MakeFakeAdPanel(ADManager& ads);
+/// Starts hidden. With the developer tools on, it also holds the graphics switches and the screenshot button.
+Node& MakeSettingsPanel(UIManager& hud, GraphicsSettingsManager& graphics);
 
 }  // namespace vantorq

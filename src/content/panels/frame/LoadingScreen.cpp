@@ -13,7 +13,7 @@ struct Splash {
 };
 
 constexpr Splash kSplashes[] = {{18, "Merge two matching parts to make a better one"},
-                                {29, "Tap the road to fill the fever bar"},
+                                {29, "Tap the road to fill the income booster"},
                                 {37, "Better parts earn more money"},
                                 {44, "Hold to drive, drag to steer"}};
 
@@ -34,8 +34,9 @@ Node& MakeLoadingScreen() {
     loading.loadingPanel = panel;
 
     AddSunsetRoad(panel);
-    kit::Pulse(AddLogo(panel, kit::Top(0, 230, 1020, 320)), 0.015f, 1.6f);
-    kit::AddLabel(panel, kit::TopBand(545, 70), "MERGE  •  TUNE  •  RACE", 54);
+    Node& sky = AddOpenSky(panel);
+    kit::Pulse(AddLogo(sky, kit::Center(0, 20, 1020, 320)), 0.015f, 1.6f);
+    kit::AddLabel(sky, kit::Center(0, -170, 900, 70), "MERGE  •  TUNE  •  RACE", 54);
     for (const Splash& splash : kSplashes) loading.loadingImages.emplace_back(AddSplash(panel, splash));
 
     Node& bar = kit::AddGroup(panel, "Loading Bar", kit::Bottom(0, 210, 820, 84));

@@ -12,9 +12,10 @@ constexpr int kSortOrder = 20;
 constexpr int kOverlayOrder = 35;
 
 Node& AddLevelBadge(Node& bar) {
-    Node& badge = kit::AddGroup(bar, "Level Panel", kit::TopLeft(130, 20, 68, 96));
-    kit::AddLabel(badge, kit::TopBand(0, 36), "LVL", 30, palette::kGold);
-    kit::AddLabel(badge, kit::BottomBand(0, 64), std::to_string(PreferenceManager::GetFakeLevel()), 60);
+    Node& badge = kit::AddBox(bar, kit::TopLeft(128, 26, 84, 82), palette::kGlass, 24).node();
+    badge.SetName("Level Panel");
+    kit::AddLabel(badge, kit::TopBand(5, 28), "LVL", 24, palette::kGold);
+    kit::AddLabel(badge, kit::BottomBand(3, 52, 6), std::to_string(PreferenceManager::GetFakeLevel()), 50);
     return badge;
 }
 

@@ -69,8 +69,9 @@ Node& MakeVideoSpot() {
     screen.SetActive(false);
 
     AddSunsetRoad(screen);
-    AddLogo(screen, kit::Top(0, 250, 800, 250));
-    kit::AddLabel(screen, kit::TopBand(510, 90), "COLLECT THEM ALL!", 72);
+    Node& sky = AddOpenSky(screen);
+    AddLogo(sky, kit::Center(0, 35, 800, 250));
+    kit::AddLabel(sky, kit::Center(0, -145, 1000, 90), "COLLECT THEM ALL!", 72);
 
     auto& parade = screen.Add<CarParade>();
     parade.picture = AddShowCar(screen, 1);

@@ -9,7 +9,7 @@
 #include "frame/economy/MoneyManager.h"
 #include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
-#include "frame/shared/LaunchOptions.h"
+#include "frame/settings/GraphicsSettingsManager.h"
 #include "screens/hud/RaceProgressBar.h"
 #include "screens/result/RewardManager.h"
 #include "screens/skills/NosCanvas.h"
@@ -42,14 +42,15 @@ void AddFrameObjects(SceneBuilder& scene) {
 
     Node& game = scene.AddRoot("Main");
     scene.Link(game.Add<Main>().playerObject, "Player Car");
-    auto& ads = game.Add<ADManager>();
-    if (LaunchOptions::Current().developerTools) ads.bypassPanel = MakeFakeAdPanel(ads);
+    game.Add<ADManager>();
+    auto& graphics = game.Add<GraphicsSettingsManager>();
+    scene.Link(graphics.trafficParent, "Idle Traffic");
 
     UIManager& hud = *scene.Add(MakeMainHud()).Get<UIManager>();
     auto& money = game.Add<MoneyManager>();
     AddCurrencyBar(hud, money, game.Add<DiamondManager>());
     scene.Add(MakeHudOverlays(hud));
-    hud.settingsPanel = MakeSettingsPanel(hud);
+    hud.settingsPanel = MakeSettingsPanel(hud, graphics);
     LinkRaceScreens(scene, hud);
 }
 
