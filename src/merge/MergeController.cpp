@@ -46,7 +46,7 @@ constexpr int kBonusLevels = 5;
 constexpr int kLastTutorialLevel = 2;
 constexpr float kCantEquipSeconds = 2;
 constexpr float kNewItemEffectHeight = 4;
-constexpr Color kHoverGlow = Rgb(0xffe14d, 0.55f);
+constexpr Color kHoverGlow = Rgb(0xb8f3ff);
 
 constexpr float kPistonExtraSpeed = 40;
 constexpr float kSetbackSecondsPerPistonLevel = 0.9f;

@@ -27,6 +27,10 @@ struct Still {
     /// The Euler angles of the camera.
     Vec3 viewAngles;
     float fieldOfView = 24;
+    /// The share of the picture that the models span, in the direction in which they reach furthest.
+    float fill = 0.96f;
+    /// Works on the finished picture; may be left out.
+    std::function<void(Bitmap&)> retouch;
 };
 
 /// A picture for materials and the UI. Nothing is read or drawn until it is first shown, so making one costs nothing.

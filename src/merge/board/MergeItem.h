@@ -39,10 +39,11 @@ public:
     void PopUp();
     /// Ends a pop or a flight.
     void StopMoving();
+    /// What a pop ends on.
+    Vec3 RestingScale() const;
 
 private:
     void OnDisable() override;
-    Vec3 RestingScale() const;
     void ShowTag(std::string_view text, bool shown);
     bool IsInCarSlot() const;
     Routine Pop();

@@ -1,18 +1,21 @@
 #include "merge/visuals/Mod.h"
 
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiTween.h"
 
 namespace vantorq {
 namespace {
 
 constexpr float kFlashSeconds = 0.2f;
+/// Short of white, so that the new part can be made out at once.
+constexpr float kPeakGlow = 0.7f;
 
 }  // namespace
 
 void Mod::OnEnable() {
     glow_.Stop();
-    renderer->material().emission = kBlack;
+    flash->SetAlpha(0);
 }
 
 void Mod::CallHighlightOP() {
@@ -20,16 +23,15 @@ void Mod::CallHighlightOP() {
 }
 
 Routine Mod::HighlightOP() {
-    sparks->Play();
-    GlowTo(1);
+    for (const auto& burst : bursts) burst->Play();
+    GlowTo(kPeakGlow);
     co_await Seconds(kFlashSeconds);
     GlowTo(0);
 }
 
 void Mod::GlowTo(float glow) {
     glow_.Stop();
-    glow_ = Tween::Value(*this, renderer->material().emission.r, glow, kFlashSeconds,
-                         [this](float value) { renderer->material().emission = kWhite.Shaded(value); });
+    glow_ = UiTween::Fade(*flash, glow, kFlashSeconds);
 }
 
 }  // namespace vantorq

@@ -1,19 +1,22 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 
 namespace vantorq {
 
-class MeshRenderer;
+class Graphic;
 class ParticleSystem;
 
 /// Flashes a part white when it comes out of a merge.
 class Mod : public Component {
 public:
-    Ref<MeshRenderer> renderer;
-    /// Bursts with the flash.
-    Ref<ParticleSystem> sparks;
+    /// A white cover over the part, faded in and out again.
+    Ref<Graphic> flash;
+    /// These go off with the flash.
+    std::vector<Ref<ParticleSystem>> bursts;
 
     void CallHighlightOP();
 

@@ -1,23 +1,20 @@
 #pragma once
 
-#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 
+// The flat pieces of the board. Each lies level about its node, and most are grey pictures that their material colours.
 namespace vantorq {
 
-// All but the chain lie level about their origin, and are meant for unlit materials, which give them their colour.
-
-/// Section 0 is the frame, section 1 the wells of the cells.
-MeshPtr BoardFrameMesh();
-/// In its own colours; its origin is the middle of its upper edge.
-MeshPtr DashboardMesh();
-MeshPtr CellGlowMesh();
-MeshPtr CarSlotMesh();
+/// The first material is the rim's, the second that of the cells' wells.
+MeshRenderer& AddBoardFrame(Node& node);
+/// In its own colours. The node is the middle of its upper edge, from which the cowl rises.
+void AddDashboard(Node& node);
+/// The tile under a part, and the light under a dragged one.
+MeshRenderer& AddCellPad(Node& node);
+MeshRenderer& AddCellGlow(Node& node);
+MeshRenderer& AddCarSlotPlate(Node& node);
 
 /// Goes round a bubble. It is centred, lit, and faces a viewer who looks along +z.
 MeshPtr ChainMesh();
-
-/// As they are seen, in canvas units.
-inline constexpr Vec2 kBoardFrameSize{1036, 716};
-inline constexpr Vec2 kCarSlotSize{140, 132};
 
 }  // namespace vantorq

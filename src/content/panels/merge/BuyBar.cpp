@@ -60,7 +60,7 @@ void AddOffers(ModPurchaseButton& buy) {
 void AddStates(ModPurchaseButton& buy) {
     Node& face = buy.button->node();
     Node& lock = kit::AddGroup(face, "Lock");
-    kit::AddIcon(lock, kit::Top(0, 36, 64, 64), "lock");
+    kit::AddIcon(lock, kit::TopRight(6, 8, 52, 52), "lock");
     buy.unlockInfoText = kit::AddLabel(lock, kit::BottomBand(20, 66, 10), "", 30);
     buy.lockIcon = lock;
 

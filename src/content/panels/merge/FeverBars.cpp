@@ -41,7 +41,7 @@ Node& MakeFever() {
     fever.gradient = {{0, palette::kRed}, {0.5f, Rgb(0xff7a1f)}, {1, Rgb(0xffa500)}};
     fever.feverFrameGradient = {{0, palette::kRed}, {0.5f, palette::kGold}, {1, kWhite}};
 
-    fever.bar = AddTank(root, "Fever Canvas", kMergeSortOrder, kit::Bottom(0, 956, 520, 60), palette::kOrange,
+    fever.bar = AddTank(root, "Fever Canvas", kMergeSortOrder, kit::Bottom(-112, 954, 736, 54), palette::kOrange,
                         "INCOME BOOSTER");
     fever.icon_def = AddTankIcon(fever.bar, "bolt");
     fever.icon_fire = AddTankIcon(fever.bar, "flame");

@@ -3,6 +3,20 @@
 #include "merge/hud/MergeUI.h"
 
 namespace vantorq {
+namespace {
+
+/// A calm ground for the counters and the level map, in the dashboard's colours.
+void AddHeader(Node& canvas) {
+    // It reaches past the top and the sides, so that only its lower corners are seen.
+    Image& plate = kit::AddBox(canvas, kit::TopBand(-70, 330, -8), kWhite, 64);
+    plate.shape.top = Rgb(0x1a2464);
+    plate.shape.bottom = Rgb(0x3f66d8);
+    Image& edge = kit::AddBox(plate, kit::Fill(-2), palette::kInk, 66);
+    edge.shape.hollow = true;
+    edge.shape.border = 7;
+}
+
+}  // namespace
 
 Node& MakeMergeHud() {
     constexpr int kSortOrder = 10;
@@ -11,6 +25,7 @@ Node& MakeMergeHud() {
     hud.canvas = root.Attach(kit::MakeCanvas("Merge HUD Canvas", kSortOrder));
     hud.canvasGroup = hud.canvas->Get<CanvasGroup>();
     hud.mergeCanvas = kit::AddGroup(*hud.canvas, "Merge Controls");
+    AddHeader(*hud.mergeCanvas);
     AddBuyBar(*hud.mergeCanvas, hud);
     AddRaceButton(*hud.mergeCanvas, hud);
     return root;

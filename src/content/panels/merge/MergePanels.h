@@ -4,16 +4,18 @@
 
 namespace vantorq {
 
-class FeverMode;
+class CarModifier;
+class InventoryManager;
 class MergeUI;
-class ModInfoRenderer;
 
 /// The buy bar and the race button. Its root carries the MergeUI.
 Node& MakeMergeHud();
 void AddBuyBar(Node& canvas, MergeUI& hud);
 void AddRaceButton(Node& canvas, MergeUI& hud);
-/// The fitted levels, either side of the car's slots.
-Node& AddStatLabels(Node& canvas, ModInfoRenderer& info);
+/// The fitted parts that cannot be taken off, in a row with the car's slots. Gives the car its ModInfoRenderer.
+Node& AddStatLabels(Node& canvas, CarModifier& car, InventoryManager& inventory);
+/// Shows the part in the player's hand, over the rest of the HUD.
+Node& MakeHeldPart();
 
 /// The FeverMode with its two bars.
 Node& MakeFever();

@@ -6,10 +6,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "frame/flow/UIManager.h"
+#include "merge/board/InventoryManager.h"
 #include "merge/car/CarModifier.h"
 #include "merge/fever/FeverMode.h"
 #include "merge/hud/MergeUI.h"
-#include "merge/visuals/ModInfoRenderer.h"
 #include "merge/visuals/ModParticlesManager.h"
 #include "race/drive/PlayerController.h"
 #include "race/drive/WinParticleController.h"
@@ -23,8 +23,7 @@ void DressPlayerCar(MergeUI& hud, FeverMode& fever) {
     CarModifier& car = *player.node().GetInChildren<CarModifier>();
     AddFeverEffects(fever, car);
 
-    car.mInfoRenderer = car.node().Add<ModInfoRenderer>();
-    player.statsCanvas = AddStatLabels(*hud.mergeCanvas, *car.mInfoRenderer);
+    player.statsCanvas = AddStatLabels(*hud.mergeCanvas, car, *SceneBuilder::Require<InventoryManager>());
     SceneBuilder::Require<UIManager>()->playerStateCanvas = player.statsCanvas->Get<CanvasGroup>();
 }
 
@@ -38,6 +37,7 @@ void AddMergeObjects(SceneBuilder& scene) {
     scene.Add(MakeMergeCamera());
     scene.Add(MakeItemPool());
     scene.Add(MakeMergeBoard(hud));
+    scene.Add(MakeHeldPart());
     scene.Add(MakeFeverOffer());
     scene.Add(MakeUnlockBanner());
     scene.AddRoot("Part Effects").Add<ModParticlesManager>();

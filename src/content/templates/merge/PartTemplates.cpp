@@ -1,79 +1,104 @@
 #include "content/templates/merge/PartTemplates.h"
 
-#include "content/kit/Kit.h"
 #include "content/models/parts/PartModels.h"
+#include "content/templates/merge/PartFace.h"
 #include "content/templates/merge/Stage.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
 #include "frame/shared/Layers.h"
 #include "frame/shared/Tags.h"
+#include "merge/MergeController.h"
+#include "merge/board/MergeItem.h"
 #include "merge/visuals/Mod.h"
 #include "merge/visuals/NewItemEffect.h"
 
 namespace vantorq {
 namespace {
 
-constexpr float kModelScale = 1.02f;
-/// How much of a pop's flattening the model shows.
-constexpr float kSquash = 0.25f;
-constexpr float kLabelLift = 0.7f;
+constexpr float kFaceLift = 0.7f;
 
-/// A part pops by spreading over the table, and somersaults. Its model, which faces the camera, turns that into a
-/// swell; its labels stay upright and in front.
+/// The rules pop, somersault and outline a part as a body on the table. This acts that out with its flat face.
 class PartPresentation : public Component {
 public:
-    PartPresentation(Node& model, Node& labels) : model_(model), labels_(labels) {}
+    PartPresentation(Canvas& canvas, PartFace& face, Node& bursts) : canvas_(canvas), face_(face), bursts_(bursts) {}
 
 private:
+    /// How much of a pop's spreading the face shows, across and upward.
+    static constexpr Vec2 kSwell{0.34f, 0.16f};
+    static constexpr float kWiggleDegrees = 7, kWiggleRate = 15, kEagerSize = 1.08f;
+
     void LateUpdate() override {
-        const Vec3 size = node().WorldScale();
-        if (size.x <= 0 || size.y <= 0) return;
-        model_->SetScale(Vec3(1, Lerp(size.x, size.y, kSquash) / size.y, 1) * kModelScale);
-        labels_->SetScale(Vec3(1, size.x / size.y, 1) / stage::kUnits);
-        labels_->SetPosition(node().Position() + stage::kToCamera * (kLabelLift * size.x));
+        const MergeItem& item = *node().Get<MergeItem>();
+        // A held part is shown over the HUD instead.
+        canvas_->SetEnabled(MergeController::instance->DraggedItem() != &item);
+        Stand(item);
+        face_->FollowOutline(item);
+
+        const Outline* outline = node().Get<Outline>();
+        if (outline && outline->IsEnabled()) {
+            face_->Pose(kWiggleDegrees * std::sin(kWiggleRate * Time::Now()), kEagerSize);
+        } else {
+            const Vec3 up = node().Up();
+            face_->Pose(item.isRewardMod ? 0 : Degrees(std::atan2(up.z, up.y)), 1);
+        }
     }
 
-    Ref<Node> model_, labels_;
+    void Stand(const MergeItem& item) {
+        const Vec3 size = node().WorldScale();
+        if (size.x <= 0 || size.y <= 0) return;
+        const float spread = std::max(node().Scale().x / item.RestingScale().x, 1.f);
+        const Vec2 seen = size.x / spread * (1.f + kSwell * std::min(spread - 1, 1.f));
+        canvas_->node().SetScale(Vec3(seen / Vec2(size), 1) / stage::kUnits);
+        canvas_->node().SetPosition(node().Position() + stage::kToCamera * (kFaceLift * size.x));
+        bursts_->SetScale(1.f / size);
+    }
+
+    Ref<Canvas> canvas_;
+    Ref<PartFace> face_;
+    Ref<Node> bursts_;
 };
 
-Image& AddChip(kit::Parent parent, Placement at, Color color) {
-    Image& chip = kit::AddBox(parent, at, color, Shape::kRound);
-    chip.shape.border = 5;
-    chip.shape.borderColor = palette::kInk;
-    return chip;
-}
-
-Node& AddLabels(Node& part, int level) {
-    constexpr Vec2 kSize = stage::kCellPitch;
-    Canvas& canvas = kit::AddWorldCanvas(part, "Labels", stage::kToCamera * kLabelLift, kSize, kSize.x / stage::kUnits);
-    Image& pin = AddChip(canvas, kit::Center(74, -40, 66, 62), PartColor(level).Shaded(0.85f));
-    kit::AddLabel(pin, kit::Fill(7, 4, 7, 4), "", 44);
-
-    Image& tag = AddChip(canvas, kit::Center(-66, 54, 92, 42), palette::kRed);
+void AddNewTag(PartFace& face) {
+    Image& tag = AddPartChip(face, kit::Center(-70, 58, 96, 42), palette::kRed);
     kit::AddLabel(tag, kit::Fill(9, 4, 9, 4), "", 28);
+    kit::Pulse(tag, 0.1f);
     tag.node().SetTag(Tags::kNewTag);
     tag.node().SetActive(false);
-    return canvas.node();
 }
 
-ParticleSystem& AddMergeSparks(Node& part, int level) {
-    // The part squashes as it pops; the sparks stay in the world, so they do not.
-    auto& sparks = part.AddChild("Sparks", stage::kToCamera).Add<ParticleSystem>();
-    sparks.playOnAwake = sparks.looping = false;
-    sparks.worldSpace = true;
-    sparks.duration = 0.1f;
-    sparks.bursts = {{16}};
+ParticleSystem& AddBurst(Node& parent, ParticleShape shape, int count) {
+    auto& burst = parent.AddChild("Burst", stage::kToCamera).Add<ParticleSystem>();
+    burst.playOnAwake = burst.looping = false;
+    burst.worldSpace = true;
+    burst.duration = 0.1f;
+    burst.bursts = {{count}};
+    burst.shape = shape;
+    return burst;
+}
+
+ParticleSystem& AddSparks(Node& parent, int level) {
+    ParticleSystem& sparks = AddBurst(parent, ParticleShape::Star, 18);
     sparks.emitter = ParticleSystem::Emitter::Circle;
-    sparks.radius = 0.25f;
-    sparks.speed = {3.5f, 6.5f};
+    sparks.radius = 0.4f;
+    sparks.speed = {4.5f, 8.5f};
     sparks.drag = 5;
-    sparks.lifetime = {0.35f, 0.6f};
-    sparks.size = {0.2f, 0.38f};
+    sparks.lifetime = {0.4f, 0.7f};
+    sparks.size = {0.25f, 0.48f};
     sparks.sizeOverLife = {{0, 1}, {0.6f, 0.9f}, {1, 0}};
     sparks.spin = {-300, 300};
-    sparks.shape = ParticleShape::Star;
-    sparks.colors = {palette::kGold, palette::kOrange, PartColor(level)};
+    sparks.colors = {palette::kGold, kWhite, PartColor(level)};
     return sparks;
+}
+
+ParticleSystem& AddShockwave(Node& parent) {
+    ParticleSystem& ring = AddBurst(parent, ParticleShape::Ring, 1);
+    ring.radius = 0;
+    ring.speed = {0, 0};
+    ring.lifetime = {0.4f, 0.4f};
+    ring.size = {3, 3};
+    ring.sizeOverLife = {{0, 0.3f}, {0.4f, 0.8f}, {1, 1}};
+    ring.endColor = palette::kGold;
+    return ring;
 }
 
 }  // namespace
@@ -81,14 +106,16 @@ ParticleSystem& AddMergeSparks(Node& part, int level) {
 Node& MakeBoardPart(MergeType type, int level) {
     Node& part = Node::Create("Part");
     part.SetLayer(Layers::kMergeBoard);
-    Node& model = part.AddChild("Model");
-    model.SetLocalEuler(stage::kViewAngles);
-    model.SetScale(kModelScale);
+    Canvas& canvas = stage::AddCanvas(part, stage::kToCamera * kFaceLift, stage::kCellPitch);
+    PartFace& face = PartFace::AddTo(canvas);
+    face.Show(type, level);
+    AddNewTag(face);
+    Node& bursts = part.AddChild("Bursts");
+    part.Add<PartPresentation>(canvas, face, bursts);
 
     auto& look = part.Add<Mod>();
-    look.renderer = model.Add<MeshRenderer>(LoosePartMesh(type, level));
-    look.sparks = AddMergeSparks(part, level);
-    part.Add<PartPresentation>(model, AddLabels(part, level));
+    look.flash = face.Flash();
+    look.bursts = {AddSparks(bursts, level), AddShockwave(bursts)};
     return part;
 }
 
@@ -96,8 +123,8 @@ Node& MakeNewItemEffect() {
     constexpr Vec2 kSize{300, 300};
     Node& root = Node::Create("New Item Effect");
     root.SetLayer(Layers::kMergeBoard);
-    Canvas& canvas = kit::AddWorldCanvas(root, "Canvas", stage::kToCamera * 2.f, kSize, kSize.x / stage::kUnits);
-    Label& text = kit::AddLabel(canvas, kit::Center(0, 68, 270, 70), "NEW PART!", 54, palette::kGold);
+    Canvas& canvas = stage::AddCanvas(root, stage::kToCamera * 2.f, kSize);
+    Label& text = kit::AddLabel(canvas, kit::Center(0, 74, 236, 64), "NEW PART!", 48, palette::kGold);
     text.node().SetScale(0);
     root.Add<NewItemEffect>().newText = text.node();
     return root;

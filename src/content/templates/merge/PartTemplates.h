@@ -5,7 +5,7 @@
 
 namespace vantorq {
 
-/// A part or a piston as it lies on the board: its model, its level and its "NEW" tag.
+/// A part or a piston as it lies on the board: its picture, its level and its "NEW" tag.
 Node& MakeBoardPart(MergeType type, int level);
 Node& MakeNewItemEffect();
 /// The name of the icon that stands for a kind of part.

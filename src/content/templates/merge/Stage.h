@@ -4,6 +4,9 @@
 
 namespace vantorq {
 
+class Canvas;
+class Node;
+
 /// The board stands far from the road, under a camera of its own that has no perspective. So it is laid out like the
 /// HUD, in canvas units of a 1080 x 1920 screen, and stays with the screen's lower edge on a taller one.
 namespace stage {
@@ -31,12 +34,22 @@ inline constexpr int kSide = 4;
 inline constexpr Vec2 kCellPitch{245, 166};
 inline constexpr Vec2 kBoardCenter{0, 1328};
 /// Where the dashboard that carries the board and the buttons begins.
-inline constexpr float kDashTop = 936;
+inline constexpr float kDashTop = 912;
+/// The row of the car's four places, in the cowl on top of the dashboard.
+inline constexpr float kDockRow = 842, kDockPitch = 164;
+inline constexpr Vec2 kDockSize{156, 132};
+/// Of a part there, against one in a cell.
+inline constexpr float kDockPartSize = 0.66f;
 
 /// Of a cell's middle from the board's, with y down.
 constexpr Vec2 CellOffset(int row, int column) {
     return (Vec2(column, row) - (kSide - 1) / 2.f) * kCellPitch;
 }
+
+/// A canvas on the stage, whose units are those of the HUD.
+Canvas& AddCanvas(Node& parent, Vec3 position, Vec2 size);
+/// A level patch that the pointer can hit, `seen` canvas units large whatever its node's scale.
+void AddHitArea(Node& node, Vec2 seen, Vec3 center = {});
 
 }  // namespace stage
 

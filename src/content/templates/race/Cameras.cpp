@@ -29,7 +29,7 @@ constexpr float kAboveBoard = 11;
 constexpr Shot kCarShots[] = {
     {CamID::Front, {3.5f, 2.4f, 10}, {0, 0.7f, 0}},
     {CamID::Back, {0, 3.5f, -11}, {0, 0.8f, 0}},
-    {CamID::Side, {10.4f, 4.1f, 9.2f}, {0, 0.62f, 0.2f}, kAboveBoard},
+    {CamID::Side, {10.9f, 3, 8.9f}, {0, 0.58f, 0.2f}, kAboveBoard},
     {CamID::Far, {7, 14, -26}, {0, 0, 8}},
     {CamID::Start, {-4, 1.6f, -8}, {0, 1, 4}},
     {CamID::Cinematic, {-6, 1, 7}, {0, 0.9f, 0}},

@@ -129,7 +129,9 @@ Bitmap Gpu::Develop(const Still& still, glm::ivec2 size) {
     const FrameStats frame = stats_;
     paintStill_(still, samples);
     stats_ = frame;
-    return ReadAveraged(size);
+    Bitmap picture = ReadAveraged(size);
+    if (still.retouch) still.retouch(picture);
+    return picture;
 }
 
 std::unique_ptr<GlTexture> Gpu::Load(const Texture& texture) {

@@ -38,7 +38,6 @@ Bounds BoundsOf(const Still& still, const Mat4& transform) {
 
 /// Steps back far enough to see everything, then crops the picture to what is in it.
 View Frame(const Still& still, Vec2 size) {
-    constexpr float kFill = 0.96f;
     constexpr Vec3 kSunOverShoulder{48, 35, 0};
 
     const Bounds world = BoundsOf(still, Mat4(1));
@@ -49,7 +48,7 @@ View Frame(const Still& still, Vec2 size) {
         glm::perspective(Radians(still.fieldOfView), size.x / size.y, distance - radius, distance + radius);
 
     const Bounds seen = BoundsOf(still, View(eye, lens, size, {}).viewProjection);
-    const float zoom = 2 * kFill / std::max(seen.Size().x, seen.Size().y);
+    const float zoom = 2 * still.fill / std::max(seen.Size().x, seen.Size().y);
     const Mat4 crop = glm::translate(glm::scale(Mat4(1), {zoom, zoom, 1}), {-Vec2(seen.Center()), 0});
     return View(eye, ForTexture(crop * lens), size, {.sunAngles = kSunOverShoulder + kUp * still.viewAngles.y});
 }
