@@ -78,6 +78,13 @@ TEST_F(LevelFlowTest, AnEasyRaceThatWasLostStartsAgainByItself) {
     EXPECT_FALSE(GetToRaceMode());
 }
 
+TEST_F(LevelFlowTest, TheShowroomStaysShutForARaceThatStartsByItself) {
+    Launch(R"({"fakeLevel": 9, "To Race": 1})");
+    game->Run(1);
+    EXPECT_EQ(game->See().phase, View::Phase::Race);
+    EXPECT_FALSE(game->See().Shows("SHOWROOM"));
+}
+
 TEST_F(LevelFlowTest, ALoadBegunInAPauseEndsAndNeverClaimsToBeDone) {
     options.framesPerSecond = 240;
     Launch(R"({"fakeLevel": 3})");

@@ -74,6 +74,16 @@ TEST_F(BuyBarTest, ANewKindTakesOverThePriceAndWaitsForItsVideo) {
     EXPECT_TRUE(game->See().CanPress("buy-spoiler"));
 }
 
+TEST_F(BuyBarTest, WithoutVideosANewKindIsOnSaleAtOnceAndStaysSo) {
+    options.launch.noAds = true;
+    Launch(R"({"fakeLevel": 8, "Money": 9000.0, "Exhaust_unlock": 1, "Exhaust_ad": 1})");
+    EXPECT_TRUE(game->See().CanPress("buy-exhaust"));
+
+    options.launch.noAds = false;
+    Restart();
+    EXPECT_TRUE(game->See().CanPress("buy-exhaust"));
+}
+
 TEST_F(BuyBarTest, AButtonClosesAtTheTopLevelAndOpensAgainAboveIt) {
     Begin();
     for (int level : {24, 25}) {

@@ -24,16 +24,16 @@ Skill& NodeOf(SkillType type) {
 TEST_F(SkillTree, IsBoughtFromTheBottomUpWhilePointsLast) {
     LaunchAt(kQuietLevel, R"("SkillPoint": 1)");
     game->Click("skills");
-    game->ClickWhenReady("skill-softcurrency");
+    game->ClickWhenReady("skill-exhaust");
     EXPECT_EQ(PreferenceManager::GetSkillPoint(), 1) << "a locked node cannot be bought";
 
     game->Click("skill-wheel");
     game->Click("skill-wheel");
-    game->Click("skill-softcurrency");
+    game->Click("skill-exhaust");
     Restart();
     EXPECT_EQ(PreferenceManager::GetSkillPoint(), 0);
     EXPECT_EQ(StateOf(SkillType::Unequippable_Wheel), PurchaseState::Owned);
-    EXPECT_EQ(StateOf(SkillType::SoftCurrency), PurchaseState::Unlocked);
+    EXPECT_EQ(StateOf(SkillType::Unequippable_Exhaust), PurchaseState::Unlocked);
 }
 
 TEST_F(SkillTree, NodesPayWhatTheyShow) {
@@ -48,7 +48,7 @@ TEST_F(SkillTree, NodesPayWhatTheyShow) {
     NodeOf(SkillType::SoftCurrency).AcquireSkill();
     EXPECT_EQ(MoneyManager::instance->money, money + 8000);
     NodeOf(SkillType::HardCurrency).AcquireSkill();
-    EXPECT_EQ(PreferenceManager::GetDiamond(), (kQuietLevel + 3) * 2);
+    EXPECT_EQ(PreferenceManager::GetDiamond(), (kQuietLevel + 3) * 15);
     NodeOf(SkillType::BonusIncomePercentage).AcquireSkill();
     EXPECT_EQ(PreferenceManager::GetIncome(), 2 * income);
 }

@@ -96,7 +96,11 @@ Json ToJson(const FrameStats& stats) {
 Json ToJson(const Journey& journey) {
     Json races = Json::array();
     for (const RaceReport& race : journey.races) races.push_back(ToJson(race));
-    return {{"level", journey.level}, {"seconds", Rounded(journey.seconds)}, {"races", races}};
+    return {{"level", journey.level},
+            {"seconds", Rounded(journey.seconds)},
+            {"waited", Rounded(journey.waited)},
+            {"car", journey.car},
+            {"races", races}};
 }
 
 }  // namespace vantorq

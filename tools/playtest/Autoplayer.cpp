@@ -3,12 +3,15 @@
 #include <fmt/core.h>
 
 #include "content/panels/ShownWhile.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "frame/data/Data.h"
 #include "frame/services/VideoSpot.h"
 #include "frame/shared/SceneIndex.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/car/CarModifier.h"
+#include "meta/showroom/CarHandover.h"
 #include "meta/skills/Skill.h"
 #include "meta/skills/SkillManager.h"
 #include "playtest/Playtest.h"
@@ -36,6 +39,11 @@ bool IsMergeScreenFree(const View& view) {
     return !view.hand || PreferenceManager::GetFakeLevel() <= kLastGuidedLevel;
 }
 
+const Skill* FindAffordableSkill() {
+    const Skill* next = SkillManager::instance ? SkillManager::instance->GetUnlockSkill() : nullptr;
+    return next && PreferenceManager::GetSkillPoint() >= next->GetCost() ? next : nullptr;
+}
+
 /// Rises with the level and, within one, with the car.
 std::pair<int, int> Standing() {
     return {PreferenceManager::GetFakeLevel(), Main::instance ? PlayerCar().carModifier->TotalScore() : 0};
@@ -48,18 +56,20 @@ Journey Autoplayer::PlayTo(int level) {
     double progressedAt = start;
     double busyAt = start - kSettlingSeconds;
     auto best = Standing();
-    races_.clear();
+    journey_ = {};
 
     while (true) {
+        const double turnStart = game_.Seconds();
         const View view = game_.See();
         const bool hasArrived = PreferenceManager::GetFakeLevel() >= level;
         if (!hasArrived || !IsMergeScreenFree(view)) {
             Act(view, !hasArrived);
             busyAt = game_.Seconds();
         } else if (game_.Seconds() - busyAt >= kSettlingSeconds - 1e-6) {
-            return {PreferenceManager::GetFakeLevel(), game_.Seconds() - start, std::move(races_)};
+            break;
         }
         game_.Run(kThinkingSeconds);
+        if (std::exchange(isShortOfMoney_, false)) journey_.waited += game_.Seconds() - turnStart;
 
         if (Standing() > best) {
             best = Standing();
@@ -68,6 +78,10 @@ Journey Autoplayer::PlayTo(int level) {
             throw PlayError(fmt::format("no progress for 15 minutes at level {}", PreferenceManager::GetFakeLevel()));
         }
     }
+    journey_.level = PreferenceManager::GetFakeLevel();
+    journey_.seconds = game_.Seconds() - start;
+    journey_.car = Data::playerData.GetActiveCarIndex();
+    return std::move(journey_);
 }
 
 void Autoplayer::Act(const View& view, bool mayRace) {
@@ -77,7 +91,7 @@ void Autoplayer::Act(const View& view, bool mayRace) {
     } else if (view.CanPress("race-regular") || view.CanPress("race-drift")) {
         mayRace ? Press(view, {"race-regular", "race-drift"}) : Press(view, {"close"});
     } else if (view.phase == View::Phase::Race && view.timeScale > 0) {
-        races_.push_back(RaceDriver(game_).Drive());
+        journey_.races.push_back(RaceDriver(game_).Drive());
     } else if (view.FindButton("car-slot-1")) {
         ChooseCar();
     } else if (!LeavePanel(view) && view.phase == View::Phase::Merge && !IsShowroomOpen()) {
@@ -86,14 +100,21 @@ void Autoplayer::Act(const View& view, bool mayRace) {
 }
 
 bool Autoplayer::LeavePanel(const View& view) {
-    if (SkillManager::instance && SkillManager::instance->active) {
-        const Skill* next = SkillManager::instance->GetUnlockSkill();
-        if (next && PreferenceManager::GetSkillPoint() >= next->GetCost()) {
-            if (Press(view, {next->node().GetInChildren<Button>()->node().Name()})) return true;
-        }
-    }
+    if (LearnSkill(view) || Press(view, {"better-car", "default-car"})) return true;
     if (PreferenceManager::GetFreeSpinActive() && Press(view, {"spin"})) return true;
     return Press(view, {"close", "continue", "claim", "restart"});
+}
+
+bool Autoplayer::LearnSkill(const View& view) {
+    const Skill* next = FindAffordableSkill();
+    if (!next || !SkillManager::instance->active) return false;
+    if (Press(view, {next->node().GetInChildren<Button>()->node().Name()})) return true;
+
+    // The tree opens at its root and grows upwards. Nothing of it is in reach under a pop-up.
+    if (!view.FindButton("skill-video")) return false;
+    game_.Drag(Screen::Size() * Vec2(0.5f, 0.4f), Screen::Size() * Vec2(0.5f, 0.6f));
+    game_.Run(1);
+    return true;
 }
 
 void Autoplayer::ChooseCar() {
@@ -117,9 +138,30 @@ void Autoplayer::PlayMergeScreen(const View& view, bool mayRace) {
     if (view.Shows("FILL THE INCOME BOOSTER")) return mechanic_.TapCar(view);
     if (mechanic_.MovePart(view)) return;
 
-    const bool isReady = RaceDifficultyManager::instance->difficulty >= GameDifficulty::Easy;
-    if (!isReady && mechanic_.Shop(view)) return;
+    if (mayRace && !view.hand && Collect(view)) return;
+
+    if (!IsReadyToRace()) {
+        const Mechanic::Errand errand = mechanic_.Shop(view);
+        isShortOfMoney_ = errand == Mechanic::Errand::ShortOfMoney;
+        if (errand != Mechanic::Errand::NothingToBuy) return;
+    }
     if (mayRace) Press(view, {"race"});
+}
+
+// Opens whichever side panel holds something that the player has earned.
+bool Autoplayer::Collect(const View& view) {
+    return (FindAffordableSkill() && Press(view, {"skills"})) ||
+           (PreferenceManager::GetFreeSpinActive() && Press(view, {"wheel"})) ||
+           (PreferenceManager::GetDiamond() >= GetTotalRewardSinceLastCar() && Press(view, {"car-offer"}));
+}
+
+bool Autoplayer::IsReadyToRace() const {
+    const int level = PreferenceManager::GetFakeLevel();
+    const auto losses = std::ranges::count(journey_.races, level, &RaceReport::level);
+    const auto daring = static_cast<GameDifficulty>(static_cast<int>(dares_) + losses);
+    const GameDifficulty wanted =
+        level > kLastGuidedLevel ? std::min(daring, GameDifficulty::Easy) : GameDifficulty::Easy;
+    return RaceDifficultyManager::instance->difficulty >= wanted && !mechanic_.HasPartOnTheBench();
 }
 
 bool Autoplayer::Press(const View& view, std::initializer_list<std::string_view> buttons) {

@@ -11,13 +11,19 @@ namespace vantorq {
 struct Journey {
     int level = 0;
     double seconds = 0;
+    /// The part of that time in which the player was short of money.
+    double waited = 0;
+    /// The catalogue number of the car driven at the end.
+    int car = 0;
     std::vector<RaceReport> races;
 };
 
 /// Plays the whole game as a sensible player would. Of the videos it watches only those that unlock a kind of part.
 class Autoplayer {
 public:
-    explicit Autoplayer(Playtest& game) : game_(game), mechanic_(game) {}
+    /// It races once the rating is `dares` or easier, and asks for one rating more after each loss.
+    explicit Autoplayer(Playtest& game, GameDifficulty dares = GameDifficulty::Easy)
+        : game_(game), mechanic_(game), dares_(dares) {}
 
     /// Until the merge screen of that level stands free of panels and hints. Throws when it gets nowhere for too long.
     Journey PlayTo(int level);
@@ -25,14 +31,19 @@ public:
 private:
     void Act(const View& view, bool mayRace);
     bool LeavePanel(const View& view);
+    bool LearnSkill(const View& view);
     void ChooseCar();
+    bool Collect(const View& view);
+    bool IsReadyToRace() const;
     void PlayMergeScreen(const View& view, bool mayRace);
     /// Taps the first of these that can be pressed.
     bool Press(const View& view, std::initializer_list<std::string_view> buttons);
 
     Playtest& game_;
     Mechanic mechanic_;
-    std::vector<RaceReport> races_;
+    GameDifficulty dares_;
+    Journey journey_;
+    bool isShortOfMoney_ = false;
 };
 
 }  // namespace vantorq

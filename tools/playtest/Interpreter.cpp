@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnumNames.h"
 #include "playtest/Answers.h"
 #include "playtest/RaceDriver.h"
 
@@ -71,7 +72,7 @@ Json Interpreter::Execute(const std::string& command, Arguments& arguments) {
     if (command == "prefs") return Json::parse(game_.Preferences());
     if (command == "shot") return ToJson(game_.Shoot(arguments.Rest()));
     if (command == "drive") return ToJson(RaceDriver(game_).Drive());
-    if (command == "autoplay") return ToJson(Autoplayer(game_).PlayTo(ToInt(arguments.Number(1, kHighestLevel))));
+    if (command == "autoplay") return Autoplay(arguments);
     if (command == "monkey") return {{"actions", monkey_.Play(arguments.Seconds())}};
 
     if (command == "run") {
@@ -87,6 +88,14 @@ Json Interpreter::Execute(const std::string& command, Arguments& arguments) {
         throw PlayError("unknown command \"" + command + "\"");
     }
     return Json::object();
+}
+
+Json Interpreter::Autoplay(Arguments& arguments) {
+    const int level = ToInt(arguments.Number(1, kHighestLevel));
+    const std::string rating = arguments.Word();
+    const auto dares = rating.empty() ? GameDifficulty::Easy : EnumFromName<GameDifficulty>(rating);
+    if (!dares) throw PlayError("unknown rating \"" + rating + "\"");
+    return ToJson(Autoplayer(game_, *dares).PlayTo(level));
 }
 
 /// False for a command that is not one of the finger's or the keyboard's.

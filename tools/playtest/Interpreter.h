@@ -21,6 +21,7 @@ private:
     class Arguments;
 
     nlohmann::ordered_json Execute(const std::string& command, Arguments& arguments);
+    nlohmann::ordered_json Autoplay(Arguments& arguments);
     bool Touch(const std::string& command, Arguments& arguments);
     void Expect(Arguments& arguments);
 

@@ -3,7 +3,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "frame/ads/ADManager.h"
 #include "frame/shared/Tags.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/MergeController.h"
@@ -50,10 +49,24 @@ int AskedLevel() {
     return MergeController::instance->onPlaceLevel;
 }
 
-bool IsOnSale(const ModPurchaseButton& button) {
-    using Overlay = ModPurchaseButton::Overlay;
-    if (!button.isUnlocked || button.maxLevelPanel->IsActive()) return false;
-    return !button.IsUp(Overlay::Unlock) || ADManager::IsAdReady();
+bool CanTakeOff(MergeType type) {
+    return InventoryManager::instance->GetSlot(type)->allowDrag;
+}
+
+/// A button sells nothing while the car wears the level at which it closes, and sells again once that part is off.
+bool IsClosed(const ModPurchaseButton& button) {
+    return button.maxLevelPanel->IsActive();
+}
+
+/// The part that closed its button is off the car, and stays off until a better one has been merged from it.
+bool IsBenched(MergeType type) {
+    const int lastFitted = PreferenceManager::GetPlayerModLevel(type) + MergeController::modLevelModifier;
+    return FittedLevel(type) == 0 && lastFitted == MergeBoard::instance->maxAllowedMergeLevel;
+}
+
+bool IsWorthBuying(const ModPurchaseButton& button) {
+    if (!button.isUnlocked || FittedLevel(button.type) >= MergeController::maxMergeLevel) return false;
+    return !IsClosed(button) || CanTakeOff(button.type);
 }
 
 /// Roughly what the parts would cost that are still missing for the next level of that kind.
@@ -69,7 +82,8 @@ double CostOfNextLevel(const View& view, const ModPurchaseButton& button) {
 const ModPurchaseButton* FindBestBuy(const View& view) {
     const ModPurchaseButton* best = nullptr;
     for (const ModPurchaseButton* button : ModButtonsManager::instance->modButtons) {
-        if (IsOnSale(*button) && (!best || CostOfNextLevel(view, *button) < CostOfNextLevel(view, *best)))
+        if (IsBenched(button->type)) return button;
+        if (IsWorthBuying(*button) && (!best || CostOfNextLevel(view, *button) < CostOfNextLevel(view, *best)))
             best = button;
     }
     return best;
@@ -79,7 +93,7 @@ const ModPurchaseButton* FindBestBuy(const View& view) {
 
 bool Mechanic::MovePart(const View& view) {
     if (!MergeController::instance->allowInput) return false;
-    return TakeReward(view) || Merge(view) || Fit(view) || TakeOff(view);
+    return TakeReward(view) || Merge(view) || Fit(view) || TakeOffToMerge(view);
 }
 
 bool Mechanic::TakeReward(const View& view) {
@@ -99,48 +113,47 @@ bool Mechanic::Merge(const View& view) {
 bool Mechanic::Fit(const View& view) {
     for (const View::Slot& part : view.slots) {
         if (!IsLoosePart(part) || part.type == MergeType::Piston || part.level <= FittedLevel(part.type)) continue;
-        if (part.type == benched_ && part.level <= MergeBoard::instance->maxAllowedMergeLevel) continue;
-        if (part.type == benched_) benched_ = MergeType::None;
+        if (IsBenched(part.type) && part.level <= MergeBoard::instance->maxAllowedMergeLevel) continue;
         if (AskedLevel() == 0 || AskedLevel() == part.level) return Drag(part.at, view.car->at);
     }
     return false;
 }
 
-bool Mechanic::TakeOff(const View& view) {
-    const View::Slot* cell = FindEmptyCell(view);
+bool Mechanic::TakeOffToMerge(const View& view) {
     for (const View::Slot& fitted : view.slots) {
-        if (!cell || fitted.kind != Kind::Car || fitted.level == 0 || fitted.level >= MergeController::maxMergeLevel)
-            continue;
-        if (InventoryManager::instance->GetSlot(fitted.type)->allowDrag && FindTwin(view, fitted))
-            return Drag(fitted.at, cell->at);
+        if (fitted.kind != Kind::Car || fitted.level == 0 || fitted.level >= MergeController::maxMergeLevel) continue;
+        if (CanTakeOff(fitted.type) && FindTwin(view, fitted)) return TakeOff(view, fitted.type);
     }
     return false;
 }
 
-bool Mechanic::Shop(const View& view) {
+bool Mechanic::TakeOff(const View& view, MergeType type) {
+    const View::Slot* fitted = view.FindSlot(InventoryManager::instance->GetSlot(type)->SlotID());
+    const View::Slot* cell = FindEmptyCell(view);
+    return fitted && cell && Drag(fitted->at, cell->at);
+}
+
+bool Mechanic::HasPartOnTheBench() const {
+    return std::ranges::any_of(ModButtonsManager::instance->modButtons,
+                               [](const ModPurchaseButton* button) { return IsBenched(button->type); });
+}
+
+Mechanic::Errand Mechanic::Shop(const View& view) {
+    using Overlay = ModPurchaseButton::Overlay;
     const ModPurchaseButton* offer = FindBestBuy(view);
-    if (!ModButtonsManager::instance->allowInput) return false;
-    if (!offer) return ReopenMaxedButton(view);
+    if (!offer || !ModButtonsManager::instance->allowInput) return Errand::NothingToBuy;
+
     if (!FindEmptyCell(view)) {
         Discard(view);
-    } else if (offer->IsUp(ModPurchaseButton::Overlay::Unlock) ||
-               (offer->button->interactable && !offer->IsUp(ModPurchaseButton::Overlay::Income))) {
+    } else if (IsClosed(*offer)) {
+        TakeOff(view, offer->type);
+    } else if (offer->IsUp(Overlay::Unlock) || (offer->button->interactable && !offer->IsUp(Overlay::Income))) {
         game_.Tap(FlipY(ScreenPoint::OfUi(offer->button->node())));
     } else {
-        TapCar(view);
+        if (FittedLevel(MergeType::Tires) > 0) TapCar(view);
+        return Errand::ShortOfMoney;
     }
-    return true;
-}
-
-// A button sells nothing while the car wears the top level of its kind, and sells again once that part is off.
-bool Mechanic::ReopenMaxedButton(const View& view) {
-    const View::Slot* cell = FindEmptyCell(view);
-    for (const View::Slot& fitted : view.slots) {
-        if (!cell || fitted.kind != Kind::Car || fitted.level != MergeBoard::instance->maxAllowedMergeLevel) continue;
-        benched_ = fitted.type;
-        return Drag(fitted.at, cell->at);
-    }
-    return false;
+    return Errand::Done;
 }
 
 void Mechanic::Discard(const View& view) {

@@ -42,7 +42,10 @@ void ModPurchaseButton::Start() {
     MaxCheck();
     const bool awaitsVideo = PreferenceManager::GetModFirstAdActive(type) || PreferenceManager::GetModAdLocked(type);
     if (awaitsVideo && LevelManager::instance->currentLevel >= ADManager::instance->rv_lock_min_lvl) {
-        AdTrigger(Overlay::Unlock);
+        // A player who can be shown no video gets the new kind without one.
+        const bool hasVideo = ADManager::IsAdReady();
+        if (!hasVideo) PreferenceManager::SetModFirstAdActive(false, type);
+        AdTrigger(hasVideo ? Overlay::Unlock : Overlay::None);
     }
     if (PreferenceManager::GetBonusModActive(type)) AdTrigger(Overlay::BonusMod);
     SetUI();

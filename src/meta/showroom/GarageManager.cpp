@@ -91,7 +91,9 @@ void GarageManager::NewCarTextUpdate() {
 void GarageManager::Init() {
     levelIndex_ = PreferenceManager::GetFakeLevel();
     NewCarTextUpdate();
-    if (PreferenceManager::GetGarageLevelIsPlayed(levelIndex_) || !OpensAt(levelIndex_)) return node().SetActive(false);
+    const bool isDue = OpensAt(levelIndex_) && !PreferenceManager::GetGarageLevelIsPlayed(levelIndex_);
+    // A lost race that starts again by itself would run behind the showroom.
+    if (!isDue || PreferenceManager::GetToRaceMode()) return node().SetActive(false);
 
     LoadCarData();
     SetGlow(glowBlue);
