@@ -13,7 +13,8 @@ include_directories(${PROJECT_SOURCE_DIR}/src)
 if(VANTORQ_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    # Relocating the sanitizers' tables would cost each test's process most of a second.
+    add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 find_program(CCACHE ccache)
