@@ -107,7 +107,7 @@ TEST_F(PrizeWheel, ALuckySpinStartsTheExperienceBooster) {
     PlayerExpManager::instance->chance = 100;
     game->Click("wheel");
     game->ClickWhenReady("spin");
-    EXPECT_TRUE(ComesToShow("DOUBLE XP!", 10));
+    EXPECT_TRUE(ComesToShow("DOUBLE XP!", 11));
 }
 
 TEST_F(PrizeWheel, AnUnreadableDrawHoldsEverySlot) {

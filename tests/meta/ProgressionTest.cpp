@@ -79,6 +79,16 @@ TEST_F(Experience, AJumpOverTwoLevelsPaysOnePointAndOpensTheTree) {
     EXPECT_EQ(PreferenceManager::GetSkillPoint(), 1);
 }
 
+TEST_F(Experience, QuittingWhileTheBarFillsKeepsTheLevelsPoint) {
+    LaunchAt(kQuietLevel, R"("PlayerCarXP": 11.0, "PlayerCarMaxModLevelTires": 2)");
+    game->Run(1);
+    PlayerExpManager::instance->AddXp(1);
+    game->Run(0.2f);
+    Restart();
+    game->Run(2);
+    EXPECT_EQ(PreferenceManager::GetSkillPoint(), 1);
+}
+
 TEST_F(Experience, TheBoosterMultipliesGainsWhileItRuns) {
     LaunchAt(kQuietLevel, R"("PlayerCarXP": 100000.0)");
     PlayerExpManager& experience = *PlayerExpManager::instance;
@@ -107,6 +117,9 @@ TEST_F(LevelMapPage, HoldsTheCurrentLevelBetweenItsLeagues) {
         LaunchAt(level);
         EXPECT_EQ(Scene::Find<LevelArea>()->Level(), firstOnPage);
         EXPECT_TRUE(Shows(league)) << level;
+        for (const LevelArea* area : Scene::FindAll<LevelArea>()) {
+            EXPECT_EQ(area->highlightImage->IsActive(), area->Level() == level);
+        }
     }
 }
 

@@ -35,6 +35,13 @@ void PlayerExpManager::Awake() {
     CarLevelUpExpListUpdate();
 }
 
+void PlayerExpManager::OnQuit() {
+    // The experience is saved already, so a level that the bar has yet to show would never pay its point.
+    for (const FillTarget& target : fillLerpQueue_) {
+        if (target.levelsUp) PreferenceManager::IncreaseSkillPoint();
+    }
+}
+
 void PlayerExpManager::CarLevelUpExpListUpdate() {
     for (float& span : carLevelUpExperinces) span *= xpMultiplier;
     std::partial_sum(carLevelUpExperinces.begin(), carLevelUpExperinces.end(), std::back_inserter(thresholds_));
@@ -86,9 +93,9 @@ Routine PlayerExpManager::FillLerpQueue() {
     for (;;) {
         while (fillLerpQueue_.empty()) co_await NextFrame();
         const FillTarget target = fillLerpQueue_.front();
-        fillLerpQueue_.pop_front();
         StartRoutine(FillLerp(target.fraction, kFillSeconds));
         co_await Seconds(kFillPause);
+        fillLerpQueue_.pop_front();
         if (target.levelsUp) {
             xpFill->SetFill(0);
             if (!levelUpLock_) LevelUp();

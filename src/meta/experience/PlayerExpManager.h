@@ -47,6 +47,7 @@ public:
 
 private:
     void Awake() override;
+    void OnQuit() override;
 
     /// Scales the spans and sums them up.
     void CarLevelUpExpListUpdate();
@@ -68,6 +69,7 @@ private:
 
     /// The total at which each level ends.
     std::vector<float> thresholds_;
+    /// A target stays at the front until the bar has reached it.
     std::deque<FillTarget> fillLerpQueue_;
     float currentXP_ = 0;
     int currentCarLevel_ = 0;

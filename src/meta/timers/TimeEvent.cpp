@@ -19,6 +19,10 @@ std::string FormatTimeLeft(std::chrono::seconds left) {
 
 void TimeEvent::SetTimer(bool active) {
     isTimerActive = active;
+    SetEventObjActive(active);
+}
+
+void TimeEvent::SetEventObjActive(bool active) const {
     for (Node* object : eventObjs) {
         if (object) object->SetActive(active);
     }

@@ -30,6 +30,7 @@ struct TimeEvent {
 
     /// Switches the countdown on or off, and its objects with it.
     void SetTimer(bool active);
+    void SetEventObjActive(bool active) const;
     /// Shows the time left. True when there is none.
     bool UpdateTimer() const;
     /// Grants what the event waits for.

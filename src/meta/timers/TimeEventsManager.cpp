@@ -15,6 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr std::chrono::hours kReminderDelay{24};
+constexpr float kAuthorizationSeconds = 2;
+
 int HoursToSeconds(int hours) {
     return ToInt(hours * 3600.0);
 }
@@ -57,7 +60,7 @@ void TimeEventsManager::LoadTimers() {
     auto& dates = Data::playerData.timerInitDates;
     if (!dates) {
         dates.emplace();
-        SetUpNotifications(24h);
+        SetUpNotifications(kReminderDelay);
     }
     if (dates->size() < timeEvents.size()) {
         dates->resize(timeEvents.size(), WallClock::Now());
@@ -70,6 +73,16 @@ void TimeEventsManager::LoadTimers() {
     // The scene's first load leaves the events to the first check, when everything that they touch has started.
     if (!std::exchange(isLoaded_, true)) return;
     for (TimeEvent& event : timeEvents) Evaluate(event);
+}
+
+Routine TimeEventsManager::RequestAuthorization_Fake() {
+    co_await Seconds(kAuthorizationSeconds);
+    LoadTimers();
+}
+
+Routine TimeEventsManager::ModifyTimeEventsList(std::function<void()> action) {
+    co_await EndOfFrame();
+    action();
 }
 
 void TimeEventsManager::Evaluate(TimeEvent& event) {

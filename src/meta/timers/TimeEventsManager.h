@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -21,6 +22,11 @@ public:
     void LoadTimers();
     /// Restarts every event of that type from now.
     void ResetRecurring(TimeEventType type);
+
+    /// Loads the timers after the pause that asking for leave to notify would take.
+    Routine RequestAuthorization_Fake();
+    /// Runs `action` at the end of the frame, when no check is walking the list.
+    static Routine ModifyTimeEventsList(std::function<void()> action);
 
 private:
     void Awake() override { instance = this; }

@@ -21,6 +21,8 @@ namespace {
 
 /// The first levels belong to the tutorial.
 constexpr int kFirstEventRaceLevel = 3;
+/// Lets the prize's pop-up leave before the booster is announced.
+constexpr float kBoosterDelay = 1.2f;
 
 Node& MakeWorldRanking() {
     const MetaTables& tables = MetaTables::Get();
@@ -43,7 +45,9 @@ void AddHud(UIManager& mainHud, Node& experienceOwner, TimeEventsManager& timers
     const PrizeWheelPieces wheel = AddPrizeWheel(hud);
     FreeSpinEvent(timers).timerTexts = {wheel.buttonCountdown, wheel.panelCountdown};
     // A lucky spin throws in a spell of double experience.
-    wheel.manager.onSpinFinished.Add(experience, &PlayerExpManager::TryRunXPBooster);
+    wheel.manager.onSpinFinished.Add(experience, [&experience] {
+        experience.After(kBoosterDelay, [&experience] { experience.TryRunXPBooster(); });
+    });
     mainHud.levelMap = hud.GetInChildren<LevelMap>(Search::IncludeInactive);
 }
 
