@@ -85,6 +85,16 @@ TEST_F(LevelFlowTest, TheShowroomStaysShutForARaceThatStartsByItself) {
     EXPECT_FALSE(game->See().Shows("SHOWROOM"));
 }
 
+TEST_F(LevelFlowTest, TheGameCanBePausedOnTheStartLine) {
+    Launch(R"({"fakeLevel": 3})");
+    MergeController::instance->OnStartRace();
+    ASSERT_TRUE(game->RunUntil([this] { return game->See().CanPress("start"); }, 10));
+    game->Click("settings");
+    EXPECT_EQ(game->See().timeScale, 0);
+    game->ClickWhenReady("continue");
+    EXPECT_TRUE(game->See().CanPress("start"));
+}
+
 TEST_F(LevelFlowTest, ALoadBegunInAPauseEndsAndNeverClaimsToBeDone) {
     options.framesPerSecond = 240;
     Launch(R"({"fakeLevel": 3})");

@@ -11,7 +11,8 @@ void AddTapToStartPanel(Node& canvas) {
     group.alpha = 0;
     auto& panel = group.node().Add<TapToStartPanel>();
     panel.group = group;
-    AddTapArea(group, "start").onPress.Add(panel, &TapToStartPanel::EnterRace);
+    // The top band stays free for the settings button.
+    AddTapArea(group, "start", Fill(0, 130, 0, 0)).onPress.Add(panel, &TapToStartPanel::EnterRace);
 
     panel.hand = AddIcon(group, Bottom(20, 250, 190, 190), "hand").node();
     Node& plain = AddGroup(group, "Hold To Start", Bottom(0, 60, 940, 190));
