@@ -1,3 +1,5 @@
+#include <sanitizer/lsan_interface.h>
+
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
@@ -16,6 +18,14 @@ constexpr Vec3 kAhead{0, 0, 10};
 
 MATCHER_P(Shows, color, "") {
     return glm::distance(Vec3(arg), Vec3(ToPixel(color))) < 6;
+}
+
+Window OpenWindow() {
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver never frees what it sets up for itself.
+    const __lsan::ScopedDisabler forgiveLeaks;
+#endif
+    return {"Test", 180, 320, Window::Mode::Offscreen};
 }
 
 /// An orthographic camera on blue that sees 20 units from top to bottom.
@@ -47,7 +57,7 @@ protected:
         return frame.At(ToInt(screen.x), frame.height - 1 - ToInt(screen.y));
     }
 
-    Window window{"Test", 180, 320, Window::Mode::Offscreen};
+    Window window = OpenWindow();
     Renderer renderer;
     Camera& camera = AddCamera();
 };
