@@ -30,7 +30,7 @@ PlayerExpManager& AddExperience(Node& owner, Node& hud) {
     experience.fillCurve = Curve::Straight({{0, 0}, {1, 1}});
 
     // On the board's upper edge, beside the fever bar: above the car it would hide the traffic's name tags.
-    Node& bar = kit::AddGroup(hud, "Experience", kit::BottomRight(12, 959, 216, 52));
+    Node& bar = kit::AddGroup(hud, "Experience", kit::BottomRight(12, 955, 216, 52));
     experience.carLevelCanvas = bar;
     experience.xpFill = kit::AddBar(bar, kit::Fill(), palette::kCyan);
     experience.carLevelText = kit::AddLabel(bar, kit::Fill(38, 4, 14, 4), "", 30);
