@@ -74,6 +74,7 @@ TEST(LevelDesignTest, AChapterThatCouldNotBeRacedIsRefusedWithTheReason) {
         {R"({"op": "replace", "path": "/levels/0/road/0/features/0/1", "value": "moat"})", "moat"},
         {R"({"op": "replace", "path": "/levels/0/road/0", "value": {"form": "Winding", "length": 150}})", "too short"},
         {R"({"op": "replace", "path": "/world", "value": "moon"})", "world"},
+        {R"({"op": "replace", "path": "/levels/1/district", "value": "reef"})", "Rush Hour: its district"},
         {R"({"op": "remove", "path": "/levels/1/weather"})", "weather"},
     };
     const auto city = nlohmann::json::parse(Assets::Read("levels/1-city.json").value());
@@ -84,17 +85,21 @@ TEST(LevelDesignTest, AChapterThatCouldNotBeRacedIsRefusedWithTheReason) {
     }
 }
 
-TEST(LevelDesignTest, EveryWorldStaysWithinItsShareOfTheTriangles) {
-    constexpr int kStretchesInView = 8, kBudget = 16'000;
-    const auto line = std::make_shared<Path>(std::vector{Vec3(0), kForward * 50.f});
-    std::set<const World*> worlds;
+TEST(LevelDesignTest, EveryLevelHasItsOwnDistrictWithinItsShareOfTheTriangles) {
+    constexpr int kStretchesInView = 8, kTrimmedStretches = 4, kBudget = 13'000;
+    const PathSpan span{std::make_shared<Path>(std::vector{Vec3(0), kForward * 50.f}), 0, 50};
+    std::set<const District*> districts;
     for (const ChapterDesign& chapter : Chapters()) {
-        MeshBuilder mesh;
-        for (int seed = 0; seed < kStretchesInView; ++seed) ModelRoadStretch(mesh, {line, 0, 50}, *chapter.world, seed);
-        EXPECT_LE(mesh.Finish().TriangleCount(), kBudget) << chapter.name;
-        worlds.insert(chapter.world);
+        for (const LevelDesign& level : chapter.levels) {
+            const Setting setting{*chapter.world, *level.district};
+            MeshBuilder mesh;
+            for (int seed = 0; seed < kStretchesInView; ++seed) ModelRoadStretch(mesh, span, setting, seed);
+            for (int seed = 0; seed < kTrimmedStretches; ++seed) ModelRoadTrim(mesh, span, setting, seed);
+            EXPECT_LE(mesh.Finish().TriangleCount(), kBudget) << level.name;
+            districts.insert(level.district);
+        }
     }
-    EXPECT_EQ(worlds.size(), 5);
+    EXPECT_EQ(districts.size(), 20);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void DrawList::Gather(const Camera& camera, const View& view) {
         if (node.WorldScale() == Vec3()) continue;
 
         const Mat4 placement = node.DrawMatrix();
-        const Bounds bounds = Placed(renderer->mesh->Data().bounds, placement);
+        const Bounds bounds = Placed(renderer->mesh->CullingBounds(), placement);
         const float limit = camera.cullDistances[static_cast<size_t>(node.GetLayer())];
         if (limit > 0 && Distance(eye, glm::clamp(eye, bounds.min, bounds.max)) > limit) continue;
         if (view.Sees(bounds)) Add(*renderer, placement, bounds, eye);

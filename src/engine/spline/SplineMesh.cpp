@@ -59,6 +59,7 @@ void SplineMesh::BuildParts(const PathSpan& span) {
     }
     for (const PathSpan& part : span.Split(partLength)) {
         Node& holder = node().AddChild("Part");
+        holder.SetLayer(node().GetLayer());
         holder.Add<MeshRenderer>(std::make_shared<Mesh>([shape = shape, part](MeshBuilder& mesh) { shape(mesh, part); },
                                                         RoughBounds(part, reach)));
         parts_.emplace_back(holder);

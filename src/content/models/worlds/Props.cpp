@@ -1,9 +1,12 @@
 #include "content/models/worlds/Props.h"
 
-#include <array>
-
 namespace vantorq {
 namespace props {
+namespace {
+
+constexpr std::array kLeaves{Rgb(0x4fc04a), Rgb(0x37a94a), Rgb(0x7bd044), Rgb(0x2f9e57)};
+
+}  // namespace
 
 void Pane(MeshBuilder& mesh, Vec3 center, Vec2 size) {
     const Vec3 right = kRight * (size.x / 2), up = kUp * (size.y / 2);
@@ -34,15 +37,47 @@ void OnWalls(MeshBuilder& mesh, Vec3 size, const std::function<void(float width)
     mesh.At({0, 0, size.z / 2 + kProud}, {0, 180, 0}, [&] { wall(size.x); });
 }
 
+void Striped(MeshBuilder& mesh, const std::vector<Vec2>& profile, Color color, int gores) {
+    const auto at = [&](int gore, Vec2 point) { return AngleAxis(360.f * gore / gores, kUp) * Vec3(0, point.y, point.x); };
+    for (int gore = 0; gore < gores; ++gore) {
+        mesh.Paint(gore % 2 == 0 ? color : kWhite);
+        for (size_t i = 1; i < profile.size(); ++i) {
+            const Vec2 low = profile[i - 1], high = profile[i];
+            mesh.Triangle(at(gore, low), at(gore + 1, low), at(gore, high));
+            if (high.x > 0) mesh.Triangle(at(gore + 1, low), at(gore + 1, high), at(gore, high));
+        }
+    }
+}
+
 void Shade(MeshBuilder& mesh, Color ground, float radius) {
     mesh.Paint(ground.Shaded(0.78f)).Disc({0, 0.12f, 0}, kUp, radius, 6);
 }
 
-void LeafyTree(MeshBuilder& mesh, Rng& rng) {
-    constexpr std::array kLeaves{Rgb(0x4fc04a), Rgb(0x37a94a), Rgb(0x7bd044), Rgb(0x2f9e57)};
-    Shade(mesh, Rgb(0x72c850), 2);
+void Tree(MeshBuilder& mesh, Color leaves) {
     Shaft(mesh.Paint(Rgb(0x8a5a36)), {0, -0.5f, 0}, 3.2f, 0.42f, 0.28f, 4);
-    Lump(mesh.Paint(rng.Pick(kLeaves)), {0, 4.4f, 0}, {2.2f, 2.4f, 2.2f});
+    Lump(mesh.Paint(leaves), {0, 4.4f, 0}, {2.2f, 2.4f, 2.2f});
+}
+
+void LeafyTree(MeshBuilder& mesh, Rng& rng) {
+    Shade(mesh, Rgb(0x72c850), 2);
+    Tree(mesh, rng.Pick(kLeaves));
+}
+
+void Cypress(MeshBuilder& mesh, Rng& rng) {
+    mesh.Paint(rng.Pick(kLeaves)).Lathe({{0.4f, 0}, {1.3f, 2.2f}, {0, 8.5f}}, 6);
+}
+
+void FlowerBox(MeshBuilder& mesh, Rng& rng) {
+    mesh.Paint(Rgb(0xc98f55)).Box({0, 0.5f, 0}, {1.1f, 1, 4.2f});
+    mesh.Paint(kLeaves[0]).TaperedBox({0, 1.25f, 0}, {1.3f, 0.5f, 4.4f}, {0.7f, 0.92f}).Paint(rng.Pick(kBright));
+    for (float z : {-1.4f, 0.f, 1.4f}) mesh.At({0, 1.5f, z}, [&] { mesh.Lathe({{0.2f, 0}, {0.5f, 0.3f}, {0, 0.55f}}, 4); });
+}
+
+void HotAirBalloon(MeshBuilder& mesh, Rng& rng) {
+    mesh.At({0, rng.Range(24.f, 40.f), 0}, [&] {
+        Striped(mesh, {{0.8f, 2}, {4.6f, 7.5f}, {4.2f, 11}, {0, 13}}, rng.Pick(kBright));
+        mesh.Paint(Rgb(0x9a6a3c)).Box({0, 0.6f, 0}, {1.6f, 1.3f, 1.6f});
+    });
 }
 
 void Palm(MeshBuilder& mesh, Rng& rng) {
@@ -69,7 +104,7 @@ void StreetLamp(MeshBuilder& mesh, Color color) {
 }
 
 void Billboard(MeshBuilder& mesh, Rng& rng) {
-    constexpr std::array kInks{Rgb(0xff4f7b), Rgb(0x22b8f0), Rgb(0xffa51f), Rgb(0x8d5cf6), Rgb(0x1fc98b)};
+    constexpr std::array kInks{Rgb(0xff4f7b), Rgb(0x22b8f0), Rgb(0x8d5cf6), Rgb(0x1fc98b)};
     Shaft(mesh.Paint(Rgb(0x59627a)), {0, -1, 0}, 8, 0.35f, 0.35f, 4);
     mesh.Paint(kWhite).Box({0, 9, 0}, {8, 4.4f, 0.5f});
     const Color ink = rng.Pick(kInks);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Random.h"
 #include "engine/render/MeshBuilder.h"
 
@@ -7,6 +9,9 @@ namespace vantorq {
 
 /// Shapes and small models that more than one world uses. Each model stands on the origin.
 namespace props {
+
+/// For sails, tents and flowers.
+inline constexpr std::array kBright{Rgb(0xf2484b), Rgb(0xffc21f), Rgb(0xff7fb0), Rgb(0x7a5cf0), Rgb(0xff8a2b), Rgb(0x22b8f0)};
 
 /// An upright rectangle that faces -z.
 void Pane(MeshBuilder& mesh, Vec3 center, Vec2 size);
@@ -21,10 +26,18 @@ void Lump(MeshBuilder& mesh, Vec3 center, Vec3 radii, int sides = 6);
 /// Calls `wall` for the walls of a block that can be seen from the road, with each turned to face -z at z = 0.
 void OnWalls(MeshBuilder& mesh, Vec3 size, const std::function<void(float width)>& wall);
 
+/// A profile turned about y, as by MeshBuilder::Lathe, in gores that alternate between `color` and white.
+void Striped(MeshBuilder& mesh, const std::vector<Vec2>& profile, Color color, int gores = 8);
+
 /// A patch of shade that seats a model on the ground.
 void Shade(MeshBuilder& mesh, Color ground, float radius);
 
+void Tree(MeshBuilder& mesh, Color leaves);
 void LeafyTree(MeshBuilder& mesh, Rng& rng);
+void Cypress(MeshBuilder& mesh, Rng& rng);
+void FlowerBox(MeshBuilder& mesh, Rng& rng);
+/// High above the origin.
+void HotAirBalloon(MeshBuilder& mesh, Rng& rng);
 void Palm(MeshBuilder& mesh, Rng& rng);
 void Rock(MeshBuilder& mesh, Rng& rng, Color color);
 /// Its arm reaches toward -x.

@@ -13,6 +13,10 @@ constexpr float kLineWidth = 0.22f;
 constexpr float kEdgeLineX = 7.65f;
 constexpr float kShoulderEdge = 11.5f;
 
+Color AsphaltAt(const RoadStyle& style, float share) {
+    return Lerp(style.asphalt, style.lamplit.value_or(style.asphalt), Clamp01(1 - std::abs(share - 0.5f) * 3.3f));
+}
+
 void AddSurface(Roadside& road, const RoadStyle& style, float verge) {
     const int slabs = 2 * std::max(1, RoundToInt(road.Length() / kSlab / 2));
     for (int i = 0; i < slabs; ++i) {
@@ -25,7 +29,11 @@ void AddSurface(Roadside& road, const RoadStyle& style, float verge) {
         const bool even = i % 2 == 0;
         const float kerbWidth = kBarrierX - kRoadHalfWidth;
 
-        lay(style.asphalt.Shaded(even ? 1 : 0.975f), 0, 2 * kRoadHalfWidth, 0);
+        const float shade = even || style.lamplit ? 1 : 0.975f;
+        road.mesh.Paint(AsphaltAt(style, end / road.Length()).Shaded(shade))
+            .GradientQuad(road.OnRoad(end, {-kRoadHalfWidth, 0}), road.OnRoad(end, {kRoadHalfWidth, 0}),
+                          road.OnRoad(start, {kRoadHalfWidth, 0}), road.OnRoad(start, {-kRoadHalfWidth, 0}),
+                          AsphaltAt(style, start / road.Length()).Shaded(shade));
         for (float side : {-1.f, 1.f}) {
             lay(style.edgeLine, side * kEdgeLineX, kLineWidth, kPaintHeight);
             lay(even ? style.kerb : kWhite, side * (kRoadHalfWidth + kerbWidth / 2), kerbWidth, 0);
@@ -47,26 +55,31 @@ void AddRail(Roadside& road, const RoadStyle& style) {
     const Vec2 low{kBarrierX, 0.55f}, high{kBarrierX + 0.1f, 1.05f}, back{kBarrierX + 0.3f, 0.55f};
     road.Band(low, high, style.barrierColor, style.barrierColor.Shaded(0.93f), kSlab);
     road.Band(high, back, style.barrierColor, style.barrierColor, 2.5f * kSlab);
+}
 
-    constexpr int kPosts = 6;
-    const auto post = [&](MeshBuilder& mesh, Rng&) {
+void AddRailPosts(Roadside& road, const RoadStyle& style) {
+    road.DeckRows(6, kBarrierX + 0.4f, [&](MeshBuilder& mesh, Rng&) {
         mesh.Paint(style.barrierAccent).Box({0, 0.55f, 0}, {0.3f, 1.3f, 0.3f});
-    };
-    for (int i = 0; i < kPosts; ++i) {
-        for (float side : {-1.f, 1.f}) road.PlaceOnDeck(road.Length() * i / kPosts, side * (kBarrierX + 0.4f), post);
-    }
+    });
 }
 
 }  // namespace
 
-void ModelRoadStretch(MeshBuilder& mesh, const PathSpan& span, const World& world, uint64_t seed, float verge) {
-    Roadside road(mesh, span, world, seed, verge);
-    const RoadStyle& style = world.road;
+void ModelRoadStretch(MeshBuilder& mesh, const PathSpan& span, Setting setting, uint64_t seed, float verge) {
+    Roadside road(mesh, span, setting.world, seed, verge);
+    const RoadStyle& style = setting.district.road;
     AddSurface(road, style, verge);
     style.barrier == RoadStyle::Barrier::Wall ? AddWall(road, style) : AddRail(road, style);
     road.Band({kBarrierX, 0}, {kShoulderEdge, 0}, style.shoulder, style.shoulder.Shaded(0.95f), kSlab);
     road.Band({kShoulderEdge, 0}, {kShoulderEdge + 0.2f, -4}, style.shoulder, style.shoulder, 2.5f * kSlab);
-    world.dress(road);
+    setting.district.dress(road);
+}
+
+void ModelRoadTrim(MeshBuilder& mesh, const PathSpan& span, Setting setting, uint64_t seed, float verge) {
+    Roadside road(mesh, span, setting.world, ~seed, verge);
+    const RoadStyle& style = setting.district.road;
+    if (style.barrier == RoadStyle::Barrier::Rail) AddRailPosts(road, style);
+    setting.district.trim(road);
 }
 
 }  // namespace vantorq

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/models/worlds/Road.h"
 #include "content/models/worlds/World.h"
 
 namespace vantorq {
@@ -13,6 +14,8 @@ constexpr float kSquareReach = 24;
 constexpr float kGroundDepth = 0.25f;
 constexpr std::array kGroundEdges{9.f, 17.f, 28.f, 46.f, 80.f, 150.f, 330.f};
 constexpr int kGroundRows = 3;
+/// Of marks above the asphalt, which must clear its slabs on a hill.
+constexpr float kMarkHeight = 0.035f;
 
 }  // namespace
 
@@ -94,6 +97,41 @@ void Roadside::Scatter(int count, Range x, const Model& model, Range scale) {
             const float yaw = rng.Range(0.f, 360.f);
             Place(along, side * out, model, yaw, rng.Range(scale.min, scale.max));
         }
+    }
+}
+
+void Roadside::DeckRows(int count, float x, const Model& model) {
+    for (float side : kSides) {
+        for (int i = 0; i < count; ++i) PlaceOnDeck(Length() * (i + 0.5f) / count, side * x, model);
+    }
+}
+
+void Roadside::Span(const Model& model) {
+    const Vec3 widening{(kBarrierX + verge_) / kBarrierX, 1, 1};
+    PlaceOnDeck(0, 0, [&](MeshBuilder&, Rng&) { mesh.At({}, {}, widening, [&] { model(mesh, rng); }); });
+}
+
+void Roadside::Stains(int count, float radius, Color color) {
+    constexpr std::array kLanes{-5.9f, -2.f, 2.f, 5.9f};
+    constexpr int kCorners = 9;
+    mesh.Paint(color);
+    for (int i = 0; i < count; ++i) {
+        const float along = Length() * (i + rng.Range(0.3f, 0.7f)) / count, lane = rng.Pick(kLanes);
+        Ring outline;
+        for (int corner = 0; corner < kCorners; ++corner) {
+            const float angle = 2 * kPi * corner / kCorners;
+            outline.push_back(OnRoad(along + 1.5f * radius * std::cos(angle), {lane + radius * std::sin(angle), kMarkHeight}));
+        }
+        mesh.Polygon(outline);
+    }
+}
+
+void Roadside::Crossing() {
+    constexpr float kFrom = 5.4f, kTo = 9.6f, kPitch = 1.8f;
+    mesh.Paint(kWhite);
+    for (float left = -6.8f; left < 6; left += kPitch) {
+        const Vec2 near{left, kMarkHeight}, far{left + 1, kMarkHeight};
+        mesh.Quad(OnRoad(kFrom, near), OnRoad(kTo, near), OnRoad(kTo, far), OnRoad(kFrom, far));
     }
 }
 

@@ -43,6 +43,15 @@ public:
     void Rows(int count, Range x, const Model& model);
     /// `count` on each side, turned and sized at random.
     void Scatter(int count, Range x, const Model& model, Range scale = {0.8f, 1.25f});
+    /// `count` on each side at the height of the road, evenly spaced.
+    void DeckRows(int count, float x, const Model& model);
+    /// Something that bridges the road, modelled about the centre line; it is widened to clear a verge.
+    void Span(const Model& model);
+
+    /// Round marks on the asphalt, each within a lane: covers, patches, puddles.
+    void Stains(int count, float radius, Color color);
+    /// White bars across the road.
+    void Crossing();
 
     MeshBuilder& mesh;
     Rng rng;

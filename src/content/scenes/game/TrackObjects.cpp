@@ -24,13 +24,14 @@ Level_Data ChapterRecord(const ChapterDesign& chapter) {
     for (const LevelDesign& level : chapter.levels) {
         const size_t place = record.obstacleGroups.size();
         const auto& driftRoad = chapter.driftRoads[place % chapter.driftRoads.size()];
+        const Setting setting{*chapter.world, *level.district};
         record.obstacleGroups.push_back(
             {.name = level.name,
              .trafficData = MakeTraffic(level.traffic),
              .difficultyMultiplier = level.difficulty,
-             .chunk_Data = RoadPieces(level.road, *chapter.world, RaceMode::Regular, place + 1),
-             .driftChunk_Data = RoadPieces(driftRoad, *chapter.world, RaceMode::Drift, place + 11),
-             .idleChunk = IdlePiece(*chapter.world)});
+             .chunk_Data = RoadPieces(level.road, setting, RaceMode::Regular, place + 1),
+             .driftChunk_Data = RoadPieces(driftRoad, setting, RaceMode::Drift, place + 11),
+             .idleChunk = IdlePiece(setting)});
     }
     return record;
 }

@@ -72,6 +72,7 @@ CamManager& AddCameraRig(SceneBuilder& scene) {
 
     auto& rig = root.Add<CamManager>();
     rig.mainCam = camera;
+    rig.chunkRenderDistance = 120;
     return rig;
 }
 

@@ -58,9 +58,12 @@ std::vector<PieceDesign> ParseRoad(const Json& json, const std::string& name) tr
     throw std::runtime_error(name + ": " + fault.what());
 }
 
-LevelDesign ParseLevel(const Json& json) {
+LevelDesign ParseLevel(const Json& json, const World& world) {
+    const District* district = world.FindDistrict(json.at("district").get<std::string>());
+    Require(district, json.at("name").get<std::string>() + ": its district is unknown");
     const Json traffic = json.value("traffic", Json::object());
     return {.name = json.at("name"),
+            .district = district,
             .weather = json.at("weather"),
             .difficulty = json.value("difficulty", 1.f),
             .traffic = {traffic.value("density", 0), traffic.value("cooldown", 2.f)},
@@ -85,7 +88,7 @@ ChapterDesign ParseChapter(const std::string& text) try {
     const Json json = Json::parse(text);
     ChapterDesign chapter{.name = json.at("name"), .world = FindWorld(json.at("world").get<std::string>())};
     Require(chapter.world, "its world is unknown");
-    for (const Json& level : json.at("levels")) chapter.levels.push_back(ParseLevel(level));
+    for (const Json& level : json.at("levels")) chapter.levels.push_back(ParseLevel(level, *chapter.world));
     for (const Json& road : json.at("driftRoads")) chapter.driftRoads.push_back(ParseRoad(road, "drift road"));
     Require(chapter.levels.size() >= kLevelsPerChapter, "it has too few levels");
     Require(!chapter.driftRoads.empty(), "it has no drift road");

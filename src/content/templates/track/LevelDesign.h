@@ -7,6 +7,7 @@
 
 namespace vantorq {
 
+struct District;
 struct FeatureKind;
 struct World;
 
@@ -40,6 +41,7 @@ struct TrafficDesign {
 
 struct LevelDesign {
     std::string name;
+    const District* district = nullptr;
     std::string weather;
     float difficulty = 1;
     TrafficDesign traffic;

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "content/models/worlds/Road.h"
-#include "content/models/worlds/World.h"
 #include "content/templates/race/FinishZone.h"
 #include "content/templates/track/Features.h"
 #include "content/templates/track/Site.h"
@@ -25,6 +24,7 @@ namespace vantorq {
 namespace {
 
 using Form = PieceDesign::Form;
+using StretchModel = decltype(&ModelRoadStretch);
 
 constexpr float kStretchLength = 50;
 constexpr Vec3 kSceneryReach{330, 90, 50};
@@ -78,13 +78,16 @@ void MarkAsRoad(Node& node) {
 /// Builds one piece of a race road from its design.
 struct PieceMaker {
     const PieceDesign& design;
-    const World& world;
+    Setting setting;
     RaceMode mode;
     uint64_t seed;
 
     Node& operator()() const;
 
+    float Verge() const { return mode == RaceMode::Drift ? kDriftVerge : 0; }
+    SplineMesh& AddCover(Node& node, StretchModel model) const;
     Node& MakeSurface() const;
+    void AddTrim(const Chunk& chunk) const;
     /// How much longer than designed the piece will be.
     float Stretch() const;
     /// A child that stays at a share of the piece's length, whatever shape the piece is given.
@@ -111,6 +114,7 @@ Node& PieceMaker::operator()() const {
     } else {
         piece.Attach(MakeSurface()).Get<SplineMesh>()->SetSpline(chunk.spComputer);
     }
+    AddTrim(chunk);
     AddFeatures(chunk);
     AddResetPoints(chunk);
     AddFallZone(chunk);
@@ -119,19 +123,28 @@ Node& PieceMaker::operator()() const {
     return piece;
 }
 
-Node& PieceMaker::MakeSurface() const {
-    const float verge = mode == RaceMode::Drift ? kDriftVerge : 0;
-    const float edge = verge > 0 ? kBarrierX : kBarrierX + 2;
-    Node& surface = Node::Create("Road");
-    MarkAsRoad(surface);
-    SplineMesh& mesh = surface.Add<SplineMesh>();
-    mesh.colliderProfiles = {{{-edge, 0}, {edge, 0}}};
+SplineMesh& PieceMaker::AddCover(Node& node, StretchModel model) const {
+    SplineMesh& mesh = node.Add<SplineMesh>();
     mesh.partLength = kStretchLength;
     mesh.reach = kSceneryReach;
-    mesh.shape = [&world = world, seed = seed, verge](MeshBuilder& builder, const PathSpan& span) {
-        ModelRoadStretch(builder, span, world, seed * 1000 + RoundToInt(span.from / kStretchLength), verge);
+    mesh.shape = [model, setting = setting, seed = seed, verge = Verge()](MeshBuilder& builder, const PathSpan& span) {
+        model(builder, span, setting, seed * 1000 + RoundToInt(span.from / kStretchLength), verge);
     };
+    return mesh;
+}
+
+Node& PieceMaker::MakeSurface() const {
+    const float edge = Verge() > 0 ? kBarrierX : kBarrierX + 2;
+    Node& surface = Node::Create("Road");
+    MarkAsRoad(surface);
+    AddCover(surface, ModelRoadStretch).colliderProfiles = {{{-edge, 0}, {edge, 0}}};
     return surface;
+}
+
+void PieceMaker::AddTrim(const Chunk& chunk) const {
+    Node& trim = chunk.node().AddChild("Trim");
+    trim.SetLayer(Layers::kRoadDetail);
+    AddCover(trim, ModelRoadTrim).SetSpline(chunk.spComputer);
 }
 
 float PieceMaker::Stretch() const {
@@ -204,10 +217,10 @@ void PieceMaker::AddFallZone(const Chunk& chunk) const {
     constexpr float kWidth = 500, kThickness = 20, kOverlap = 20;
     const float length = static_cast<float>(chunk.length) * Stretch();
     const float middle = chunk.spComputer->LocalPath()->Points().front().z + length / 2;
-    Node& zone = chunk.node().AddChild("Fall Zone", {0, world.seaLevel.value_or(-kFallDepth), middle});
+    Node& zone = chunk.node().AddChild("Fall Zone", {0, setting.world.seaLevel.value_or(-kFallDepth), middle});
     zone.SetTag(Tags::kSoftReset);
     zone.Add<BoxCollider>(Vec3(kWidth, kThickness, length + kOverlap), kUp * (-kThickness / 2)).SetTrigger();
-    if (world.seaLevel) zone.Add<SoftReset>();
+    if (setting.world.seaLevel) zone.Add<SoftReset>();
 }
 
 // The verges' collider is on the piece's own node: that is how a car is known to be off the road.
@@ -241,23 +254,28 @@ void PieceMaker::AddFinish(Chunk& chunk) {
     chunk.finishLinePos->Add<SplineProjector>();
 }
 
-MeshPtr IdleStretch(const World& world, int scenery) {
-    return Mesh::Shared(fmt::format("track/idle-{}-{}", world.name, scenery), [&world, scenery](MeshBuilder& mesh) {
+void ShowIdleStretch(Node& node, StretchModel model, Setting setting, int scenery) {
+    const auto name = fmt::format("track/idle-{}-{}-{}", setting.district.name, node.Name(), scenery);
+    node.Add<MeshRenderer>(Mesh::Shared(name, [model, setting, scenery](MeshBuilder& mesh) {
         const auto line = std::make_shared<Path>(std::vector{Vec3(0), kForward * kStretchLength});
-        ModelRoadStretch(mesh, {line, 0, kStretchLength}, world, scenery);
-    });
+        model(mesh, {line, 0, kStretchLength}, setting, scenery, 0);
+    }));
 }
 
 }  // namespace
 
-Template IdlePiece(const World& world) {
-    return [&world, scenery = 0]() mutable -> Node& {
+Template IdlePiece(Setting setting) {
+    return [setting, scenery = 0]() mutable -> Node& {
         constexpr float kLength = kIdlePieceLength;
         constexpr Vec3 kSlab{60, 4, kLength};
         Node& piece = Node::Create("Idle Piece");
         AddChunk(piece, {Vec3(0), kForward * kLength});
         for (float z = 0; z < kLength; z += kStretchLength) {
-            piece.AddChild("Stretch", kForward * z).Add<MeshRenderer>(IdleStretch(world, scenery++ % kIdleSceneries));
+            scenery = (scenery + 1) % kIdleSceneries;
+            ShowIdleStretch(piece.AddChild("Stretch", kForward * z), ModelRoadStretch, setting, scenery);
+            Node& trim = piece.AddChild("Trim", kForward * z);
+            trim.SetLayer(Layers::kRoadDetail);
+            ShowIdleStretch(trim, ModelRoadTrim, setting, scenery);
         }
         Node& road = piece.AddChild("Road");
         MarkAsRoad(road);
@@ -266,12 +284,12 @@ Template IdlePiece(const World& world) {
     };
 }
 
-std::vector<Chunk_Data> RoadPieces(const std::vector<PieceDesign>& road, const World& world, RaceMode mode,
+std::vector<Chunk_Data> RoadPieces(const std::vector<PieceDesign>& road, Setting setting, RaceMode mode,
                                    uint64_t seed) {
     std::vector<Chunk_Data> pieces;
     for (const PieceDesign& design : road) {
         pieces.push_back({.name = std::string(EnumName(design.form)),
-                          .chunk = PieceMaker{design, world, mode, seed * 100 + pieces.size()},
+                          .chunk = PieceMaker{design, setting, mode, seed * 100 + pieces.size()},
                           .splineProps = {.active = design.form == Form::Winding,
                                           .length = RoundToInt(design.length),
                                           .pointCount = kWindingPoints,
