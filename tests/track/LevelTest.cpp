@@ -4,6 +4,7 @@
 
 #include "content/models/worlds/Road.h"
 #include "content/models/worlds/World.h"
+#include "content/templates/track/Features.h"
 #include "content/templates/track/LevelDesign.h"
 #include "engine/platform/Assets.h"
 #include "engine/render/MeshBuilder.h"
@@ -83,6 +84,20 @@ TEST(LevelDesignTest, AChapterThatCouldNotBeRacedIsRefusedWithTheReason) {
         EXPECT_THAT([&] { ParseChapter(text); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(fault.complaint)));
     }
+}
+
+TEST(LevelDesignTest, EveryKindOfFeatureStandsOnSomeRoad) {
+    std::set<const FeatureKind*> used;
+    const auto note = [&](const std::vector<PieceDesign>& road) {
+        for (const PieceDesign& piece : road) {
+            for (const FeatureDesign& feature : piece.features) used.insert(feature.kinds.begin(), feature.kinds.end());
+        }
+    };
+    for (const ChapterDesign& chapter : Chapters()) {
+        for (const LevelDesign& level : chapter.levels) note(level.road);
+        std::ranges::for_each(chapter.driftRoads, note);
+    }
+    for (const FeatureKind& kind : FeatureKinds()) EXPECT_TRUE(used.contains(&kind)) << kind.name;
 }
 
 TEST(LevelDesignTest, EveryLevelHasItsOwnDistrictWithinItsShareOfTheTriangles) {

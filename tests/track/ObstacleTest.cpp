@@ -1,4 +1,6 @@
+#include "engine/camera/VirtualCamera.h"
 #include "engine/spline/SplinePositioner.h"
+#include "race/camera/CamManager.h"
 #include "race/contacts/TrackTriggers.h"
 #include "race/drive/CarConstraint.h"
 #include "track/TrackTest.h"
@@ -9,6 +11,7 @@
 #include "track/obstacles/TrapRoadKeep.h"
 #include "track/props/Breakable.h"
 #include "track/props/MallDoor.h"
+#include "track/road/ClampArea.h"
 #include "track/traffic/TrafficCar.h"
 #include "track/traffic/TrafficManager.h"
 
@@ -55,6 +58,33 @@ TEST_F(ObstacleTest, ARampThrowsTheCarUpAndOnwards) {
     EXPECT_GT(Car().node().Position().z, z + 40);
     game->Run(2);
     EXPECT_EQ(Car().constraint->ResetCount(), 0);
+}
+
+TEST_F(ObstacleTest, ATunnelHoldsTheCarStraighterAndTheCameraCloser) {
+    Approach<ClampArea>(4, 15);
+    ClearTheRoad();
+    const auto limits = [] {
+        return std::pair{Car().constraint->clamp_rotY.maxValue, CamManager::instance->GetCam()->yawDamping};
+    };
+    const auto outside = limits();
+    game->Run(0.8f);
+    EXPECT_LT(limits().first, outside.first);
+    EXPECT_LT(limits().second, outside.second);
+    game->Run(1.5f);
+    EXPECT_EQ(limits(), outside);
+}
+
+TEST_F(ObstacleTest, AFastCarStaysOnTheRoadOverACrest) {
+    LaunchAt(3);
+    Tune(40, 200);
+    LineUp();
+    ClearTheRoad();
+    HoldToStart();
+    ASSERT_TRUE(game->RunUntil([] { return Car().artificialGravity; }, 15));
+    while (Car().artificialGravity) {
+        ASSERT_LT(Car().node().Position().y - Car().projector->Result().position.y, 1);
+        game->Frame();
+    }
 }
 
 TEST_F(ObstacleTest, StuntJumpsAndSpringsLandTheCarOnItsWheels) {

@@ -8,6 +8,7 @@
 #include "track/obstacles/PendulumObstacle.h"
 #include "track/props/AlternatingLights.h"
 #include "track/props/AutoScoreEditor.h"
+#include "track/props/BuildingAssigner.h"
 #include "track/props/PresserController.h"
 #include "track/props/RoadRandomizer.h"
 #include "track/traffic/Train.h"
@@ -29,6 +30,20 @@ TEST_F(PropTest, AGroupKeepsOneOfItsActiveAlternatives) {
         kept.insert(group.Child(0).Name());
     }
     EXPECT_THAT(kept, testing::ElementsAre("first", "last"));
+}
+
+TEST_F(PropTest, PlotsGetNewBuildingsOnlyWhenAsked) {
+    Node& plot = Spawn();
+    plot.AddChild("Ruin");
+    BuildingAssigner& assigner = Spawn().Add<BuildingAssigner>();
+    assigner.buildingEmptyList = {plot};
+    assigner.buildingPrefabs = {[]() -> Node& { return Node::Create("House"); }};
+    for (const auto& [assign, standing] : {std::pair{false, "Ruin"}, {true, "House"}}) {
+        assigner.assign = assign;
+        assigner.AssignBuildingsToEmpties();
+        ASSERT_EQ(plot.ChildCount(), 1);
+        EXPECT_THAT(plot.Child(0).Name(), testing::StartsWith(standing));
+    }
 }
 
 TEST_F(PropTest, APendulumSwingsToEitherSide) {

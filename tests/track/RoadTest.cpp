@@ -1,4 +1,5 @@
 #include "engine/physics/Physics.h"
+#include "engine/spline/SplineMesh.h"
 #include "frame/shared/Layers.h"
 #include "frame/shared/Tags.h"
 #include "merge/board/InventoryManager.h"
@@ -6,10 +7,14 @@
 #include "playtest/RaceDriver.h"
 #include "race/ai/AIController.h"
 #include "race/drive/CarConstraint.h"
+#include "race/finish/EndBridge.h"
 #include "race/finish/FinishLineDetector.h"
 #include "track/TrackTest.h"
+#include "track/level/TrackChunkManager.h"
 #include "track/road/Chunk.h"
+#include "track/road/Cliff.h"
 #include "track/road/SoftResetPoint.h"
+#include "track/road/TrackEnvironment.h"
 
 namespace vantorq {
 namespace {
@@ -106,6 +111,68 @@ TEST_F(RoadTest, ADriftRoadHasVergesAndAWeightedLength) {
     for (size_t i = 0; i < pieces.size(); ++i) weighted += static_cast<float>(pieces[i]->length * (pieces.size() - i));
     // The goal is eased a little for the car's speed.
     EXPECT_NEAR(DriftManager::instance->maxLength, weighted, weighted * 0.02);
+}
+
+TEST_F(RoadTest, APieceWithABakedLayoutIsStoodInFor) {
+    LaunchAt(6);
+    ObstacleData_Level& record = *Levels().obstacleManager->currentObstacleData;
+    record.chunk_Data[1].hasChunkData = true;
+    ChunkGenerator::instance->experimentalRefChunk = record.idleChunk;
+    LineUp();
+    EXPECT_EQ(ChunkGenerator::instance->RoadChunks()[1]->length, ChunkGenerator::instance->chunkSize);
+    ExpectSoundRoad();
+}
+
+TEST_F(RoadTest, ThinningKeepsOrClearsEachGroupByTheLevelsChance) {
+    for (const auto& [chance, survives] : {std::pair{0.f, true}, {1.f, false}}) {
+        LaunchAt(5);
+        LineUp();
+        ObstacleData_Level& record = Levels().GetCurrentLevelData();
+        record.obstacleSkipChance = record.collectibleSkipChance = chance;
+        Chunk& piece = *ChunkGenerator::instance->RoadChunks()[1];
+        piece.ActiveRandomObstacles();
+        piece.ActiveRandomCollectibles();
+        game->Frame();
+        EXPECT_EQ(piece.node().GetInChildren<Obstacle>() != nullptr, survives);
+        EXPECT_EQ(piece.node().GetInChildren<Collectible>() != nullptr, survives);
+    }
+}
+
+TEST_F(RoadTest, AChaptersSceneryIsTiledAlongTheRaceSpline) {
+    LaunchAt(6);
+    const Template tile = []() -> Node& { return Node::Create("Tile").Add<SplineMesh>().node(); };
+    const Template scenery = [tile]() -> Node& {
+        TrackEnvironment& environment = Node::Create("Scenery").Add<TrackEnvironment>();
+        environment.division = 3;
+        environment.spMeshPrefabs = {tile};
+        return environment.node();
+    };
+    TrackGenerator& track = *TrackGenerator::instance;
+    track.trackEnvironments = {{"chapter-city", scenery}, {"chapter-desert", scenery}};
+    track.LoadEnvironment("chapter-desert");
+    const auto tiles = track.environmentParent->GetAllInChildren<SplineMesh>();
+    ASSERT_EQ(tiles.size(), 3);
+    EXPECT_EQ(tiles.back()->GetSpline(), &RaceSpline());
+
+    track.DeleteCurrentEnv();
+    game->Frame();
+    EXPECT_EQ(track.environmentParent->ChildCount(), 0);
+}
+
+TEST_F(RoadTest, TheEndBridgeShowsOnlyTheChaptersCliffs) {
+    LaunchAt(6);
+    Node& site = Node::Create("End Bridge");
+    EndBridge& bridge = site.Add<EndBridge>();
+    bridge.bridge_start = site.AddChild("Start");
+    bridge.bridge_end = site.AddChild("End");
+    for (const char* chapter : {"chapter-city", "chapter-desert"}) {
+        Node& cliff = site.AddChild(chapter);
+        cliff.SetActive(false);
+        cliff.Add<Cliff>().chapterNames = {chapter};
+    }
+    bridge.BuildBridge(50);
+    EXPECT_FALSE(site.Find("chapter-city")->IsActive());
+    EXPECT_TRUE(site.Find("chapter-desert")->IsActive());
 }
 
 TEST_F(RoadTest, RivalsLineUpAheadAndCanBeResetAtAnyFrameRate) {

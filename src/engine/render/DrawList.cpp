@@ -27,10 +27,14 @@ void DrawList::Gather(const Camera& camera, const View& view) {
         if (node.WorldScale() == Vec3()) continue;
 
         const Mat4 placement = node.DrawMatrix();
-        const Bounds bounds = Placed(renderer->mesh->CullingBounds(), placement);
         const float limit = camera.cullDistances[static_cast<size_t>(node.GetLayer())];
-        if (limit > 0 && Distance(eye, glm::clamp(eye, bounds.min, bounds.max)) > limit) continue;
-        if (view.Sees(bounds)) Add(*renderer, placement, bounds, eye);
+        const auto shows = [&](const Bounds& box) {
+            return (limit <= 0 || Distance(eye, glm::clamp(eye, box.min, box.max)) <= limit) && view.Sees(box);
+        };
+        // The rough test comes first, since asking a mesh for its data builds it.
+        if (!shows(Placed(renderer->mesh->CullingBounds(), placement))) continue;
+        const Bounds bounds = Placed(renderer->mesh->Data().bounds, placement);
+        if (shows(bounds)) Add(*renderer, placement, bounds, eye);
     }
 
     std::ranges::stable_sort(opaque, std::less(), &DrawItem::distance);

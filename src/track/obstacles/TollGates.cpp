@@ -15,7 +15,7 @@ void TollGates::Start() {
     player_ = Main::instance->playerObject;
 }
 
-void TollGates::Update() {
+void TollGates::DistanceController() {
     if (Distance(node().Position(), player_->Position()) >= kOpeningDistance) return;
     Tween::Rotate(*left, {0, 0, -90}, kOpeningTime).SetEase(Ease::Flash);
     Tween::Rotate(*right, {0, 0, 90}, kOpeningTime).SetEase(Ease::Flash);

@@ -12,7 +12,9 @@ public:
 
 private:
     void Start() override;
-    void Update() override;
+    void Update() override { DistanceController(); }
+
+    void DistanceController();
 
     Ref<Node> player_;
 };

@@ -10,7 +10,7 @@ void BoundsParent::Awake() {
     right_ = node().Child(1).Get<MeshRenderer>();
 }
 
-void BoundsParent::Update() {
+void BoundsParent::MaterialOffsetsAnim() {
     if (!offsetMove) return;
     for (MeshRenderer* board : {&*left_, &*right_}) board->material().textureOffset.x -= offsetSpeed * Time::Delta();
 }

@@ -18,7 +18,9 @@ public:
 
 private:
     void Awake() override;
-    void Update() override;
+    void Update() override { MaterialOffsetsAnim(); }
+
+    void MaterialOffsetsAnim();
 
     Ref<MeshRenderer> left_;
     Ref<MeshRenderer> right_;

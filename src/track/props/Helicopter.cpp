@@ -6,14 +6,14 @@ namespace vantorq {
 
 // Within its parent, so that it stays with a piece of road that is moved after it was made.
 void Helicopter::Awake() {
-    Hover(node().LocalPosition() + offset, node().LocalPosition());
+    Move(node().LocalPosition() + offset, node().LocalPosition());
 }
 
-void Helicopter::Hover(Vec3 to, Vec3 back) {
-    Tween::LocalMove(node(), to, time).SetEase(ease).OwnedBy(*this).OnComplete([this, to, back] { Hover(back, to); });
+void Helicopter::Move(Vec3 to, Vec3 back) {
+    Tween::LocalMove(node(), to, time).SetEase(ease).OwnedBy(*this).OnComplete([this, to, back] { Move(back, to); });
 }
 
-void Helicopter::Update() {
+void Helicopter::PropellerRotate() {
     const float turn = propellerSpeed * Time::Delta();
     rotorMain->Rotate(kUp * turn);
     rotorRear->Rotate(kForward * turn);

@@ -19,8 +19,10 @@ public:
 
 private:
     void Awake() override;
-    void Update() override;
-    void Hover(Vec3 to, Vec3 back);
+    void Update() override { PropellerRotate(); }
+
+    void Move(Vec3 to, Vec3 back);
+    void PropellerRotate();
 };
 
 }  // namespace vantorq

@@ -45,9 +45,13 @@ void MallDoor::OnTriggerEnter(Collider& other) {
 void MallDoor::CollCar() {
     trigger_ = true;
     DestroyComponents<RigidBody, Collider, MeshRenderer>(node());
+    for (RigidBody* piece : doorPieces_) piece->SetLocks(Lock::None);
+    if (force) Force();
+}
+
+void MallDoor::Force() {
     for (RigidBody* piece : doorPieces_) {
-        piece->SetLocks(Lock::None);
-        if (force) piece->AddTorque(Vec3(Random::Range(kLeastSpin, kSpinLimit)), ForceMode::VelocityChange);
+        piece->AddTorque(Vec3(Random::Range(kLeastSpin, kSpinLimit)), ForceMode::VelocityChange);
     }
 }
 

@@ -22,6 +22,8 @@ private:
     void Awake() override;
 
     void CollCar();
+    /// Spins the pieces.
+    void Force();
     void ColliderController(bool trigger);
 
     std::vector<Ref<RigidBody>> doorPieces_;

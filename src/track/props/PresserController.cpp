@@ -5,10 +5,10 @@
 namespace vantorq {
 
 void PresserController::Start() {
-    for (const Presser& presser : pressers) StartRoutine(Work(presser));
+    for (const Presser& presser : pressers) StartRoutine(PresserControl(presser));
 }
 
-Routine PresserController::Work(Presser presser) {
+Routine PresserController::PresserControl(Presser presser) {
     co_await Seconds(presser.startDelay);
     float weight = presser.renderer->BlendShapeWeight(0);
     for (bool pressing = true;; pressing = !pressing) {

@@ -26,7 +26,7 @@ public:
 
 private:
     void Start() override;
-    static Routine Work(Presser presser);
+    static Routine PresserControl(Presser presser);
 };
 
 }  // namespace vantorq

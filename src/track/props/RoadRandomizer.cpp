@@ -5,13 +5,14 @@
 
 namespace vantorq {
 
-void RoadRandomizer::Start() {
+void RoadRandomizer::Randomize() {
     constexpr float kDeepestDrop = 8;
+    constexpr float kShortestStep = 2, kLongestStep = 5;
     constexpr int kFixedLastPoints = 2;
 
     Spline& spline = *node().Get<Spline>();
     std::vector<Vec3> points = spline.Points();
-    const int step = RoundToInt(Lerp(2.f, 5.f, magnitude));
+    const int step = RoundToInt(Lerp(kShortestStep, kLongestStep, magnitude));
     for (int i = 0; i < std::ssize(points) - kFixedLastPoints; i += step) {
         points[i].y -= Random::Range(0.f, magnitude * kDeepestDrop);
     }

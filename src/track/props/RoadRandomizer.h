@@ -11,7 +11,9 @@ public:
     float magnitude = 0;
 
 private:
-    void Start() override;
+    void Start() override { Randomize(); }
+
+    void Randomize();
 };
 
 }  // namespace vantorq

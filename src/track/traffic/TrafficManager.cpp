@@ -19,8 +19,9 @@ constexpr float kLeftBehind = 10;
 }  // namespace
 
 void TrafficManager::Awake() {
-    if (lanePositions_4_lane.empty() || lanePositions_3_lane.empty())
+    if (lanePositions_4_lane.empty() || lanePositions_3_lane.empty()) {
         Log::Error("{}: traffic has no lanes", node().Name());
+    }
     SetEnabled(false);
 }
 
@@ -49,12 +50,16 @@ void TrafficManager::Update() {
 void TrafficManager::SpawnTrafficCar() {
     if (activeLanePositions_.empty() || trafficData_.cars.empty()) return;
     const float lane = activeLanePositions_[Random::Range(0, static_cast<int>(activeLanePositions_.size()) - 1)];
-    const auto percent = ConfirmPercent(playerProjector_->Percent() + Ratio(spawnRange, spComputer_->Length()), lane);
+    const auto percent = ConfirmPercent(GetPercent(), lane);
     if (!percent) return;
 
     TrafficCar& car = *activeCars_.emplace_back(GetTrafficCar());
     car.Modify(*percent, lane, *spComputer_);
     StartRoutine(TrafficCar::SetActiveDelay(car, true));
+}
+
+double TrafficManager::GetPercent() const {
+    return playerProjector_->Percent() + Ratio(spawnRange, spComputer_->Length());
 }
 
 std::optional<double> TrafficManager::ConfirmPercent(double percent, float x) const {
@@ -71,8 +76,10 @@ TrafficCar& TrafficManager::GetTrafficCar() {
     const auto hidden = std::find_if(carPool_.rbegin(), carPool_.rend(), [&](const TrafficCar* car) {
         return std::find(activeCars_.begin(), activeCars_.end(), car) == activeCars_.end();
     });
-    if (hidden != carPool_.rend()) return **hidden;
+    return hidden != carPool_.rend() ? **hidden : CreateCar();
+}
 
+TrafficCar& TrafficManager::CreateCar() {
     // It stays inactive until it has been placed.
     Node& made = trafficData_.GetRandomCarPrefab()();
     made.SetParentKeepingLocalPose(&node());

@@ -36,9 +36,12 @@ private:
     void Update() override;
 
     void SpawnTrafficCar();
+    /// Where cars appear.
+    double GetPercent() const;
     /// The first free spot of a lane at or beyond `percent`.
     std::optional<double> ConfirmPercent(double percent, float x) const;
     TrafficCar& GetTrafficCar();
+    TrafficCar& CreateCar();
 
     TrafficData trafficData_;
     Ref<Spline> spComputer_;

@@ -7,11 +7,16 @@
 
 namespace vantorq {
 
-void WeatherManager::Start() {
-    AssignWeatherData(
-        weathers.at(std::max(0, LevelManager::instance->currentLevel - 1) % std::max<size_t>(weathers.size(), 1)));
-    if (activeWeather_.name == "Rainy") StartRain();
+void WeatherManager::SetUp() {
+    AssignWeatherData(GetWeatherCondition());
     ApplyActiveWeather();
+}
+
+const WeatherData& WeatherManager::GetWeatherCondition() {
+    const int levelIndex = std::max(0, LevelManager::instance->currentLevel - 1);
+    const WeatherData& weather = weathers.at(levelIndex % std::max<size_t>(weathers.size(), 1));
+    if (weather.name == "Rainy") StartRain();
+    return weather;
 }
 
 void WeatherManager::StartRain() {

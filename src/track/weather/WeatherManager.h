@@ -32,7 +32,11 @@ public:
     void ApplyActiveWeather();
 
 private:
-    void Start() override;
+    void Start() override { SetUp(); }
+
+    void SetUp();
+    /// The level's weather; choosing a rainy one starts the rain.
+    const WeatherData& GetWeatherCondition();
     void StartRain();
 
     WeatherData activeWeather_;

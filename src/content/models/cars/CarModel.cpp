@@ -128,6 +128,17 @@ Still PortraitOf(const CarModel& car, int id) {
     return still;
 }
 
+/// From this far, traffic is a dozen pixels wide.
+constexpr float kSpeckDistance = 140;
+
+void BuildSpeck(MeshBuilder& mesh, Vec3 size) {
+    mesh.At({}, {}, size, [&] {
+        mesh.Paint(kWhite).Box({0, 0.38f, 0}, {0.95f, 0.42f, 1}).Box({0, 0.95f, 0}, {0.68f, 0.08f, 0.45f});
+        mesh.Paint(Surface{.color = Rgb(0x2c4468), .tint = 0}).Box({0, 0.1f, 0}, {0.9f, 0.2f, 0.8f});
+        mesh.TaperedBox({0, 0.75f, 0}, {0.85f, 0.32f, 0.6f}, Vec2(0.8f));
+    });
+}
+
 CarModel MakeCarModel(int id) {
     const CarDesign& design = DesignOf(id);
     const Coachwork body(design, Detail::Full);
@@ -140,7 +151,8 @@ CarModel MakeCarModel(int id) {
     car.body = Mesh::WithStandIn([id](MeshBuilder& mesh) { BuildBody(mesh, id); },
                                  [id](MeshBuilder& mesh) { BuildDistantBody(mesh, id); }, kCarDetailDistance);
     car.plainBody = Mesh::From([id](MeshBuilder& mesh) { BuildDistantBody(mesh, id); });
-    car.traffic = Mesh::From([id](MeshBuilder& mesh) { BuildTraffic(mesh, id); });
+    car.traffic = Mesh::WithStandIn([id](MeshBuilder& mesh) { BuildTraffic(mesh, id); },
+                                    [size = car.size](MeshBuilder& mesh) { BuildSpeck(mesh, size); }, kSpeckDistance);
     car.picture = Texture::OfStill(PortraitOf(car, id), kPictureSize.x, kPictureSize.y);
     return car;
 }

@@ -24,6 +24,10 @@ void Legs(MeshBuilder& mesh, float height, float thickness) {
 void Frame(MeshBuilder& mesh) {
     Legs(mesh.Paint(kYellow), kFrameHeight, 1);
     mesh.Box({0, kFrameHeight, 0}, {2 * kLegX + 2, 1.1f, 1.1f}).Paint(kCharcoal);
+    for (float x = -kLegX; x < kLegX; x += 2.2f) {
+        const Vec3 foot{x, kFrameHeight - 0.55f, -0.6f}, head = foot + Vec3(0.8f, 1.1f, 0);
+        mesh.Quad(head, head + kRight, foot + kRight, foot);
+    }
     mesh.Mirrored([&] { mesh.Cylinder({kLegX, kFrameHeight - 4, 0}, {kLegX - 4, kFrameHeight, 0}, 0.3f, 4); });
 }
 

@@ -71,8 +71,9 @@ void Barrels(MeshBuilder& mesh) {
 }
 
 void Boulder(MeshBuilder& mesh) {
-    props::Lump(mesh.Paint(Rgb(0xd9693a)), {-0.3f, 1.2f, 0}, {1.8f, 1.5f, 1.5f}, 7);
-    props::Lump(mesh.Paint(Rgb(0xf09452)), {1.3f, 0.6f, -0.5f}, {0.9f, 0.8f, 0.9f}, 5);
+    mesh.Paint(Rgb(0xe8874a)).At({-0.3f, 1.25f, 0}, {20, 10, 24}, [&] { mesh.Ellipsoid({}, {1.7f, 1.4f, 1.4f}, 7); });
+    props::Lump(mesh.Paint(Rgb(0xf7b06b)), {1.3f, 0.6f, -0.5f}, {0.9f, 0.8f, 0.9f}, 5);
+    props::Lump(mesh.Paint(Rgb(0xc9562f)), {-1.4f, 0.35f, -0.9f}, {0.6f, 0.5f, 0.6f}, 5);
 }
 
 void HayBales(MeshBuilder& mesh) {
@@ -147,7 +148,11 @@ void TurbineBlade(MeshBuilder& mesh) {
     constexpr float kTip = 2;
     mesh.Paint(kWhite).TaperedBox({0, (kBladeLength - kTip) / 2, 0}, {0.7f, kBladeLength - kTip, 0.5f}, {2.4f, 1});
     mesh.Paint(kSignalRed).TaperedBox({0, kBladeLength - kTip / 2, 0}, {1.68f, kTip, 0.5f}, {0.6f, 1});
-    mesh.Sphere({0, 0, -0.2f}, 0.9f, 6);
+}
+
+void TurbineHub(MeshBuilder& mesh) {
+    mesh.Paint(kIron).Cylinder({0, 0, -0.3f}, {0, 0, 1.2f}, 1.15f, 12).Smooth().Paint(kSignalRed, 0.6f);
+    mesh.At({}, {-90, 0, 0}, [&] { mesh.Lathe({{0.9f, 0.3f}, {0.65f, 0.95f}, {0, 1.4f}}); });
 }
 
 void WreckingBall(MeshBuilder& mesh) {

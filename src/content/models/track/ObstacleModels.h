@@ -27,6 +27,7 @@ void TollBooth(MeshBuilder& mesh);
 void TollArm(MeshBuilder& mesh);
 /// From the hub along +y.
 void TurbineBlade(MeshBuilder& mesh);
+void TurbineHub(MeshBuilder& mesh);
 /// Hangs from its pivot along +z.
 void WreckingBall(MeshBuilder& mesh);
 

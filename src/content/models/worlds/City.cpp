@@ -151,7 +151,7 @@ void DressDowntown(Roadside& road) {
     road.Rows(2, {13.4f, 13.4f}, Cypress);
     road.Rows(2, {17, 23}, Skyscraper);
     road.Rows(1, {52, 75}, Tower);
-    if (road.rng.Chance(0.3f)) road.Span(SignBridge);
+    if (road.IsOneIn(4)) road.Span(SignBridge);
 }
 
 void DressHighStreet(Roadside& road) {
@@ -174,7 +174,7 @@ void TrimStreet(Roadside& road) {
     road.DeckRows(2, 10.6f, FlowerBox);
     road.DeckRows(1, 11, Hydrant);
     road.Stains(1, 0.7f, Rgb(0x454c60));
-    if (road.rng.Chance(0.35f)) road.Crossing();
+    if (road.IsOneIn(3)) road.Crossing();
 }
 
 constexpr District kDistricts[]{

@@ -121,7 +121,7 @@ void DressCanyon(Roadside& road) {
     road.Scatter(1, {13, 15}, Cactus);
     road.Scatter(3, {29, 33}, [](MeshBuilder& mesh, Rng& rng) { Mesa(mesh, rng, 10, 27); }, {0.85f, 1.15f});
     road.Scatter(1, {19, 21}, Butte, {0.4f, 0.8f});
-    if (road.rng.Chance(0.3f)) road.Span(RockArch);
+    if (road.IsOneIn(4)) road.Span(RockArch);
 }
 
 void DressOutpost(Roadside& road) {
@@ -138,7 +138,7 @@ void DressBadlands(Roadside& road) {
     road.Scatter(2, {13.5f, 17}, Crystals, {0.7f, 1.4f});
     road.Scatter(4, {19, 42}, Hoodoo, {0.8f, 1.5f});
     road.Scatter(1, {62, 110}, TableMountain);
-    if (road.rng.Chance(0.25f)) road.Span(Ribcage);
+    if (road.IsOneIn(4)) road.Span(Ribcage);
 }
 
 void TrimScrub(Roadside& road) {
@@ -151,10 +151,43 @@ void TrimScrub(Roadside& road) {
 }
 
 constexpr District kDistricts[]{
-    {"flats", {.asphalt = Rgb(0x75656c), .edgeLine = Rgb(0xffd23f), .kerb = Rgb(0xf2762e), .shoulder = Rgb(0xe6ac5c), .barrier = RoadStyle::Barrier::Rail, .barrierColor = Rgb(0xe9edf2), .barrierAccent = Rgb(0x8a5a36)}, DressFlats, TrimScrub},
-    {"canyon", {.asphalt = Rgb(0x706470), .edgeLine = Rgb(0xffd23f), .kerb = Rgb(0xe8483b), .shoulder = Rgb(0xe6ac5c), .barrierColor = Rgb(0xf09452), .barrierAccent = Rgb(0xd9693a)}, DressCanyon, TrimScrub},
-    {"outpost", {.asphalt = Rgb(0x75697a), .kerb = Rgb(0x1fa7b8), .shoulder = Rgb(0xf0c98a), .barrierColor = Rgb(0xfff0d6), .barrierAccent = Rgb(0x1fa7b8)}, DressOutpost, TrimScrub},
-    {"badlands", {.asphalt = Rgb(0x6b6078), .edgeLine = Rgb(0x7ff0ff), .kerb = Rgb(0x8d5cf6), .shoulder = Rgb(0xd98a6c), .barrier = RoadStyle::Barrier::Rail, .barrierColor = Rgb(0xfff3dc), .barrierAccent = Rgb(0x9a4468)}, DressBadlands, TrimScrub},
+    {"flats",
+     {.asphalt = Rgb(0x75656c),
+      .edgeLine = Rgb(0xffd23f),
+      .kerb = Rgb(0xf2762e),
+      .shoulder = Rgb(0xe6ac5c),
+      .barrier = RoadStyle::Barrier::Rail,
+      .barrierColor = Rgb(0xe9edf2),
+      .barrierAccent = Rgb(0x8a5a36)},
+     DressFlats,
+     TrimScrub},
+    {"canyon",
+     {.asphalt = Rgb(0x706470),
+      .edgeLine = Rgb(0xffd23f),
+      .kerb = Rgb(0xe8483b),
+      .shoulder = Rgb(0xe6ac5c),
+      .barrierColor = Rgb(0xf09452),
+      .barrierAccent = Rgb(0xd9693a)},
+     DressCanyon,
+     TrimScrub},
+    {"outpost",
+     {.asphalt = Rgb(0x75697a),
+      .kerb = Rgb(0x1fa7b8),
+      .shoulder = Rgb(0xf0c98a),
+      .barrierColor = Rgb(0xfff0d6),
+      .barrierAccent = Rgb(0x1fa7b8)},
+     DressOutpost,
+     TrimScrub},
+    {"badlands",
+     {.asphalt = Rgb(0x6b6078),
+      .edgeLine = Rgb(0x7ff0ff),
+      .kerb = Rgb(0x8d5cf6),
+      .shoulder = Rgb(0xd98a6c),
+      .barrier = RoadStyle::Barrier::Rail,
+      .barrierColor = Rgb(0xfff3dc),
+      .barrierAccent = Rgb(0x9a4468)},
+     DressBadlands,
+     TrimScrub},
 };
 
 }  // namespace

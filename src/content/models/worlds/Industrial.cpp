@@ -79,7 +79,10 @@ void GantryCrane(MeshBuilder& mesh, Rng& rng) {
         mesh.TaperedBox({13.5f, kHeight / 2 - 1, 0}, {1.4f, kHeight, 6}, {1, 0.4f});
     });
     const float x = rng.Range(-7.f, 7.f);
-    mesh.Paint(kWhite).Box({x, kHeight - 1.8f, 0}, {4, 1.6f, 3.6f}).Paint(kSteel).Box({x, kHeight - 4, 0}, {0.3f, 3, 0.3f});
+    mesh.Paint(kWhite)
+        .Box({x, kHeight - 1.8f, 0}, {4, 1.6f, 3.6f})
+        .Paint(kSteel)
+        .Box({x, kHeight - 4, 0}, {0.3f, 3, 0.3f});
     mesh.At({x, kHeight - 8.5f, 0}, {0, -90, 0}, [&] { Container(mesh, {}, rng.Pick(kCargo)); });
 }
 
@@ -99,8 +102,9 @@ void ScrapHeap(MeshBuilder& mesh, Rng& rng) {
     mesh.Paint(Rgb(0xa8683f).Shaded(rng.Range(0.85f, 1.1f))).Lathe({{10, -1}, {5.5f, 7}, {0, 11}}, 6);
     mesh.Around(kUp, 4, [&] {
         const float share = rng.Value();
-        mesh.At({8 - 5 * share, 2.5f + 6 * share, 0}, {share * 300, share * 170, 30},
-                [&] { mesh.Paint(rng.Pick(kCargo)).Box({}, {2, 1.6f, 4.2f}); });
+        mesh.At({8 - 5 * share, 2.5f + 6 * share, 0}, {share * 300, share * 170, 30}, [&] {
+            mesh.Paint(rng.Pick(kCargo)).Box({}, {2, 1.6f, 4.2f});
+        });
     });
 }
 
@@ -119,7 +123,8 @@ void PipeBridge(MeshBuilder& mesh, Rng& rng) {
     for (float z : {0.f, 3.f}) {
         const float top = 19 + z * 0.6f;
         mesh.Paint(rng.Pick(kCargo))
-            .Tube({{-13, -1, z}, {-13, top - 3, z}, {-10, top, z}, {10, top, z}, {13, top - 3, z}, {13, -1, z}}, 0.85f, 5);
+            .Tube({{-13, -1, z}, {-13, top - 3, z}, {-10, top, z}, {10, top, z}, {13, top - 3, z}, {13, -1, z}}, 0.85f,
+                  5);
     }
 }
 
@@ -151,7 +156,7 @@ void DressDocks(Roadside& road) {
     road.Rows(3, {20, 21}, ContainerStack);
     road.Rows(1, {34, 50}, Crane);
     road.Scatter(1, {62, 95}, Shed, {1.5f, 2.2f});
-    if (road.rng.Chance(0.3f)) road.Span(GantryCrane);
+    if (road.IsOneIn(4)) road.Span(GantryCrane);
 }
 
 void DressScrapyard(Roadside& road) {
@@ -164,22 +169,24 @@ void DressScrapyard(Roadside& road) {
 void DressRefinery(Roadside& road) {
     road.Ground(kYard);
     AddPipeline(road, Rgb(0x2fb8a6));
-    road.Rows(3, {20, 23}, [](MeshBuilder& mesh, Rng& rng) { rng.Chance(0.6f) ? Tank(mesh, rng) : GasSphere(mesh, rng); });
+    road.Rows(3, {20, 23},
+              [](MeshBuilder& mesh, Rng& rng) { rng.Chance(0.6f) ? Tank(mesh, rng) : GasSphere(mesh, rng); });
     road.Rows(1, {42, 60}, CoolingTower);
-    if (road.rng.Chance(0.35f)) road.Span(PipeBridge);
+    if (road.IsOneIn(3)) road.Span(PipeBridge);
 }
 
 void DressFoundry(Roadside& road) {
     road.Ground(kYard);
     AddPipeline(road, Rgb(0xf2792b));
     road.Rows(1, {10.4f, 10.4f}, Lamp);
-    road.Rows(2, {19, 21}, [](MeshBuilder& mesh, Rng& rng) { rng.Chance(0.7f) ? Factory(mesh, rng) : Crucible(mesh, rng); });
+    road.Rows(2, {19, 21},
+              [](MeshBuilder& mesh, Rng& rng) { rng.Chance(0.7f) ? Factory(mesh, rng) : Crucible(mesh, rng); });
     road.Rows(1, {34, 52}, Chimney);
 }
 
 void TrimYard(Roadside& road) {
     road.DeckRows(3, 10.6f, Drums);
-    road.Stains(2, 1, Rgb(0x414859));
+    road.Stains(2, 1, Rgb(0x4a5265));
 }
 
 void TrimWetYard(Roadside& road) {
@@ -188,14 +195,48 @@ void TrimWetYard(Roadside& road) {
 }
 
 constexpr District kDistricts[]{
-    {"docks", {.asphalt = Rgb(0x566074), .edgeLine = Rgb(0xffd23f), .kerb = Rgb(0x2a86e0), .shoulder = Rgb(0xb9bfc7), .barrierColor = Rgb(0xf4f6fb), .barrierAccent = Rgb(0xe8483b)}, DressDocks, TrimYard},
-    {"scrapyard", {.asphalt = Rgb(0x596073), .kerb = Rgb(0xf2792b), .shoulder = Rgb(0xb09474), .barrier = RoadStyle::Barrier::Rail, .barrierColor = Rgb(0xc8624a), .barrierAccent = Rgb(0x56627a)}, DressScrapyard, TrimWetYard},
-    {"refinery", {.asphalt = Rgb(0x555a72), .edgeLine = Rgb(0xffd23f), .kerb = Rgb(0x39404f), .shoulder = Rgb(0xb9bfc7), .barrierColor = Rgb(0xffc21f), .barrierAccent = Rgb(0x39404f)}, DressRefinery, TrimYard},
-    {"foundry", {.asphalt = Rgb(0x4d5566), .lamplit = Rgb(0xb8936a), .edgeLine = Rgb(0xffd23f), .kerb = Rgb(0xff7a1a), .shoulder = Rgb(0xb9bfc7), .barrierColor = Rgb(0xffc21f), .barrierAccent = Rgb(0x39404f)}, DressFoundry, TrimYard},
+    {"docks",
+     {.asphalt = Rgb(0x566074),
+      .edgeLine = Rgb(0xffd23f),
+      .kerb = Rgb(0x2a86e0),
+      .shoulder = Rgb(0xb9bfc7),
+      .barrierColor = Rgb(0xf4f6fb),
+      .barrierAccent = Rgb(0xe8483b)},
+     DressDocks,
+     TrimYard},
+    {"scrapyard",
+     {.asphalt = Rgb(0x596073),
+      .kerb = Rgb(0xf2792b),
+      .shoulder = Rgb(0xb09474),
+      .barrier = RoadStyle::Barrier::Rail,
+      .barrierColor = Rgb(0xc8624a),
+      .barrierAccent = Rgb(0x56627a)},
+     DressScrapyard,
+     TrimWetYard},
+    {"refinery",
+     {.asphalt = Rgb(0x555a72),
+      .edgeLine = Rgb(0xffd23f),
+      .kerb = Rgb(0x39404f),
+      .shoulder = Rgb(0xb9bfc7),
+      .barrierColor = Rgb(0xffc21f),
+      .barrierAccent = Rgb(0x39404f)},
+     DressRefinery,
+     TrimYard},
+    {"foundry",
+     {.asphalt = Rgb(0x4d5566),
+      .lamplit = Rgb(0xb8936a),
+      .edgeLine = Rgb(0xffd23f),
+      .kerb = Rgb(0xff7a1a),
+      .shoulder = Rgb(0xb9bfc7),
+      .barrierColor = Rgb(0xffc21f),
+      .barrierAccent = Rgb(0x39404f)},
+     DressFoundry,
+     TrimYard},
 };
 
 }  // namespace
 
-const World kIndustrial{.name = "industrial", .skyline = {Skyline::Form::Stacks, Rgb(0x5d6888)}, .districts = kDistricts};
+const World kIndustrial{
+    .name = "industrial", .skyline = {Skyline::Form::Stacks, Rgb(0x5d6888)}, .districts = kDistricts};
 
 }  // namespace vantorq

@@ -161,9 +161,10 @@ void DressReef(Roadside& road) {
 void DressBridge(Roadside& road) {
     AddSea(road, kWater);
     road.DeckRows(1, 10.6f, Lamp);
-    if (road.rng.Chance(0.5f)) road.Span(BridgeTower);
+    if (road.IsOneIn(2)) road.Span(BridgeTower);
     road.Scatter(1, {22, 32}, Boat);
-    road.Rows(1, {46, 70}, [](MeshBuilder& mesh, Rng& rng) { rng.Chance(0.6f) ? Island(mesh, rng) : Freighter(mesh, rng); });
+    road.Rows(1, {46, 70},
+              [](MeshBuilder& mesh, Rng& rng) { rng.Chance(0.6f) ? Island(mesh, rng) : Freighter(mesh, rng); });
 }
 
 void TrimBuoys(Roadside& road) {
@@ -180,14 +181,49 @@ void TrimSpray(Roadside& road) {
 }
 
 constexpr District kDistricts[]{
-    {"lagoon", {.asphalt = Rgb(0x66738c), .kerb = Rgb(0x1c8fe8), .shoulder = Rgb(0xfbe9b8), .barrier = RoadStyle::Barrier::Rail, .barrierColor = Rgb(0xffffff), .barrierAccent = Rgb(0x1c8fe8)}, DressLagoon, TrimBuoys},
-    {"pier", {.asphalt = Rgb(0x6c7094), .kerb = Rgb(0xff7fb0), .shoulder = Rgb(0xe6b377), .barrier = RoadStyle::Barrier::Rail, .barrierColor = Rgb(0xffffff), .barrierAccent = Rgb(0xff7fb0)}, DressPier, TrimParasols},
-    {"reef", {.asphalt = Rgb(0x626f88), .edgeLine = Rgb(0xffd23f), .kerb = Rgb(0xffc21f), .shoulder = Rgb(0xc9d0dc), .barrierColor = Rgb(0xe3e8ee), .barrierAccent = Rgb(0xf04e3e)}, DressReef, TrimSpray},
-    {"bridge", {.asphalt = Rgb(0x66738c), .kerb = Rgb(0xf04e3e), .shoulder = Rgb(0xeef2f6), .barrier = RoadStyle::Barrier::Rail, .barrierColor = Rgb(0xf04e3e), .barrierAccent = Rgb(0xffffff)}, DressBridge, TrimBuoys},
+    {"lagoon",
+     {.asphalt = Rgb(0x66738c),
+      .kerb = Rgb(0x1c8fe8),
+      .shoulder = Rgb(0xfbe9b8),
+      .barrier = RoadStyle::Barrier::Rail,
+      .barrierColor = Rgb(0xffffff),
+      .barrierAccent = Rgb(0x1c8fe8)},
+     DressLagoon,
+     TrimBuoys},
+    {"pier",
+     {.asphalt = Rgb(0x6c7094),
+      .kerb = Rgb(0xff7fb0),
+      .shoulder = Rgb(0xe6b377),
+      .barrier = RoadStyle::Barrier::Rail,
+      .barrierColor = Rgb(0xffffff),
+      .barrierAccent = Rgb(0xff7fb0)},
+     DressPier,
+     TrimParasols},
+    {"reef",
+     {.asphalt = Rgb(0x626f88),
+      .edgeLine = Rgb(0xffd23f),
+      .kerb = Rgb(0xffc21f),
+      .shoulder = Rgb(0xc9d0dc),
+      .barrierColor = Rgb(0xe3e8ee),
+      .barrierAccent = Rgb(0xf04e3e)},
+     DressReef,
+     TrimSpray},
+    {"bridge",
+     {.asphalt = Rgb(0x66738c),
+      .kerb = Rgb(0xf04e3e),
+      .shoulder = Rgb(0xeef2f6),
+      .barrier = RoadStyle::Barrier::Rail,
+      .barrierColor = Rgb(0xf04e3e),
+      .barrierAccent = Rgb(0xffffff)},
+     DressBridge,
+     TrimBuoys},
 };
 
 }  // namespace
 
-const World kOcean{.name = "ocean", .skyline = {Skyline::Form::Islands, Rgb(0x2f9c9a)}, .seaLevel = kSeaLevel, .districts = kDistricts};
+const World kOcean{.name = "ocean",
+                   .skyline = {Skyline::Form::Islands, Rgb(0x2f9c9a)},
+                   .seaLevel = kSeaLevel,
+                   .districts = kDistricts};
 
 }  // namespace vantorq

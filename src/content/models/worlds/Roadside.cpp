@@ -20,7 +20,7 @@ constexpr float kMarkHeight = 0.035f;
 }  // namespace
 
 Roadside::Roadside(MeshBuilder& builder, const PathSpan& span, const World& world, uint64_t seed, float verge)
-    : mesh(builder), rng(seed), span_(span), world_(world), verge_(verge) {}
+    : mesh(builder), rng(seed), span_(span), world_(world), seed_(seed), verge_(verge) {}
 
 Vec3 Roadside::OnRoad(float along, Vec2 offset) const {
     const SplineSample sample = span_.At(along);
@@ -120,7 +120,8 @@ void Roadside::Stains(int count, float radius, Color color) {
         Ring outline;
         for (int corner = 0; corner < kCorners; ++corner) {
             const float angle = 2 * kPi * corner / kCorners;
-            outline.push_back(OnRoad(along + 1.5f * radius * std::cos(angle), {lane + radius * std::sin(angle), kMarkHeight}));
+            outline.push_back(
+                OnRoad(along + 1.5f * radius * std::cos(angle), {lane + radius * std::sin(angle), kMarkHeight}));
         }
         mesh.Polygon(outline);
     }

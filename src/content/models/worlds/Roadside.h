@@ -26,6 +26,8 @@ public:
     Roadside(MeshBuilder& builder, const PathSpan& span, const World& world, uint64_t seed, float verge);
 
     float Length() const { return span_.Length(); }
+    /// True of every `count`th stretch of a road, for what should come at even intervals.
+    bool IsOneIn(uint64_t count) const { return seed_ % count == count - 1; }
     /// Takes no notice of the verge.
     Vec3 OnRoad(float along, Vec2 offset) const;
 
@@ -64,6 +66,7 @@ private:
 
     PathSpan span_;
     const World& world_;
+    uint64_t seed_;
     float verge_;
 };
 

@@ -67,6 +67,8 @@ CamManager& AddCameraRig(SceneBuilder& scene) {
     camera.designAspect = 9.f / 16;
     camera.nearClip = 0.5f;
     camera.farClip = 330;
+    // A stretch of road is so wide that the far plane alone would let in some that the fog hides wholly.
+    camera.cullDistances[static_cast<size_t>(Layers::kChunk)] = 295;
     lens.Add<CameraBrain>();
     lens.Add<AudioListener>();
 

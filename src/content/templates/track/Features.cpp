@@ -61,6 +61,10 @@ constexpr FeatureKind kKinds[]{
 
 }  // namespace
 
+std::span<const FeatureKind> FeatureKinds() {
+    return kKinds;
+}
+
 const FeatureKind* FindFeatureKind(std::string_view name) {
     const auto kind = std::ranges::find(kKinds, name, &FeatureKind::name);
     return kind == std::end(kKinds) ? nullptr : kind;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace vantorq {
@@ -17,6 +18,7 @@ struct FeatureKind {
     void (*build)(Node& site);
 };
 
+std::span<const FeatureKind> FeatureKinds();
 /// Null for an unknown name.
 const FeatureKind* FindFeatureKind(std::string_view name);
 

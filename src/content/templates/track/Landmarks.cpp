@@ -90,7 +90,7 @@ void Tunnel(Node& site) {
     ClampArea& area = site.Add<ClampArea>();
     area.clampValuesX = area.clampValuesZ = {-5, 5};
     area.clampValuesY = {-25, 25};
-    AddYawDamping(site, 0, 0.8f);
+    AddYawDamping(site, 0, 0.4f);
     AddYawDamping(site, kLength, 0);
 }
 

@@ -167,6 +167,7 @@ void Turbine(Node& site) {
 
     TurbineObstacle& turbine = AddObstacle<TurbineObstacle>(site, 7);
     turbine.anchor = site.AddChild("Anchor", kUp * kHubHeight);
+    Show(*turbine.anchor, "turbine-hub", models::TurbineHub);
     turbine.rotateSpeed = 1.5f;
     for (int i = 0; i < kBlades; ++i) {
         Node& blade = AddSwungPart(*turbine.anchor, "blade", models::TurbineBlade, Tags::kSubObstacle);

@@ -272,7 +272,9 @@ Template IdlePiece(Setting setting) {
         AddChunk(piece, {Vec3(0), kForward * kLength});
         for (float z = 0; z < kLength; z += kStretchLength) {
             scenery = (scenery + 1) % kIdleSceneries;
-            ShowIdleStretch(piece.AddChild("Stretch", kForward * z), ModelRoadStretch, setting, scenery);
+            Node& stretch = piece.AddChild("Stretch", kForward * z);
+            stretch.SetLayer(Layers::kChunk);
+            ShowIdleStretch(stretch, ModelRoadStretch, setting, scenery);
             Node& trim = piece.AddChild("Trim", kForward * z);
             trim.SetLayer(Layers::kRoadDetail);
             ShowIdleStretch(trim, ModelRoadTrim, setting, scenery);
