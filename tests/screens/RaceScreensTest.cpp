@@ -1,9 +1,12 @@
 #include "content/kit/Kit.h"
+#include "engine/scene/Scene.h"
 #include "merge/fever/FeverMode.h"
 #include "screens/ScreensTest.h"
+#include "screens/hud/DriftCanvas.h"
 #include "screens/hud/RepairButton.h"
 #include "screens/hud/TopSpeedManager.h"
 #include "screens/skills/NosCanvas.h"
+#include "screens/start/LevelSelectionPanel.h"
 #include "screens/start/SkillPanelSlot.h"
 
 namespace vantorq {
@@ -113,6 +116,32 @@ TEST_P(TopSpeedTest, TheRecordOnlyRises) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAnOverride, TopSpeedTest, ::testing::Values(15, 500));
+
+TEST_F(RaceScreensTest, TheWarningCanBeOverruled) {
+    LaunchAt(3);
+    LevelSelectionPanel::instance->SetWarningPanel(true);
+    game->Run(0.5f);
+    EXPECT_FALSE(game->See().FindButton("race"));
+    game->Click("race-anyway");
+    game->Run(0.5f);
+    EXPECT_FALSE(game->See().FindButton("race-anyway"));
+    EXPECT_TRUE(game->See().CanPress("race-regular"));
+}
+
+TEST_F(RaceScreensTest, TheDriftScoreGivesWayToAPromptOffTheRoad) {
+    LaunchAt(3, R"("mode-drift": 1, "Tires_level": 20)");
+    game->ClickWhenReady("race");
+    game->ClickWhenReady("race-drift");
+    ASSERT_TRUE(game->RunUntil([] { return RaceManager::instance->raceReady; }, 10));
+    game->Run(0.5f);
+    const auto isPrompted = [&] { return game->See().Shows("BACK TO THE ROAD!"); };
+    game->Press(kOpenRoad);
+    game->Run(3);
+    EXPECT_FALSE(isPrompted());
+    game->Move(kOpenRoad + Vec2(150, 0));
+    ASSERT_TRUE(game->RunUntil(isPrompted, 3));
+    EXPECT_FALSE(Scene::FindAll<DriftCanvas>().front()->textAnim.IsShown());
+}
 
 }  // namespace
 }  // namespace vantorq

@@ -130,5 +130,17 @@ TEST_F(ResultScreensTest, DecliningThePlainRewardPopUpPaysTheRealPlace) {
     EXPECT_TRUE(UIManager::instance->leaderboardPanel->IsActive());
 }
 
+TEST_F(ResultScreensTest, WhenNoRaceCanBeLostEveryPlaceIsListedAndTheRealOnePaid) {
+    LaunchAt(3);
+    Main::instance->noHardFail = true;
+    Lose();
+    game->Run(4);
+    const View view = game->See();
+    for (const char* gems : {"+6", "+5", "+4", "+3"}) EXPECT_TRUE(view.Shows(gems)) << gems;
+    EXPECT_TRUE(view.Shows("1ST"));
+    EXPECT_FALSE(view.FindButton("bonus"));
+    EXPECT_EQ(CompletePanel::Instance->rewardMoney, MoneyManager::instance->CalculateReward(4));
+}
+
 }  // namespace
 }  // namespace vantorq

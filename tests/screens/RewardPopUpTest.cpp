@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "frame/economy/MoneyManager.h"
 #include "merge/car/CarModifier.h"
 #include "screens/ScreensTest.h"
@@ -50,6 +51,31 @@ TEST_F(RewardPopUpTest, APartRewardIsCappedAndWaitsToBeFitted) {
     game->Run(0.5f);
     EXPECT_TRUE(game->See().Shows("MAX LEVEL ALREADY REACHED"));
     EXPECT_FALSE(game->See().FindSlot("RewardSlot"));
+}
+
+TEST_F(RewardPopUpTest, ALossMessageFloatsAwayAndStartsAgainFromItsPlace) {
+    LaunchAt(3);
+    const Node& popUp = IGMManager::instance->msg_lost->node();
+    const float rest = popUp.Position().y;
+    for (int showing = 0; showing < 2; ++showing) {
+        IGMManager::instance->InGameMessage("YOU LOST");
+        game->Run(0.5f);
+        EXPECT_TRUE(game->See().Shows("YOU LOST"));
+        EXPECT_NEAR(popUp.Position().y - rest, 50, 4);
+    }
+    game->Run(1.2f);
+    EXPECT_FALSE(popUp.IsActive());
+}
+
+TEST_F(RewardPopUpTest, ThePartPopUpsBorderSwellsBetweenTheSameBoundsHoweverOftenItIsStarted) {
+    LaunchAt(3);
+    InGameReward& popUp = *IGMManager::instance->reward_mod;
+    const float rest = popUp.background->shape.radius;
+    for (const auto& [upper, density] : {std::pair{true, 1.4f}, {true, 1.4f}, {false, 0.8f}}) {
+        popUp.RewardPPUM(upper);
+        game->Run(1);
+        EXPECT_NEAR(rest / popUp.background->shape.radius, density, 0.02f);
+    }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "meta/challenger/ChallengerCarManager.h"
 #include "playtest/Autoplayer.h"
 #include "playtest/Mechanic.h"
+#include "race/flow/RaceDifficultyManager.h"
 #include "screens/ScreensTest.h"
+#include "screens/hints/ObjectiveManager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/TutorialTunnel.h"
 #include "track/level/LevelManager.h"
@@ -133,6 +135,23 @@ TEST_F(TutorialTest, TheCarShopHintIsSkippedWhenNoCarIsAffordable) {
     game->Run(2);
     EXPECT_FALSE(game->See().hand);
     EXPECT_TRUE(game->See().CanPress("continue"));
+}
+
+TEST_F(TutorialTest, TheOnboardingHintsAskForTheMergeAndThenForTheFitting) {
+    LaunchAt(
+        2,
+        R"("Cell00": 1, "Cell00Mod": "Tires", "Cell00Level": 3, "Cell01": 1, "Cell01Mod": "Tires", "Cell01Level": 3)");
+    game->Run(1);
+    RaceDifficultyManager::instance->requiredCount = 4;
+    ObjectiveManager::instance->InitOnboardingObjectives(UIZone::Top);
+    ASSERT_TRUE(WaitFor("MERGE LEVEL 4 TIRES"));
+    EXPECT_FALSE(WaitFor("EQUIP", 2));
+    const View view = game->See();
+    game->Drag(view.FindSlot("Cell00")->at, view.FindSlot("Cell01")->at);
+    ASSERT_TRUE(WaitFor("EQUIP YOUR LEVEL 4 TIRES"));
+    game->Drag(view.FindSlot("Cell01")->at, view.car->at);
+    game->Run(1);
+    EXPECT_FALSE(ObjectiveManager::instance->node().IsActive());
 }
 
 }  // namespace

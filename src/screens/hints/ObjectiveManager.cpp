@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kNoRoomID = 1;
 constexpr float kNoRoomSeconds = 2;
+constexpr float kOnboardingDelay = 1;
 
 }  // namespace
 
@@ -76,6 +77,7 @@ void ObjectiveManager::PrintRaceTip(UIZone zone, float duration) {
 }
 
 Ref<ObjectiveArea> ObjectiveManager::PrintNotEnoughSlot(UIZone zone) {
+    // Every one of them: the first may be an older one that is still popping down.
     for (ObjectiveArea* area : areas_) {
         if (area->isUsed && area->ID == kNoRoomID) area->Disable();
     }
@@ -87,18 +89,18 @@ void ObjectiveManager::DisableAllObjectives() {
 }
 
 void ObjectiveManager::InitOnboardingObjectives(UIZone zone) {
-    PrintMergeObjective(MergeType::Tires, RaceDifficultyManager::instance->requiredCount, zone, 1);
+    PrintMergeObjective(MergeType::Tires, RaceDifficultyManager::instance->requiredCount, zone, kOnboardingDelay);
     StartRoutine(MergeOnboardingHelper());
 }
 
 Routine ObjectiveManager::MergeOnboardingHelper() {
-    constexpr float kEasyEnough = 0.95f;
+    constexpr float kEasyEnough = 0.95f, kSecondsBetweenLooks = 0.3f;
     const Ref race = RaceManager::instance;
     const Ref rating = RaceDifficultyManager::instance;
     while (MergeBoard::instance->GetMaxLevelOnBoard() < rating->requiredCount && !race->hasRacePreStarted) {
-        co_await Seconds(0.3f);
+        co_await Seconds(kSecondsBetweenLooks);
     }
-    PrintEquipObjective(UIZone::Mergeboard, 1);
+    PrintEquipObjective(UIZone::Mergeboard, kOnboardingDelay);
     while (!race->hasRacePreStarted && rating->easinessRate < kEasyEnough) co_await NextFrame();
     node().SetActive(false);
 }

@@ -6,6 +6,7 @@
 namespace vantorq {
 
 void CurrencyUI::SetActive(bool activate, bool force) {
+    constexpr float kDisappearSeconds = 1;
     StopAllRoutines();
     Canvas& canvas = *node().Get<Canvas>();
     if (force) {
@@ -15,7 +16,7 @@ void CurrencyUI::SetActive(bool activate, bool force) {
         appearAnim->Play(kAppearClip);
     } else {
         appearAnim->Play(kDisappearClip);
-        After(1, [&canvas] { canvas.SetEnabled(false); });
+        After(kDisappearSeconds, [&canvas] { canvas.SetEnabled(false); });
     }
 }
 

@@ -13,6 +13,19 @@
 #include "track/road/Chunk.h"
 
 namespace vantorq {
+namespace {
+
+/// The share of the way to its target size that the score covers in a second.
+constexpr float kScaleRate = 3;
+/// How much a full combo adds to the score's size.
+constexpr float kComboGrowth = 0.5f;
+/// Of the gradient.
+constexpr float kColorStepPerTier = 0.25f;
+/// The points that fill the bar, for each unit of the track's length.
+constexpr float kPointsPerUnit = 3;
+constexpr float kCloseCallSeconds = 1;
+
+}  // namespace
 
 void TextAnimation::SetActive(bool active) const {
     anim->node().SetActive(active);
@@ -37,7 +50,7 @@ void DriftCanvas::SetActiveCanvas(bool active) {
 void DriftCanvas::Update() {
     if (Main::instance->isLevelCompleted) return node().SetActive(false);
     Label& score = *textAnim.textScript;
-    score.node().SetScale(Lerp(score.node().Scale(), Vec3(targetScale_), 3 * Time::Delta()));
+    score.node().SetScale(Lerp(score.node().Scale(), Vec3(targetScale_), kScaleRate * Time::Delta()));
     score.color = gradient.Evaluate(colorRate_);
     OffRoadControl();
 }
@@ -59,17 +72,17 @@ void DriftCanvas::OffRoadAnimSetActive(bool active) {
 }
 
 void DriftCanvas::UpdateScore(int points, float comboRate) {
-    targetScale_ = (comboRate * 0.5f + 1) * defaultScale;
+    targetScale_ = (comboRate * kComboGrowth + 1) * defaultScale;
     colorRate_ = comboRate;
     textAnim.textScript->SetText(std::to_string(points));
     const DriftManager& drift = *DriftManager::instance;
     UIManager::instance->SetDriftProgress(
-        Clamp01(Ratio(static_cast<float>(points) * drift.progressSensitivity, 3 * drift.maxLength)));
+        Clamp01(Ratio(static_cast<float>(points) * drift.progressSensitivity, kPointsPerUnit * drift.maxLength)));
 }
 
 void DriftCanvas::UpdateComboText(int comboTier) {
     if (comboTier == -1) return;
-    const Color color = gradient.Evaluate(static_cast<float>(comboTier) * 0.25f);
+    const Color color = gradient.Evaluate(static_cast<float>(comboTier) * kColorStepPerTier);
     comboAnim.textScript->SetText(fmt::format("x{}", comboTier + 1));
     comboAnim.textScript->color = color;
     if (comboTier > currentComboTier_) {
@@ -98,12 +111,17 @@ void DriftCanvas::DisableAllCloseCall() {
     for (const TextAnimation& closeCall : closeCallAnims) closeCall.SetActive(false);
 }
 
-void DriftCanvas::PlayCloseCall(std::string text) {
+const TextAnimation* DriftCanvas::GetAvailableCloseCallText() const {
     const auto free = std::ranges::find(closeCallAnims, false, &TextAnimation::IsShown);
-    if (free == closeCallAnims.end()) return Log::Info("Can't find available close call anim");
+    return free == closeCallAnims.end() ? nullptr : &*free;
+}
+
+void DriftCanvas::PlayCloseCall(std::string text) {
+    const TextAnimation* free = GetAvailableCloseCallText();
+    if (!free) return Log::Info("Can't find available close call anim");
     free->SetActive(true);
     free->Play(std::move(text));
-    After(1, [closeCall = *free] { closeCall.SetActive(false); });
+    After(kCloseCallSeconds, [closeCall = *free] { closeCall.SetActive(false); });
 }
 
 void DriftCanvas::SetAnimation(bool play) {

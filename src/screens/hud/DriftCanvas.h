@@ -47,6 +47,7 @@ private:
     void Update() override;
     void OffRoadControl();
     void OffRoadAnimSetActive(bool active);
+    const TextAnimation* GetAvailableCloseCallText() const;
     void DisableAllCloseCall();
 
     float targetScale_ = 1;

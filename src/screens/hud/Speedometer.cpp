@@ -7,6 +7,13 @@
 #include "screens/PlayerCar.h"
 
 namespace vantorq {
+namespace {
+
+/// From world units a second to the figure on the dial.
+constexpr float kDisplayFactor = 3;
+constexpr float kFadeSeconds = 1;
+
+}  // namespace
 
 void Speedometer::Awake() {
     instance = this;
@@ -14,7 +21,6 @@ void Speedometer::Awake() {
 }
 
 void Speedometer::Update() {
-    constexpr float kDisplayFactor = 3;
     const float speed = kDisplayFactor * PlayerCar().Speed();
     speedText->SetText(std::to_string(FloorToInt(speed)));
     FillBars(speed);
@@ -29,11 +35,11 @@ void Speedometer::FillBars(float currentSpeed) {
 }
 
 void Speedometer::ActiveOP() {
-    UiTween::Fade(*group, 1, 1);
+    UiTween::Fade(*group, 1, kFadeSeconds);
 }
 
 void Speedometer::DeActiveOP() {
-    UiTween::Fade(*group, 0, 1).OnComplete([this] { node().Destroy(); });
+    UiTween::Fade(*group, 0, kFadeSeconds).OnComplete([this] { node().Destroy(); });
 }
 
 }  // namespace vantorq

@@ -14,16 +14,25 @@ namespace {
 
 /// The record stands once it has not been bettered for this long.
 constexpr float kQuietSeconds = 3;
+/// A new record is celebrated for this long, then vanishes.
+constexpr float kCelebrationSeconds = 1.5f;
 constexpr float kVanishSeconds = 0.5f;
+/// From the drive's push to the speed at which the car settles under it.
+constexpr float kSpeedPerPush = 0.5f;
 /// To either side of upright.
 constexpr float kNeedleSwing = 50;
 
-Routine ShrinkAway(Ref<Node> node) {
+Routine DisableUI(Ref<Node> node) {
     for (float elapsed = 0; elapsed < kVanishSeconds; elapsed += Time::Delta()) {
         node->SetScale(Lerp(node->Scale(), Vec3(0), elapsed / kVanishSeconds));
         co_await NextFrame();
     }
     node->SetActive(false);
+}
+
+void ScaleUI(Node& node, float growth) {
+    constexpr float kSeconds = 0.2f;
+    Tween::Scale(node, node.Scale().x + growth, kSeconds).SetEase(Ease::Linear);
 }
 
 }  // namespace
@@ -53,19 +62,29 @@ void TopSpeedManager::SetUI(bool activate) {
 }
 
 int TopSpeedManager::CarSpeed() {
-    return RoundToInt(PlayerCar().currentAcceleration * 0.5f);
+    return RoundToInt(PlayerCar().currentAcceleration * kSpeedPerPush);
 }
 
 float TopSpeedManager::VisibilityRate() const {
+    // It fades in over the last quarter of the way to the record.
     const auto quarter = static_cast<float>(topSpeed_ / 4);
     return InverseLerp(3 * quarter, 4 * quarter, static_cast<float>(CarSpeed()));
 }
 
 void TopSpeedManager::ShowTopSpeed() {
-    canvasGroup->alpha = VisibilityRate();
-    topSpeedIndicator->SetScale(1 + 0.15f * static_cast<float>(std::sin(10 * Time::Now())));
+    SetVisibility();
+    TopSpeedPopUp();
     SetSpeed();
     SetIndicator();
+}
+
+void TopSpeedManager::SetVisibility() {
+    canvasGroup->alpha = VisibilityRate();
+}
+
+void TopSpeedManager::TopSpeedPopUp() {
+    constexpr float kSwell = 0.15f, kRadiansPerSecond = 10;
+    topSpeedIndicator->SetScale(1 + kSwell * static_cast<float>(std::sin(kRadiansPerSecond * Time::Now())));
 }
 
 void TopSpeedManager::SetSpeed() {
@@ -100,16 +119,23 @@ Routine TopSpeedManager::TrackTopSpeed() {
         co_await NextFrame();
     }
     if (peak > PreferenceManager::GetTopSpeed()) PreferenceManager::SetTopSpeed(peak);
+    co_await Celebrate();
+}
 
+Routine TopSpeedManager::Celebrate() {
+    constexpr float kAnnouncementGrowth = 0.5f;
     confettiFX->SetActive(true);
-    StartRoutine(ShrinkAway(baseImg));
-    StartRoutine(ShrinkAway(speedIndicator));
+    StartRoutine(DisableUI(baseImg));
+    StartRoutine(DisableUI(speedIndicator));
     speedTextAnim->Stop();
-    Node& announcement = currentSpeedText->node().Child(0);
-    Tween::Scale(announcement, announcement.Scale().x + 0.5f, 0.2f).SetEase(Ease::Linear);
+    ScaleUI(currentSpeedText->node().Child(0), kAnnouncementGrowth);
 
-    co_await Seconds(1.5f);
-    StartRoutine(ShrinkAway(currentSpeedText->node()));
+    co_await Seconds(kCelebrationSeconds);
+    StartRoutine(DisableUI(currentSpeedText->node()));
+    DimAlpha();
+}
+
+void TopSpeedManager::DimAlpha() {
     UiTween::Fade(*canvasGroup, 0, kVanishSeconds).SetEase(Ease::Linear);
 }
 

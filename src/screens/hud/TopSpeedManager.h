@@ -40,9 +40,13 @@ private:
 
     void ShowTopSpeed();
     void CheckTopSpeed();
+    void SetVisibility();
+    void TopSpeedPopUp();
     void SetSpeed();
     void SetIndicator();
     Routine TrackTopSpeed();
+    Routine Celebrate();
+    void DimAlpha();
 
     int topSpeed_ = 0;
     bool showTopSpeed_ = false;

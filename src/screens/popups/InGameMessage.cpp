@@ -5,6 +5,17 @@
 #include "frame/shared/CurveManager.h"
 
 namespace vantorq {
+namespace {
+
+constexpr float kPopSeconds = 0.5f;
+constexpr float kQuickPopSeconds = 0.4f;
+constexpr float kRiseSeconds = 2;
+/// In canvas units a second.
+constexpr float kRiseSpeed = 200;
+/// How far into its rise a pop-up starts to pop out.
+constexpr float kShownShare = 0.6f;
+
+}  // namespace
 
 void InGameMessage::SetActive(bool active, std::string title) {
     if (!originalPosition_) originalPosition_ = node().LocalPosition();
@@ -12,8 +23,8 @@ void InGameMessage::SetActive(bool active, std::string title) {
     node().SetActive(active);
     if (!active) return;
     StopAllRoutines();
-    StartRoutine(Pop(0.5f, true));
-    StartRoutine(Disappear(2));
+    StartRoutine(Pop(kPopSeconds, true));
+    StartRoutine(Disappear(kRiseSeconds));
     titleText->SetText(std::move(title));
 }
 
@@ -28,9 +39,7 @@ Routine InGameMessage::Pop(float duration, bool up) {
 }
 
 Routine InGameMessage::Disappear(float duration) {
-    // In canvas units a second.
-    constexpr float kRiseSpeed = 200;
-    After(0.6f * duration, [this] { StartRoutine(Pop(0.4f, false)); });
+    After(kShownShare * duration, [this] { StartRoutine(Pop(kQuickPopSeconds, false)); });
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
         node().SetLocalPosition(node().LocalPosition() + kUp * (kRiseSpeed * Time::Delta()));
         co_await NextFrame();
@@ -39,7 +48,7 @@ Routine InGameMessage::Disappear(float duration) {
 
 Routine InGameMessage::DisableAfter(float duration) {
     co_await Seconds(duration);
-    co_await Pop(0.5f, false);
+    co_await Pop(kPopSeconds, false);
 }
 
 }  // namespace vantorq

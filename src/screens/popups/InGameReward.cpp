@@ -23,8 +23,12 @@
 namespace vantorq {
 namespace {
 
+constexpr float kRefusalSeconds = 3;
+constexpr float kOpenSeconds = 0.75f;
+constexpr float kSecondsPerTurn = 5;
+
 void Refuse(std::string reason) {
-    ObjectiveManager::instance->PrintCustom(UIZone::Top, std::move(reason), 3);
+    ObjectiveManager::instance->PrintCustom(UIZone::Top, std::move(reason), kRefusalSeconds);
 }
 
 std::string CountText(RewardType type, int quantity) {
@@ -86,7 +90,7 @@ void InGameReward::ModReward(int plusLevel) {
     modPanel->Parent()->SetActive(true);
     Tween::StopAll(*modPanel);
     modPanel->SetScale(0);
-    Tween::Scale(*modPanel, kModPanelScale, 0.75f);
+    Tween::Scale(*modPanel, kModPanelScale, kOpenSeconds);
     titleText->SetText(
         fmt::format("<color=green>LVL{}</color> {}", level, ObjectiveManager::GetMergeItemName(weakest.type)));
     board.SpawnMergeItem(*modSlot, weakest.type, level, true);
@@ -101,7 +105,7 @@ void InGameReward::ModReward(int plusLevel) {
 void InGameReward::RewardFXrotation() {
     Tween::StopAll(*rewardFX);
     rewardFX->SetLocalRotation(kNoRotation);
-    Tween::RotateBy(*rewardFX, {0, 0, 360}, 5).SetEase(Ease::Linear).OwnedBy(*this).OnComplete([this] {
+    Tween::RotateBy(*rewardFX, {0, 0, 360}, kSecondsPerTurn).SetEase(Ease::Linear).OwnedBy(*this).OnComplete([this] {
         RewardFXrotation();
     });
 }
@@ -109,9 +113,10 @@ void InGameReward::RewardFXrotation() {
 void InGameReward::RewardPPUM(bool upper) {
     constexpr float kCoarse = 0.8f, kFine = 1.4f;
     Image& image = *background;
+    if (!restRadius_) restRadius_ = image.shape.radius;
     Tween::StopAll(image);
     Tween::Value(image, upper ? kCoarse : kFine, upper ? kFine : kCoarse, 1,
-                 [&image, radius = image.shape.radius](float density) { image.shape.radius = radius / density; })
+                 [&image, radius = *restRadius_](float density) { image.shape.radius = radius / density; })
         .SetEase(Ease::Linear)
         .SetPingPong();
 }

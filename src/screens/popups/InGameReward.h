@@ -31,6 +31,9 @@ public:
 
 private:
     void OnDisable() override;
+
+    /// Of the background's corners, before they began to swell.
+    std::optional<float> restRadius_;
 };
 
 }  // namespace vantorq

@@ -27,6 +27,9 @@ namespace vantorq {
 namespace {
 
 constexpr float kPayDelay = 1.5f;
+constexpr float kFadeOutSeconds = 0.5f;
+/// Of the bonus offer while no video is ready.
+constexpr float kWaitingAlpha = 0.75f;
 
 }  // namespace
 
@@ -65,7 +68,7 @@ void CompletePanel::ActiveOP() {
 void CompletePanel::DeActiveOP() {
     PayIfOwed();
     Cgroup->interactable = false;
-    UiTween::Fade(*Cgroup, 0, 0.5f).OnComplete([this] { node().SetActive(false); });
+    UiTween::Fade(*Cgroup, 0, kFadeOutSeconds).OnComplete([this] { node().SetActive(false); });
 }
 
 void CompletePanel::PayIfOwed() {
@@ -109,7 +112,7 @@ Routine CompletePanel::RewardAdPanel() {
 
 void CompletePanel::ShowBonusAvailable(bool available) {
     bonusAvailable_ = available;
-    rewardPanelGroup->alpha = available ? 1 : 0.75f;
+    rewardPanelGroup->alpha = available ? 1 : kWaitingAlpha;
     adAvailable->SetActive(available);
     adUnAvailable->SetActive(!available);
     rewardButton->interactable = available && ClaimButton->interactable;

@@ -22,9 +22,10 @@ int RaceMoney() {
 }  // namespace
 
 void CompleteRewardPanel::Awake() {
-    UiTween::Fade(*background, 0.9f, 0.5f);
-    Tween::RotateBy(*panel, {0, 0, 360}, 1);
-    Tween::Scale(*panel, 1, 1);
+    constexpr float kDimAlpha = 0.9f, kDimSeconds = 0.5f, kSpinSeconds = 1;
+    UiTween::Fade(*background, kDimAlpha, kDimSeconds);
+    Tween::RotateBy(*panel, {0, 0, 360}, kSpinSeconds);
+    Tween::Scale(*panel, 1, kSpinSeconds);
     const float multiplier = ADManager::instance->rv_raceRewardMultiplier;
     currentMoneyText->SetText(std::to_string(RaceMoney()));
     rewardMoneyText->SetText(std::to_string(RoundToInt(static_cast<float>(RaceMoney()) * multiplier)));

@@ -20,6 +20,8 @@ namespace {
 
 /// The car rolls on past the line for this long before the panel comes.
 constexpr float kDelay = 1;
+constexpr float kGrowSeconds = 0.5f;
+constexpr float kFadeSeconds = 1;
 
 /// The rivals as they finished; a drift race has no such order.
 std::vector<Ref<AIController>> RivalsInOrder() {
@@ -42,11 +44,11 @@ void FailedPanelSlot::Fill(std::string name, Sprite flagSprite, Color background
 void FailPanel::Awake() {
     if (!instance) instance = this;
     node().SetScale(0);
-    Tween::Scale(node(), 1, 0.5f).SetDelay(kDelay);
+    Tween::Scale(node(), 1, kGrowSeconds).SetDelay(kDelay);
 }
 
 void FailPanel::ActivePanel() {
-    UiTween::Fade(*group, 1, 1).SetDelay(kDelay);
+    UiTween::Fade(*group, 1, kFadeSeconds).SetDelay(kDelay);
 }
 
 void FailPanel::Start() {

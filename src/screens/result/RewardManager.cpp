@@ -16,6 +16,10 @@ namespace {
 
 /// A sum of shares may fall a rounding error short of the whole.
 constexpr float kComplete = 0.99f;
+constexpr float kFillDelay = 2;
+constexpr float kFillSeconds = 1;
+constexpr float kBounceSeconds = 2;
+constexpr float kShrinkSeconds = 0.5f;
 
 }  // namespace
 
@@ -39,8 +43,8 @@ void RewardManager::ActivateRewardImage(RewardType reward, int index) {
     const float after = before + Data::GetModUnlockPercentageIncrement(levels.currentLevelData);
     const bool unlocked = after >= kComplete;
     rewardImage->SetFill(before);
-    UiTween::Fill(*rewardImage, unlocked ? 1 : after, 1)
-        .SetDelay(2)
+    UiTween::Fill(*rewardImage, unlocked ? 1 : after, kFillSeconds)
+        .SetDelay(kFillDelay)
         .SetEase(Ease::Flash)
         .OnComplete([this, reward, unlocked] {
             CompletePanel::Instance->ClaimButtonActive(true);
@@ -63,9 +67,9 @@ void RewardManager::Announce(RewardType reward) {
 void RewardManager::Celebrate(RewardType reward) {
     for (Node* picture : {&rewardImage->node(), &ShadowImage->node()}) {
         picture->SetScale(picture->Scale() / 2.f);
-        Tween::Scale(*picture, 1, 2).SetEase(Ease::OutElastic);
+        Tween::Scale(*picture, 1, kBounceSeconds).SetEase(Ease::OutElastic);
     }
-    Tween::Scale(PercentageText->node(), 0, 0.5f).SetEase(Ease::Flash);
+    Tween::Scale(PercentageText->node(), 0, kShrinkSeconds).SetEase(Ease::Flash);
     if (reward == RewardType::Car) return;
     UnlockPanel->SetActive(true);
     UnlockModManager::instance->SetUnlockUI(reward);

@@ -9,6 +9,12 @@
 #include "screens/skills/NosCanvas.h"
 
 namespace vantorq {
+namespace {
+
+constexpr float kCooldownSeconds = 3;
+constexpr float kEmptyAlpha = 0.5f;
+
+}  // namespace
 
 void NosButton::Awake() {
     if (!instance) instance = this;
@@ -16,7 +22,7 @@ void NosButton::Awake() {
 
 void NosButton::Update() {
     // Videos come and go.
-    if (count_ <= 0) UpdateAvailability();
+    if (count_ <= 0) UpdateButton();
 }
 
 void NosButton::OnPress() {
@@ -32,14 +38,14 @@ void NosButton::OnPress() {
 void NosButton::UpdateState() {
     count_ = PreferenceManager::GetSkillCount();
     UpdateText();
-    UpdateAvailability();
+    UpdateButton();
 }
 
 bool NosButton::CanBePressed() const {
     return count_ > 0 || ADManager::IsAdReady();
 }
 
-void NosButton::UpdateAvailability() {
+void NosButton::UpdateButton() {
     btnImg->SetEnabled(CanBePressed());
     button->interactable = CanBePressed() && !lock_.IsRunning();
     adImg->SetActive(button->interactable && count_ <= 0);
@@ -47,12 +53,12 @@ void NosButton::UpdateAvailability() {
 
 void NosButton::UpdateText() {
     text->SetText(count_ > 0 ? std::to_string(count_) : "");
-    text->color = kWhite.WithAlpha(count_ > 0 ? 1 : 0.5f);
+    text->color = kWhite.WithAlpha(count_ > 0 ? 1 : kEmptyAlpha);
 }
 
 void NosButton::CheatAmmo() {
     UpdateText();
-    UpdateAvailability();
+    UpdateButton();
 }
 
 void NosButton::SetActive(bool activate) {
@@ -66,15 +72,16 @@ void NosButton::DisableButton(float duration) {
         lock_ = {};
         UpdateState();
     });
-    UpdateAvailability();
+    UpdateButton();
 }
 
 void NosButton::CallDisableButton() {
-    DisableButton(3);
+    DisableButton(kCooldownSeconds);
 }
 
 void NosButton::HighlightAnim() {
-    btnImg->SetAlpha(0.75f + 0.25f * static_cast<float>(std::sin(15 * Time::Now())));
+    constexpr float kDepth = 0.25f, kRadiansPerSecond = 15;
+    btnImg->SetAlpha(1 - kDepth + kDepth * static_cast<float>(std::sin(kRadiansPerSecond * Time::Now())));
 }
 
 void NosButton::UpdateButtonImage() {

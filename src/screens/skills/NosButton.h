@@ -26,6 +26,8 @@ public:
     void OnPress();
     /// Reads the charges again and shows them.
     void UpdateState();
+    /// Pressable with a charge or a video to earn one, unless a skill has just been used.
+    void UpdateButton();
     void UpdateText();
     void CheatAmmo();
     void SetActive(bool activate);
@@ -39,7 +41,6 @@ private:
     void Start() override { UpdateState(); }
     void Update() override;
     bool CanBePressed() const;
-    void UpdateAvailability();
 
     int count_ = 0;
     RoutineHandle lock_;

@@ -13,6 +13,10 @@ namespace vantorq {
 namespace {
 
 constexpr float kSlowMotion = 0.2f;
+constexpr float kFadeSeconds = 0.25f;
+// The buttons fly in real time, whatever the game's pace.
+constexpr float kFlightSeconds = 0.3f;
+constexpr float kStaggerSeconds = 0.1f;
 
 }  // namespace
 
@@ -39,14 +43,14 @@ void NosCanvas::FiltersSetActive(bool active) {
     filters->SetActive(true);
     filtersGroup->alpha = active ? 0 : 1;
     fade_.Stop();
-    fade_ =
-        UiTween::Fade(*filtersGroup, active ? 1 : 0, 0.25f).OnComplete([this, active] { filters->SetActive(active); });
+    fade_ = UiTween::Fade(*filtersGroup, active ? 1 : 0, kFadeSeconds).OnComplete([this, active] {
+        filters->SetActive(active);
+    });
 }
 
 void NosCanvas::SkillButtonsSetActive(bool active) {
-    // In real time, whatever the game's pace.
-    const float duration = 0.3f * Time::Scale();
-    const float stagger = 0.1f * Time::Scale();
+    const float duration = kFlightSeconds * Time::Scale();
+    const float stagger = kStaggerSeconds * Time::Scale();
     float delay = 0;
     for (SkillButton* button : buttons) {
         if (active) button->node().SetActive(true);

@@ -24,6 +24,12 @@ void LockBrakeForAFrame() {
     steering.StartRoutine(steering.BrakingLockController(0));
 }
 
+/// The car collects it on the spot.
+void DropRocketPickup() {
+    const Template& rocket = CollectibleManager::instance->collectibleRocket;
+    Log::Info("{}", Instantiate(rocket, PlayerCar().node().Position(), kNoRotation).Name());
+}
+
 }  // namespace
 
 SkillButton* SkillButton::FirstOfType(const std::vector<Ref<SkillButton>>& buttons, SkillType type) {
@@ -98,11 +104,7 @@ void SkillButton::UseSkill() {
             Shield::Instance->SetActive(true);
             SoundManager::Play(SoundFX::Pop, 1);
             break;
-        case SkillType::Rocket:
-            Log::Info("{}", Instantiate(CollectibleManager::instance->collectibleRocket, PlayerCar().node().Position(),
-                                        kNoRotation)
-                                .Name());
-            break;
+        case SkillType::Rocket: DropRocketPickup(); break;
         case SkillType::Flight: FlightController::instance->SetFlight(true); break;
         default: break;
     }

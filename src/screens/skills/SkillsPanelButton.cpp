@@ -35,7 +35,8 @@ void SkillsPanelButton::OnClick() {
 }
 
 void SkillsPanelButton::IconRotate() {
-    icon->Rotate({0, 0, 100 * Time::Delta()});
+    constexpr float kDegreesPerSecond = 100;
+    icon->Rotate({0, 0, kDegreesPerSecond * Time::Delta()});
 }
 
 }  // namespace vantorq

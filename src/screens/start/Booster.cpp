@@ -16,6 +16,13 @@
 #include "screens/start/BoosterManager.h"
 
 namespace vantorq {
+namespace {
+
+constexpr float kEffectSeconds = 4;
+/// A taken booster's button stays this long before it pops away.
+constexpr float kTakenSeconds = 0.5f;
+
+}  // namespace
 
 bool Booster::AreFree() {
     return PreferenceManager::GetFirstFailed() && !PreferenceManager::GetBoostersTutorialPlayed();
@@ -40,7 +47,6 @@ void Booster::OnClick() {
 }
 
 void Booster::EquipBooster() {
-    constexpr float kEffectSeconds = 4;
     PlayerController& car = PlayerCar();
     switch (boosterType) {
         case BoosterType::SpeedBooster:
@@ -78,7 +84,12 @@ void Booster::UpdateButton() {
     glow->SetActive(state == PurchaseState::Unlocked);
     button->interactable = !locked;
     group->alpha = locked ? disabledAlpha : 1;
-    if (state == PurchaseState::Owned) After(0.5f, [this] { popAnimaton->Play(kPopDownClip); });
+    if (state == PurchaseState::Owned) StartRoutine(DisableAfter(kTakenSeconds));
+}
+
+Routine Booster::DisableAfter(float seconds) {
+    co_await Seconds(seconds);
+    popAnimaton->Play(kPopDownClip);
 }
 
 Routine Booster::RefreshRV() {

@@ -39,6 +39,7 @@ public:
 
 private:
     void Awake() override;
+    Routine DisableAfter(float seconds);
 };
 
 }  // namespace vantorq

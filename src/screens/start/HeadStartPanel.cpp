@@ -5,6 +5,7 @@
 #include "engine/ui/UiTween.h"
 #include "frame/store/PreferenceManager.h"
 #include "screens/start/Booster.h"
+#include "screens/start/StartFade.h"
 
 namespace vantorq {
 
@@ -15,11 +16,11 @@ void HeadStartPanel::Awake() {
 void HeadStartPanel::SetActive(bool active) {
     fade_.Stop();
     if (active) {
-        fade_ = UiTween::Fade(*group, 1, 0.35f);
+        fade_ = UiTween::Fade(*group, 1, StartFade::kIn);
         return;
     }
     if (Booster::AreFree()) PreferenceManager::SetBoostersTutorialPlayed();
-    fade_ = UiTween::Fade(*group, 0, 0.1f).OnComplete([this] { node().SetActive(false); });
+    fade_ = UiTween::Fade(*group, 0, StartFade::kOut).OnComplete([this] { node().SetActive(false); });
 }
 
 void HeadStartPanel::AllButtonsDeActive() {

@@ -16,8 +16,10 @@
 namespace vantorq {
 
 void LevelSelectionPanel::SetPanel(bool active) {
+    constexpr float kHintSeconds = 2;
     if (InventoryManager::instance->GetSlot(MergeType::Tires)->IsAvailable()) {
-        ObjectiveManager::instance->PrintCustom(UIZone::Car, "EQUIP THE <color=#7BFF60>WHEELE</color> FOR THE RACE", 2);
+        ObjectiveManager::instance->PrintCustom(UIZone::Car, "EQUIP THE <color=#7BFF60>WHEELE</color> FOR THE RACE",
+                                                kHintSeconds);
         Log::Info("NO WHEELS, NO RACE");
         return;
     }

@@ -19,10 +19,11 @@ void OtherPlayerSlot::Start() {
 }
 
 void OtherPlayerSlot::InfoUpdate(std::string name, Sprite flag, Sprite icon) {
+    constexpr float kTurnSeconds = 0.5f;
     nameText->SetText(std::move(name));
     flagImage->sprite = std::move(flag);
     iconImage->sprite = std::move(icon);
-    Tween::LocalRotate(node(), {}, 0.5f);
+    Tween::LocalRotate(node(), {}, kTurnSeconds);
 }
 
 }  // namespace vantorq

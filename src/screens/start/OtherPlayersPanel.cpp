@@ -13,6 +13,15 @@
 #include "screens/start/OtherPlayerSlot.h"
 
 namespace vantorq {
+namespace {
+
+constexpr float kOpeningDelay = 0.5f;
+constexpr float kFadeSeconds = 0.25f;
+constexpr float kSecondsPerRival = 0.55f;
+constexpr float kLingerSeconds = 0.6f;
+constexpr float kSlideSeconds = 0.5f;
+
+}  // namespace
 
 void OtherPlayersPanel::Awake() {
     if (!instance) instance = this;
@@ -30,18 +39,17 @@ Sprite OtherPlayersPanel::GetRandomIcon() {
 }
 
 Routine OtherPlayersPanel::SlotsActive() {
-    constexpr float kFadeSeconds = 0.25f;
     ShowCount();
-    co_await Seconds(0.5f);
+    co_await Seconds(kOpeningDelay);
     UiTween::Fade(*group, 1, kFadeSeconds);
     co_await Seconds(kFadeSeconds);
 
     for (size_t rival = 0; rival < std::min(slots.size(), AIManager::instance->aiCars.size()); ++rival) {
         Introduce(rival);
-        co_await Seconds(0.55f);
+        co_await Seconds(kSecondsPerRival);
     }
-    co_await Seconds(0.6f);
-    Tween::Move(node(), node().Position() + kRight * Screen::Width(), 0.5f).OnComplete([this] {
+    co_await Seconds(kLingerSeconds);
+    Tween::Move(node(), node().Position() + kRight * Screen::Width(), kSlideSeconds).OnComplete([this] {
         node().SetActive(false);
     });
 }

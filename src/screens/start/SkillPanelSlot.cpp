@@ -20,11 +20,13 @@ void StartRace() {
 }  // namespace
 
 void SkillPanelSlot::NOSpress() {
+    // Time for the finger to get from the button to the road.
+    constexpr float kBrakeLockSeconds = 0.25f;
     StartRace();
     FeverMode::instance->FillTank(1);
     PlayerCar().isBraking = false;
     PlayerSteering& steering = *Main::instance->playerSteering;
-    steering.StartRoutine(steering.BrakingLockController(0.25f));
+    steering.StartRoutine(steering.BrakingLockController(kBrakeLockSeconds));
 }
 
 void SkillPanelSlot::RocketPress() {

@@ -13,6 +13,7 @@
 #include "screens/start/Booster.h"
 #include "screens/start/HeadStartPanel.h"
 #include "screens/start/OtherPlayersPanel.h"
+#include "screens/start/StartFade.h"
 
 namespace vantorq {
 namespace {
@@ -50,7 +51,7 @@ void TapToStartPanel::Close() {
         HeadStartPanel::instance->SetActive(false);
     }
     fade_.Stop();
-    fade_ = UiTween::Fade(*group, 0, 0.1f).OnComplete([this] { node().SetActive(false); });
+    fade_ = UiTween::Fade(*group, 0, StartFade::kOut).OnComplete([this] { node().SetActive(false); });
     Main::instance->playerSteering->allowSwerve = true;
 }
 
@@ -76,13 +77,14 @@ void TapToStartPanel::SetText(bool withoutBooster) {
 
 void TapToStartPanel::AlphaController(bool active) {
     fade_.Stop();
-    fade_ = UiTween::Fade(*group, active ? 1 : 0, 0.35f);
+    fade_ = UiTween::Fade(*group, active ? 1 : 0, StartFade::kIn);
 }
 
 void TapToStartPanel::HandAnimation() {
+    constexpr float kPressedScale = 0.8f, kPressSeconds = 0.25f;
     Tween::StopAll(*hand);
     hand->SetScale(1);
-    Tween::Scale(*hand, 0.8f, 0.25f).SetEase(Ease::Linear).SetPingPong();
+    Tween::Scale(*hand, kPressedScale, kPressSeconds).SetEase(Ease::Linear).SetPingPong();
 }
 
 }  // namespace vantorq

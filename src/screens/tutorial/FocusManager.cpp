@@ -10,7 +10,7 @@ void FocusManager::FocusArea(FocusAreaName areaName) {
     mainFilter->SetActive(true);
     const vantorq::FocusArea* area = GetArea(areaName);
     if (!area) return Log::Info("FOCUS AREA COULD NOT BE FOUND --- ");
-    area->mask->SetActive(true);
+    area->SetActive(true);
     currentArea_ = area;
 }
 
@@ -21,7 +21,7 @@ const FocusArea* FocusManager::GetArea(FocusAreaName areaName) const {
 
 void FocusManager::DisableAll() {
     mainFilter->SetActive(false);
-    for (const vantorq::FocusArea& area : areas) area.mask->SetActive(false);
+    for (const vantorq::FocusArea& area : areas) area.SetActive(false);
 }
 
 void FocusManager::CurrentAreaMove() {

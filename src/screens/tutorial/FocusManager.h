@@ -25,6 +25,8 @@ enum class FocusAreaName {
 struct FocusArea {
     FocusAreaName areaName = FocusAreaName::Button_Wheel;
     Ref<Node> mask;
+
+    void SetActive(bool active) const { mask->SetActive(active); }
 };
 
 /// Dims the screen but for the elements that the tutorial asks for.

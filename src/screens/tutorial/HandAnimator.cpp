@@ -3,6 +3,12 @@
 #include "engine/animation/Animator.h"
 
 namespace vantorq {
+namespace {
+
+constexpr float kRippleSeconds = 1;
+constexpr float kRewardDragSeconds = 1;
+
+}  // namespace
 
 void HandAnimator::Awake() {
     if (!instance) instance = this;
@@ -30,7 +36,7 @@ void HandAnimator::PlayCircleFX() {
     ripple->SetPosition(hand->Position());
     ripple->SetActive(true);
     // A tween, so that the ripple is freed even if the hand is switched off meanwhile.
-    Tween::Value(*ripple, 0, 1, 1, [](float) {}).OnComplete([ripple] { ripple->SetActive(false); });
+    Tween::Value(*ripple, 0, 1, kRippleSeconds, [](float) {}).OnComplete([ripple] { ripple->SetActive(false); });
 }
 
 Node* HandAnimator::GetCircleFX() const {
@@ -52,8 +58,9 @@ void HandAnimator::ModRewardHandController(bool active, Vec3 start, Vec3 end) {
 
 void HandAnimator::ModRewardHandMovement(Vec3 start, Vec3 end) {
     rewardHand->SetPosition(start);
-    rewardMove_ =
-        Tween::Move(*rewardHand, end, 1).OwnedBy(*this).OnComplete([=, this] { ModRewardHandMovement(start, end); });
+    rewardMove_ = Tween::Move(*rewardHand, end, kRewardDragSeconds).OwnedBy(*this).OnComplete([=, this] {
+        ModRewardHandMovement(start, end);
+    });
 }
 
 }  // namespace vantorq

@@ -10,10 +10,11 @@ class TutorialManager;
 namespace Introductions {
 
 Routine Challenger(TutorialManager& tutorial);
-Routine Drift(TutorialManager& tutorial);
-Routine Nos(TutorialManager& tutorial);
+Routine ActivateDriftTutorial(TutorialManager& tutorial);
+Routine InitNos(TutorialManager& tutorial);
 Routine FreeBoosters(TutorialManager& tutorial);
-Routine CarShop(TutorialManager& tutorial);
+/// The first visit to the car shop.
+Routine ContinueAfterLoad(TutorialManager& tutorial);
 
 }  // namespace Introductions
 

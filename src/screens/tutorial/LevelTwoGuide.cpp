@@ -25,6 +25,14 @@ namespace vantorq {
 namespace {
 
 constexpr UIZone kLessonZone = UIZone::Mergeboard;
+constexpr int kFeverTaps = 30;
+constexpr float kFeverSeconds = 3;
+constexpr float kRankStripFadeSeconds = 0.2f;
+constexpr float kEasyEnough = 0.99f;
+// How long each banner waits for the last step's effects to clear.
+constexpr float kMergeDelay = 1;
+constexpr float kFirstEquipDelay = 0.3f;
+constexpr float kLastEquipDelay = 0.25f;
 
 int TopLevel() {
     return MergeBoard::instance->GetMaxLevelOnBoard();
@@ -36,7 +44,7 @@ int FittedLevel() {
 }
 
 bool IsRaceEasy() {
-    return RaceDifficultyManager::instance->easinessRate >= 0.99f;
+    return RaceDifficultyManager::instance->easinessRate >= kEasyEnough;
 }
 
 bool CanTakeTiresOff() {
@@ -69,7 +77,7 @@ Routine ActivateTapTapTutorialForFever(TutorialManager& tutorial) {
     MergeUI::instance->SetButtons(true);
     MergeUI::instance->button_go->node().SetActive(true);
     MergeBoard::instance->SetVisibility(true);
-    ActiveLeaderboardManager::Instance->SetVisibility(true, 0.2f);
+    ActiveLeaderboardManager::Instance->SetVisibility(true, kRankStripFadeSeconds);
     UIManager::instance->levelPanel->SetActive(true);
     InventoryManager::instance->SetVisibility(true, MergeType::Tires);
 }
@@ -138,7 +146,8 @@ Routine AskToTakeTireOff(TutorialManager& tutorial) {
     while (!TireSlot().IsAvailable() && !IsRaceEasy()) {
         if (const MergeBoardSlot* cell = MergeBoard::instance->GetAvailableSlot()) {
             const Vec2 from = ScreenPoint::OnBoard(TireSlot().node());
-            co_await tutorial.DemonstrateDrag(from, ScreenPoint::OnBoard(cell->node()), 0.5f, CurveType::Linear);
+            co_await tutorial.DemonstrateDrag(from, ScreenPoint::OnBoard(cell->node()), TutorialManager::kDragSeconds,
+                                              CurveType::Linear);
         } else {
             co_await NextFrame();
         }
@@ -153,22 +162,28 @@ Routine TextGuide(TutorialManager& tutorial) {
     UIManager::instance->NewCarPanelSetActive(true);
     AllowTakingOff(false);
 
-    co_await AskToMerge(required - 1, 1);
-    co_await AskToEquip(0.3f);
+    co_await AskToMerge(required - 1, kMergeDelay);
+    co_await AskToEquip(kFirstEquipDelay);
     if (!CanTakeTiresOff()) co_await TeachSkillTree(tutorial);
 
     // A second tire like the fitted one, so that the two can be merged.
     AllowBuying(true);
     if (CanTakeTiresOff() && !IsRaceEasy()) {
         AllowTakingOff(false);
-        co_await AskToMerge(required - 1, 1);
+        co_await AskToMerge(required - 1, kMergeDelay);
         co_await AskToTakeTireOff(tutorial);
     }
     co_await AskToMerge(required, 0);
-    co_await AskToEquip(0.25f);
+    co_await AskToEquip(kLastEquipDelay);
 
     SetGate(0);
     AllowTakingOff(CanTakeTiresOff());
+}
+
+Routine InitTextGuide(TutorialManager& tutorial) {
+    RaceDifficultyManager::instance->SetRaceButtonLock(false);
+    co_await TextGuide(tutorial);
+    RaceDifficultyManager::instance->SetRaceButtonLock(true);
 }
 
 }  // namespace
@@ -176,18 +191,13 @@ Routine TextGuide(TutorialManager& tutorial) {
 Routine LevelTwoGuide(TutorialManager& tutorial) {
     // Written at once: a player who leaves halfway is not led through it again.
     PreferenceManager::SetFeverTutorialPlayed(true);
-    FeverMode& fever = *FeverMode::instance;
-    fever.tapsToFill = 30;
-    fever.feverDuration = 3;
-    fever.dataFetched = true;
+    TutorialManager::PresetFever(kFeverTaps, kFeverSeconds);
     // By then everything else has started.
     co_await EndOfFrame();
     UIManager::instance->NewCarPanelSetActive(false);
 
     co_await ActivateTapTapTutorialForFever(tutorial);
-    RaceDifficultyManager::instance->SetRaceButtonLock(false);
-    co_await TextGuide(tutorial);
-    RaceDifficultyManager::instance->SetRaceButtonLock(true);
+    co_await InitTextGuide(tutorial);
     co_await Onboarding::ActivateGoButtonTutorial(tutorial, false);
 }
 

@@ -37,6 +37,15 @@ namespace vantorq {
 namespace {
 
 constexpr UIZone kLessonZone = UIZone::Mergeboard_Legacy;
+constexpr int kFeverTaps = 15;
+constexpr float kFeverSeconds = 3;
+/// As long as the tunnel takes to move on.
+constexpr float kTunnelFeverSeconds = 2;
+constexpr int kFirstMergeLevel = 2;
+// The pauses between one lesson and the next.
+constexpr float kBuyDelay = 0.25f;
+constexpr float kMergeDelay = 0.15f;
+constexpr float kEquipDelay = 0.15f;
 
 int PartTotal() {
     return PlayerCar().carModifier->TotalScore();
@@ -77,12 +86,9 @@ void ClearStage(TutorialManager& tutorial) {
 }
 
 void GoEasyOnThePlayer(const TutorialManager& tutorial) {
-    FeverMode& fever = *FeverMode::instance;
-    fever.feverDuration = tutorial.useTunnel ? 2 : 3;
-    fever.tapsToFill = 15;
-    fever.dataFetched = true;
-
+    TutorialManager::PresetFever(kFeverTaps, tutorial.useTunnel ? kTunnelFeverSeconds : kFeverSeconds);
     UIManager::instance->isCheat = true;
+    // The gentlest rivals are a little faster than usual, and the next ones drive as gently.
     auto& multipliers = RaceDifficultyManager::instance->difficultyMultipliers;
     multipliers[0] = multipliers[1];
     auto& curves = AIManager::instance->ghostCurves;
@@ -125,14 +131,14 @@ Routine OpenTheBoard(TutorialManager& tutorial) {
     FeverMode::instance->SetAllowInput(false, true);
     tutorial.handAnimator->Play(Gesture::kIdle);
     DriveOff(tutorial);
-    co_await Seconds(2);
+    co_await Seconds(kTunnelFeverSeconds);
     MergeUI::instance->SetButtons(true);
     InventoryManager::instance->SetVisibility(true, MergeType::Tires);
 }
 
 /// Until the board holds enough tires to merge one of that level.
 Routine ActivatePurchaseTutorial(TutorialManager& tutorial, int level) {
-    const Ref banner = ObjectiveManager::instance->PrintPurchaseObjective(MergeType::Tires, kLessonZone, 0.25f);
+    const Ref banner = ObjectiveManager::instance->PrintPurchaseObjective(MergeType::Tires, kLessonZone, kBuyDelay);
     AllowInput(false, false);
     MergeBoard::instance->SetVisibility(true);
     tutorial.ShowHand(true);
@@ -140,7 +146,7 @@ Routine ActivatePurchaseTutorial(TutorialManager& tutorial, int level) {
     co_await NextFrame();
 
     ModButtonsManager::instance->allowInput = true;
-    RoutineHandle tap = tutorial.After(1, [&tutorial] { tutorial.handAnimator->Play(Gesture::kTap); });
+    RoutineHandle tap = tutorial.TapSoon();
     // A purchase lands when the finger lifts, so the board is watched for a while after every touch.
     constexpr float kWatchSeconds = 1;
     float sinceTouch = kWatchSeconds;
@@ -158,7 +164,8 @@ Routine ActivatePurchaseTutorial(TutorialManager& tutorial, int level) {
 
 Routine MergeTutorial(TutorialManager& tutorial, int level) {
     AllowInput(false, true);
-    const Ref banner = ObjectiveManager::instance->PrintMergeObjective(MergeType::Tires, level, kLessonZone, 0.15f);
+    const Ref banner =
+        ObjectiveManager::instance->PrintMergeObjective(MergeType::Tires, level, kLessonZone, kMergeDelay);
     tutorial.FocusArea(FocusAreaName::Mergeboard);
     const Ref board = MergeBoard::instance;
     while (board->GetMaxLevelOnBoard() < level) {
@@ -166,7 +173,7 @@ Routine MergeTutorial(TutorialManager& tutorial, int level) {
         if (!pair || pair->empty()) break;
         const Vec2 from = ScreenPoint::OnBoard(pair->front()->node());
         const Vec2 to = ScreenPoint::OnBoard(pair->back()->node());
-        co_await tutorial.DemonstrateDrag(from, to, 0.5f, CurveType::EaseInOut);
+        co_await tutorial.DemonstrateDrag(from, to, TutorialManager::kDragSeconds, CurveType::EaseInOut);
     }
     banner->Disable();
     tutorial.handAnimator->Play(Gesture::kIdle);
@@ -180,17 +187,18 @@ MergeItem* PartToFit() {
 }
 
 Routine ActivateEquipTutorial(TutorialManager& tutorial) {
+    constexpr float kDragToCarSeconds = 1;
     CarLevelManager::instance->SetCarLevelCanvas(true);
     FocusManager::instance->DisableAll();
     RaceButton().node().SetActive(true);
     const Ref banner = ObjectiveManager::instance->PrintEquipObjective(kLessonZone, 0);
     const int scoreBefore = Main::instance->score;
     if (const MergeItem* part = PartToFit()) tutorial.PointAt(ScreenPoint::OnBoard(part->slot->node()));
-    co_await Seconds(0.15f);
+    co_await Seconds(kEquipDelay);
 
     while (Main::instance->score <= scoreBefore && PartToFit()) {
         const Vec2 from = ScreenPoint::OnBoard(PartToFit()->slot->node());
-        co_await tutorial.DemonstrateDrag(from, ScreenPoint::OfCar(), 1, CurveType::Exponential);
+        co_await tutorial.DemonstrateDrag(from, ScreenPoint::OfCar(), kDragToCarSeconds, CurveType::Exponential);
     }
     tutorial.handAnimator->Play(Gesture::kIdle);
     tutorial.MoveInTunnel();
@@ -219,11 +227,12 @@ void PointTheWayToTheRace(TutorialManager& tutorial) {
     }
 }
 
-}  // namespace
+Routine CarLevelUpTutorial(TutorialManager& tutorial) {
+    AllowInput(true, true);
+    co_await Onboarding::ActivateGoButtonTutorial(tutorial, true);
+}
 
-Routine Onboarding::InitMain(TutorialManager& tutorial) {
-    // By then everything else has started.
-    co_await EndOfFrame();
+Routine InitMain(TutorialManager& tutorial) {
     Log::Info("INITING ONBOARDING ??????????? -------------------------------------- ");
     tutorial.isInMainOnboarding = true;
     tutorial.isMainLoopFinished = false;
@@ -236,7 +245,7 @@ Routine Onboarding::InitMain(TutorialManager& tutorial) {
         co_return;
     }
     co_await OpenTheBoard(tutorial);
-    for (int level = 2;; level = PartTotal() + 1) {
+    for (int level = kFirstMergeLevel;; level = PartTotal() + 1) {
         co_await ActivatePurchaseTutorial(tutorial, level);
         co_await MergeTutorial(tutorial, level);
         co_await ActivateEquipTutorial(tutorial);
@@ -244,16 +253,24 @@ Routine Onboarding::InitMain(TutorialManager& tutorial) {
         tutorial.isMainLoopFinished = true;
     }
     tutorial.isInMainOnboarding = false;
-    AllowInput(true, true);
-    co_await ActivateGoButtonTutorial(tutorial, true);
+    co_await CarLevelUpTutorial(tutorial);
+}
+
+}  // namespace
+
+Routine Onboarding::InitAfterStart(TutorialManager& tutorial) {
+    // By then everything else has started.
+    co_await EndOfFrame();
+    co_await InitMain(tutorial);
 }
 
 Routine Onboarding::PointAtCar(TutorialManager& tutorial) {
+    constexpr float kGlideSeconds = 0.5f;
     InventoryManager::instance->SetVisibility(false, MergeType::Tires);
     MergeBoard::instance->ShowOnlyMoneyCanvas();
     RaceButton().node().SetActive(false);
     tutorial.ShowHand(true);
-    for (float elapsed = 0; elapsed < 0.5f; elapsed += Time::Delta()) {
+    for (float elapsed = 0; elapsed < kGlideSeconds; elapsed += Time::Delta()) {
         tutorial.PointAt(ScreenPoint::OfCar());
         co_await NextFrame();
     }
@@ -267,7 +284,7 @@ Routine Onboarding::ActivateGoButtonTutorial(TutorialManager& tutorial, bool tea
     ShowLevelMap(true);
 
     const Ref race = RaceManager::instance;
-    RoutineHandle tap = tutorial.After(1, [&tutorial] { tutorial.handAnimator->Play(Gesture::kTap); });
+    RoutineHandle tap = tutorial.TapSoon();
     bool wasLed = false;
     while (!race->hasRacePreStarted) {
         wasLed = wasLed || RaceDifficultyManager::instance->easinessRate >= 1;
@@ -281,19 +298,20 @@ Routine Onboarding::ActivateGoButtonTutorial(TutorialManager& tutorial, bool tea
 
     while (!race->hasRaceStarted) co_await NextFrame();
     if (!teachSteering) co_return;
-    if (!wasLed) co_await Seconds(5);
+    constexpr float kUnledSeconds = 5;
+    if (!wasLed) co_await Seconds(kUnledSeconds);
     tutorial.ShowHand(true);
     co_await SwerveTutorial(tutorial, true);
 }
 
 Routine Onboarding::SwerveTutorial(TutorialManager& tutorial, bool isMainTutorial) {
-    constexpr float kConvincingTurn = 10;
+    constexpr float kTextSeconds = 6, kConvincingTurn = 10;
     tutorial.handAnimator->hand->SetLocalPosition({});
     tutorial.StopGliding();
     tutorial.arrows->SetActive(true);
     tutorial.handAnimator->Play(Gesture::kSwerve);
     tutorial.swerveTutorialText->SetActive(true);
-    co_await Seconds(6);
+    co_await Seconds(kTextSeconds);
 
     tutorial.swerveTutorialText->SetActive(false);
     while (std::abs(DeltaAngle(0, PlayerCar().node().Euler().y)) < kConvincingTurn &&

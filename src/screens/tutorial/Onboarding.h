@@ -10,7 +10,7 @@ class TutorialManager;
 namespace Onboarding {
 
 /// All of them, in order.
-Routine InitMain(TutorialManager& tutorial);
+Routine InitAfterStart(TutorialManager& tutorial);
 /// Shows that tapping the car fills the fever bar, up to the point where the hand starts to tap.
 Routine PointAtCar(TutorialManager& tutorial);
 /// Asks for a name, then leads to the start of the race.

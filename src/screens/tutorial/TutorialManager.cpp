@@ -6,6 +6,7 @@
 #include "frame/shared/SceneIndex.h"
 #include "frame/shared/TimeManager.h"
 #include "frame/store/PreferenceManager.h"
+#include "merge/fever/FeverMode.h"
 #include "race/flow/RaceDifficultyManager.h"
 #include "screens/start/LevelSelectionButton.h"
 #include "screens/start/LevelSelectionPanel.h"
@@ -27,15 +28,15 @@ void TutorialManager::Awake() {
 
 void TutorialManager::Start() {
     if (SceneLoader::ActiveIndex() == SceneIndex::kGarage) {
-        if (!PreferenceManager::IsGarageTutorialPlayed()) StartRoutine(Introductions::CarShop(*this));
+        if (!PreferenceManager::IsGarageTutorialPlayed()) StartRoutine(Introductions::ContinueAfterLoad(*this));
         return;
     }
     const int level = PreferenceManager::GetFakeLevel();
-    if (level == 1) StartRoutine(Onboarding::InitMain(*this));
+    if (level == 1) StartRoutine(Onboarding::InitAfterStart(*this));
     if (level == 2 && !PreferenceManager::IsFeverTutorialPlayed()) StartRoutine(LevelTwoGuide(*this));
     if (level == LevelManager::instance->GetRewardLevel(RewardType::Shop) &&
         !PreferenceManager::GetNosTutorialPlayed()) {
-        StartRoutine(Introductions::Nos(*this));
+        StartRoutine(Introductions::InitNos(*this));
     }
 }
 
@@ -62,7 +63,7 @@ void TutorialManager::InitDrift() {
     node().SetActive(true);
     UIManager::instance->isCheat = true;
     LevelSelectionPanel::instance->levelRaceButton->isForceLocked = true;
-    StartRoutine(Introductions::Drift(*this));
+    StartRoutine(Introductions::ActivateDriftTutorial(*this));
 }
 
 Routine TutorialManager::ActivateFreeBoostersTutorial() {
@@ -84,9 +85,17 @@ void TutorialManager::MoveInTunnel() {
     if (useTunnel) tunnel->MoveInTunnel();
 }
 
+void TutorialManager::PresetFever(int taps, float seconds) {
+    FeverMode& fever = *FeverMode::instance;
+    fever.tapsToFill = taps;
+    fever.feverDuration = seconds;
+    fever.dataFetched = true;
+}
+
 void TutorialManager::SetSlowMotion(bool slow) {
+    constexpr float kSlowMotion = 0.25f;
     slowMotion_ = slow;
-    TimeManager::SetScale(slow ? 0.25f : 1);
+    TimeManager::SetScale(slow ? kSlowMotion : 1);
 }
 
 void TutorialManager::ShowHand(bool shown) {
@@ -101,6 +110,11 @@ void TutorialManager::RestHand() {
 void TutorialManager::PointAt(Vec2 target) {
     targetPosition_ = target;
     allowHandControls_ = true;
+}
+
+RoutineHandle TutorialManager::TapSoon() {
+    constexpr float kDelay = 1;
+    return After(kDelay, [this] { handAnimator->Play(Gesture::kTap); });
 }
 
 Routine TutorialManager::DemonstrateDrag(Vec2 from, Vec2 to, float duration, CurveType path) {

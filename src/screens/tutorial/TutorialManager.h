@@ -14,6 +14,8 @@ class TutorialTunnel;
 /// first level is won.
 class TutorialManager : public Component {
 public:
+    /// How long the hand takes to show a drag between two slots.
+    static constexpr float kDragSeconds = 0.5f;
     static inline Ref<TutorialManager> instance;
 
     Ref<Node> arrows, swerveTutorialText, driftTutorialText;
@@ -39,6 +41,8 @@ public:
 
     void FocusArea(FocusAreaName area);
     void MoveInTunnel();
+    /// Replaces the tuned fever for the rest of the scene.
+    static void PresetFever(int taps, float seconds);
 
     /// A lesson's slow motion ends with the tutorial at the latest.
     void SetSlowMotion(bool slow);
@@ -49,6 +53,8 @@ public:
     /// Lets the hand glide to a screen point.
     void PointAt(Vec2 target);
     void StopGliding() { allowHandControls_ = false; }
+    /// Lets the hand, after a moment to arrive, start to tap.
+    RoutineHandle TapSoon();
     /// Draws the hand, pressing, from one screen point to another.
     Routine DemonstrateDrag(Vec2 from, Vec2 to, float duration, CurveType path);
 

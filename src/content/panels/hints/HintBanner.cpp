@@ -22,6 +22,8 @@ Node& MakeHintBanner() {
     banner.body = plate.node();
     banner.text = AddLabel(plate, Fill(44, 10, 44, 10), "", 56);
     banner.anim = root.Add<Animator>();
+    // Some lessons run in slow motion.
+    banner.anim->unscaledTime = true;
     banner.anim->clips = {
         {ObjectiveArea::kPopUpClip, {tracks::Scale(plate.node(), {{0, 0}, {0.18f, 1.1f}, {0.3f, 1}})}},
         {ObjectiveArea::kPopDownClip, {tracks::Scale(plate.node(), {{0, 1}, {0.05f, 1.05f}, {0.18f, 0}})}}};
