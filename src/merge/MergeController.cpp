@@ -1,17 +1,11 @@
 #include "merge/MergeController.h"
 
-#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/platform/Input.h"
-#include "engine/scene/Scene.h"
 #include "frame/ads/ADManager.h"
 #include "frame/audio/SoundManager.h"
-#include "frame/economy/MoneyManager.h"
-#include "frame/effects/FXManager.h"
 #include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
-#include "frame/settings/HapticManager.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/board/BoardPointer.h"
 #include "merge/board/InventoryManager.h"
@@ -20,69 +14,22 @@
 #include "merge/board/MergeBoardSlot.h"
 #include "merge/board/MergeItem.h"
 #include "merge/car/CarModifier.h"
+#include "merge/controller/MergeSteps.h"
 #include "merge/hud/MergeUI.h"
-#include "merge/hud/ModButtonsManager.h"
-#include "merge/visuals/Mod.h"
 #include "merge/visuals/ModInfoRenderer.h"
-#include "merge/visuals/NewItemEffect.h"
 #include "merge/visuals/Outlines.h"
-#include "meta/challenger/ChallengerCar.h"
-#include "meta/traffic/IdleTrafficCarsManager.h"
-#include "meta/wheel/SpinManager.h"
-#include "race/drive/PlayerController.h"
-#include "race/flow/RaceDifficultyManager.h"
 #include "screens/hints/ObjectiveManager.h"
-#include "screens/popups/IGMManager.h"
-#include "screens/popups/InGameReward.h"
-#include "screens/tutorial/HandAnimator.h"
-#include "track/road/ChunkGenerator.h"
 
 namespace vantorq {
+
+using namespace merge_steps;
+
 namespace {
 
-/// A bonus part is this many levels above a bought one.
-constexpr int kBonusLevels = 5;
 /// The tutorial's gate on merging and fitting holds up to this displayed level.
 constexpr int kLastTutorialLevel = 2;
 constexpr float kCantEquipSeconds = 2;
-constexpr float kNewItemEffectHeight = 4;
 constexpr Color kHoverGlow = Rgb(0xb8f3ff);
-
-constexpr float kPistonExtraSpeed = 40;
-constexpr float kSetbackSecondsPerPistonLevel = 0.9f;
-constexpr float kShiftEffectSeconds = 2;
-constexpr float kShiftHaptic = 0.5f;
-
-MergeBoard& TheBoard() {
-    return *MergeBoard::instance;
-}
-
-CarModifier& Car() {
-    return *Main::instance->playerController->carModifier;
-}
-
-MergeBoardSlot& CarSlotFor(const MergeItem& item) {
-    return *InventoryManager::instance->GetSlot(item.itemType);
-}
-
-int LevelIn(const MergeBoardSlot& slot) {
-    return slot.IsAvailable() ? 0 : slot.assignedMergeItem->level;
-}
-
-void RateRace() {
-    RaceDifficultyManager::instance->CalculateDifficulty(Car().TotalScore());
-}
-
-/// The car's speed and the levels on sale both follow what is fitted.
-void FollowFittedParts() {
-    Main::instance->playerController->UpdateModSpeed(static_cast<float>(Car().TotalScore()));
-    ModButtonsManager::instance->ButtonsUIupdate();
-}
-
-void PlayFitFeedback() {
-    HapticManager::Haptic(HapticType::MediumImpact);
-    SoundManager::Play(SoundFX::Assemble);
-}
 
 /// The first bubble is free; each later one costs a video.
 void OpenBubble(MergeBoardSlot& slot) {
@@ -129,8 +76,6 @@ bool MergeController::CanPlaceMerge() const {
 bool MergeController::IsTutorialGateOn() const {
     return onPlaceLevel != 0 && PreferenceManager::GetFakeLevel() <= kLastTutorialLevel;
 }
-
-// The drag
 
 void MergeController::OnClick() {
     // A panel that covers the board takes the press.
@@ -279,135 +224,6 @@ bool MergeController::IsDraggingFittedPart() const {
     return draggedSlot_->IsSingleSlot() && !draggedItem_->IsPiston();
 }
 
-void MergeController::TakeOff() {
-    Car().DeActiveMod(draggedItem_->itemType);
-    FollowFittedParts();
-}
-
-void MergeController::OnMerge(MergeBoardSlot& slot) {
-    if (!CanMerge(&slot, draggedSlot_)) return;
-    const MergeType type = draggedItem_->itemType;
-    const int level = draggedItem_->level;
-    if (IsTutorialGateOn() && level >= onPlaceLevel) return Log::Info("MERGE : {}", onPlaceLevel);
-
-    const bool wasTopPair = level == GetBubbleLevel(type);
-    draggedSlot_->ClearSlot();
-    ClearDraggedProperties();
-    slot.ClearSlot();
-    TheBoard().SpawnMergeItem(slot, type, level + 1);
-
-    const MergeItem& merged = *slot.assignedMergeItem;
-    Celebrate(merged);
-    if (merged.IsPiston()) {
-        OnPistonMerge(merged);
-    } else if (wasTopPair && PreferenceManager::GetFakeLevel() >= ADManager::instance->rvBubble_appearLevel) {
-        SpawnLockMod(merged);
-    }
-}
-
-void MergeController::Celebrate(const MergeItem& merged) const {
-    if (Mod* look = merged.node().Get<Mod>()) look->CallHighlightOP();
-    if (PreferenceManager::IsNewItem(fmt::format("{}{}", EnumName(merged.itemType), merged.level))) {
-        Node& effect = Instantiate(MergeEffect, merged.node().Position() + kUp * kNewItemEffectHeight, kNoRotation);
-        effect.Get<NewItemEffect>()->ActiveOP(merged.node());
-    }
-    HapticManager::Haptic(HapticType::LightImpact);
-    SoundManager::Play(SoundFX::Merge);
-}
-
-void MergeController::OnPlaceMerge() {
-    if ((IsTutorialGateOn() && draggedItem_->level != onPlaceLevel) || !CanPlaceMerge()) return;
-    if (IdleTrafficCarsManager::Instance) IdleTrafficCarsManager::Instance->CarsSpeedUpdate();
-    if (draggedItem_->IsPiston()) return FitPiston();
-
-    const ModLevel part{draggedItem_->itemType, draggedItem_->level};
-    MergeBoardSlot& carSlot = CarSlotFor(*draggedItem_);
-    // The part that it replaces only comes back to a player who could have taken it off.
-    FitPart(carSlot, PreferenceManager::GetFakeLevel() != 1 && carSlot.node().Get<InventorySlot>()->visibility);
-    UIManager::instance->FireMiniEvent(part.level, part.type);
-}
-
-void MergeController::FitPart(MergeBoardSlot& carSlot, bool returnOldPart) {
-    const MergeType type = draggedItem_->itemType;
-    const int level = draggedItem_->level;
-    MergeBoardSlot& source = *draggedSlot_;
-
-    PreferenceManager::SetCarModLevel(type, level);
-    Car().ActivateMod(type, level, FitOptions::All());
-    const bool wasReward = IsDraggedItemReward();
-    ModLevelOP();
-    source.ClearSlot();
-    ClearDraggedProperties();
-
-    const int oldLevel = LevelIn(carSlot);
-    TheBoard().SpawnMergeItem(carSlot, type, level);
-    if (returnOldPart && !wasReward) TheBoard().SpawnMergeItem(source, type, oldLevel, &carSlot);
-
-    OnUpgradePurchase(*carSlot.assignedMergeItem);
-    FollowFittedParts();
-    PlayFitFeedback();
-}
-
-// Nothing of a kind lies further below the part last fitted than what is on sale.
-void MergeController::ModLevelOP() {
-    const MergeType type = draggedItem_->itemType;
-    const int lowest = draggedItem_->IsPiston() ? 0 : draggedItem_->level - modLevelModifier;
-    for (const MergeItem* item : GetBoardItems()) {
-        if (item->itemType == type && item->level < lowest && !item->isLockMod) {
-            TheBoard().SpawnMergeItem(*item->slot, type, lowest);
-        }
-    }
-    PreferenceManager::SetPlayerModLevel(type, draggedItem_->level);
-}
-
-void MergeController::OnUpgradePurchase(const MergeItem& item) {
-    if (item.level <= PreferenceManager::GetMaxIncomeModLevel(item.itemType)) return;
-    MoneyManager::instance->IncreaseIncome();
-    PreferenceManager::SetMaxIncomeModLevel(item.itemType, item.level);
-}
-
-void MergeController::OnDowngradePurchase() {
-    MoneyManager::instance->DowngradeIncome();
-}
-
-bool MergeController::IsDraggedItemReward() {
-    if (!draggedItem_->isRewardMod) return false;
-    if (SpinManager::instance) SpinManager::instance->SpinButtonSetActive(true);
-    TheBoard().SetVisibilityForModReward(true);
-    IGMManager::instance->reward_mod->node().SetActive(false);
-    HandAnimator::instance->ModRewardHandController(false);
-    RateRace();
-    return true;
-}
-
-// Purchases
-
-int MergeController::BonusPartLevel(MergeType type) {
-    return std::min(PreferenceManager::GetPlayerModLevel(type) + kBonusLevels, TheBoard().maxAllowedMergeLevel);
-}
-
-void MergeController::OnItemPurchase(MergeType type, bool adActive, int level) {
-    MergeBoardSlot* cell = TheBoard().GetAvailableSlot();
-    if (!cell) return;
-
-    const bool challenge = Main::instance->ChallengerMod;
-    if (type == MergeType::None) type = challenge ? MergeType::Piston : UsedMergeType;
-    if (level != 0) {
-        TheBoard().SpawnMergeItem(*cell, type, BonusPartLevel(type));
-    } else {
-        TheBoard().SpawnMergeItem(*cell, type);
-    }
-
-    if (!challenge) {
-        MoneyManager& wallet = *MoneyManager::instance;
-        if (!adActive) wallet.SpendMoney(PurchaseType::Mod);
-        PreferenceManager::SetMoney(wallet.money);
-        wallet.PrefsOP();
-        if (type != MergeType::Piston) TheBoard().SlotsModSaveOP();
-    }
-    TheBoard().UpdateBoard();
-}
-
 void MergeController::OnStartRace() {
     Main::EnterRacePhase();
 }
@@ -427,79 +243,6 @@ int MergeController::GetMaxModLevelInBoard() const {
     for (const MergeItem* item : GetBoardItems()) highest = std::max(highest, item->level);
     Log::Info("{}", highest);
     return highest;
-}
-
-// Bubbles
-
-int MergeController::GetBubbleLevel(MergeType type) const {
-    int highest = 0;
-    for (const MergeItem* item : GetBoardItems()) {
-        if (item->level > highest && GetBoardItems(type, item->level).size() >= 2) highest = item->level;
-    }
-    return highest == 0 ? maxMergeLevel : highest;
-}
-
-void MergeController::SpawnLockMod(const MergeItem& lockItem) {
-    const ADManager& offers = *ADManager::instance;
-    if (lockItem.level < offers.rvBubble_minModLevel || !offers.rvBubble_enabled) return;
-
-    const auto bubbles = std::ranges::count_if(TheBoard().GetItems(false), &MergeItem::isLockMod);
-    Log::Info("lockMod count : {}, activeLimit : {}", bubbles, offers.rvBubble_activeLimit);
-    if (bubbles >= offers.rvBubble_activeLimit) return;
-    if (offers.rvBubble_spawnChance * 100 < static_cast<float>(Random::Range(0, 100))) return;
-
-    if (MergeBoardSlot* cell = TheBoard().GetRandomAvailableSlot()) {
-        TheBoard().SpawnMergeItem(*cell, lockItem.itemType, lockItem.level);
-        cell->SetModLockActive(true);
-    }
-}
-
-// Pistons
-
-void MergeController::ChallengeModActiveOP() {
-    CancelDrag();
-    for (MergeBoardSlot* slot : Scene::FindAll<MergeBoardSlot>()) TheBoard().SpawnMergeItem(*slot, MergeType::Piston);
-}
-
-void MergeController::PistonSpawnerOP() {
-    for (MergeBoardSlot* slot : Scene::FindAll<MergeBoardSlot>()) {
-        if (slot->IsAvailable()) TheBoard().SpawnMergeItem(*slot, MergeType::Piston);
-    }
-}
-
-void MergeController::OldItemsActiveOP() {
-    for (MergeBoardSlot* slot : Scene::FindAll<MergeBoardSlot>(Search::IncludeInactive)) slot->OldItemActiveOP();
-    TheBoard().SlotsModSaveOP();
-}
-
-void MergeController::OnPistonMerge(const MergeItem& piston) {
-    if (!SecondDragMode) return PistonSpawnerOP();
-    if (piston.level <= PistonLevel) return;
-
-    ChallengerCar::Instance->SpeedDown(static_cast<float>(piston.level) * kSetbackSecondsPerPistonLevel);
-    ChunkGenerator::instance->UpdateExtraSpeed(kPistonExtraSpeed);
-    ActivatePiston(piston.level);
-    FXManager::PlayFX(FX::ShiftMerge, piston.node().Position(), kShiftEffectSeconds);
-    SoundManager::Play(SoundFX::ShiftGear);
-    HapticManager::Haptic(kShiftHaptic);
-}
-
-void MergeController::FitPiston() {
-    if (Main::instance->ChallengerMod) {
-        ChallengerCar::Instance->SpeedDownOP();
-        ChunkGenerator::instance->UpdateExtraSpeed(kPistonExtraSpeed);
-    }
-    ActivatePiston(draggedItem_->level);
-    ModLevelOP();
-    draggedSlot_->ClearSlot();
-    ClearDraggedProperties();
-    FollowFittedParts();
-    PlayFitFeedback();
-}
-
-void MergeController::ActivatePiston(int level) {
-    PistonLevel = level;
-    Car().ActivateMod(MergeType::Piston, level, {.playChargeAnim = true, .playFX = true, .updateStatLabel = true});
 }
 
 }  // namespace vantorq

@@ -164,6 +164,17 @@ TEST_F(BoardTest, ARewardPartHandsTheBoardBackWhereverItIsFitted) {
     }
 }
 
+TEST_F(BoardTest, OnlyTheFirstMergeToALevelIsAnnounced) {
+    Begin();
+    for (bool first : {true, false}) {
+        Put({{"Cell00", {kEngine, 4}}, {"Cell01", {kEngine, 4}}});
+        Drag("Cell00", "Cell01");
+        game->Run(0.5f);
+        EXPECT_EQ(game->See().Shows("NEW PART!"), first);
+        game->Run(1);
+    }
+}
+
 TEST_F(BoardTest, TheBoardIsTheSameAfterARestart) {
     Begin();
     for (const char* button : {"buy", "buy", "buy-engine", "buy-spoiler"}) game->Click(button);
@@ -266,6 +277,23 @@ TEST_F(ChallengeTest, PistonsCoverThePartsAndNeverReachTheSave) {
     ASSERT_TRUE(game->RunUntil([] { return !Main::instance->ChallengerMod; }, 60));
     game->Release();
     EXPECT_EQ(Parts(), before);
+}
+
+TEST_F(ChallengeTest, WithoutTheBuyButtonPistonsRefillAndCountOnceDroppedOnTheCar) {
+    Begin();
+    MergeController& controller = *MergeController::instance;
+    controller.SecondDragMode = false;
+    BeginRound();
+    Drag("Cell00", "Cell01");
+    Drag("Cell02", "Cell03");
+    EXPECT_EQ(Parts()["Cell00"], (Part{kPiston, 1}));
+    EXPECT_EQ(controller.PistonLevel, 0);
+
+    Drag("Cell01", "road");
+    EXPECT_EQ(controller.PistonLevel, 2);
+    EXPECT_TRUE(Slot("Cell01").IsAvailable());
+    Drag("Cell03", "road");
+    EXPECT_EQ(Parts()["Cell03"], (Part{kPiston, 2})) << "no better than the one on the car";
 }
 
 /// A level-1 part is worth 1, and every level doubles that: merging, moving and fitting keep the total.

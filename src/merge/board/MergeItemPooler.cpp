@@ -7,11 +7,17 @@
 #include "engine/core/Random.h"
 #include "frame/flow/Main.h"
 #include "merge/board/MergeItem.h"
+#include "merge/car/TransformData.h"
 #include "merge/hud/ModButtonsManager.h"
 #include "merge/hud/ModPurchaseButton.h"
 #include "merge/visuals/Outlines.h"
 
 namespace vantorq {
+
+Node& MergePrefab::Pose() {
+    if (!pose) pose = Node::Create("Template Pose");
+    return *pose;
+}
 
 void MergeItemPooler::Awake() {
     instance = this;
@@ -38,6 +44,7 @@ MergeItem& MergeItemPooler::CreateMergeItem(MergeType itemType, int level) {
     }
     Node& object = prefab->itemObject();
     object.SetParentKeepingLocalPose(poolParent_);
+    if (prefab->pose) TransformData::Of(*prefab->pose).ApplyTransform(object);
     auto& item = object.Add<MergeItem>();
     item.Init(itemType, level);
     return item;

@@ -16,6 +16,15 @@ struct MergePrefab {
     Template itemObject;
     MergeType itemType = MergeType::None;
     int itemLevel = 0;
+    /// Stands in for the template's own node: the parts that are made from now on begin with its local pose.
+    Ref<Node> pose{};
+
+    void SetParent(Node* parent) { Pose().SetParent(parent); }
+    void SetRotation(Quat rotation) { Pose().SetRotation(rotation); }
+    void SetPosition(Vec3 position) { Pose().SetPosition(position); }
+    void SetLocalPosition(Vec3 position) { Pose().SetLocalPosition(position); }
+    void SetLocalScale(Vec3 scale) { Pose().SetScale(scale); }
+    Node& Pose();
 };
 
 /// Hands out part objects and takes them back, so that playing the board seldom makes a new one.

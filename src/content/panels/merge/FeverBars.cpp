@@ -1,12 +1,25 @@
 #include "content/kit/Kit.h"
 #include "content/panels/merge/MergePanels.h"
 #include "merge/fever/FeverMode.h"
+#include "meta/experience/PlayerExpManager.h"
 
 namespace vantorq {
 namespace {
 
 constexpr int kMergeSortOrder = 11;
 constexpr int kRaceSortOrder = 30;
+
+/// The tank shares its row with the experience bar, and has the middle of it while that is hidden.
+class BesideExperience : public Component {
+    static constexpr float kAside = -112;
+
+    void LateUpdate() override {
+        const PlayerExpManager* experience = PlayerExpManager::instance;
+        const bool shared = experience && experience->carLevelCanvas->IsActiveInHierarchy();
+        UiRect& rect = UiRect::Of(node());
+        rect.SetAnchoredPosition({shared ? kAside : 0, rect.AnchoredPosition().y});
+    }
+};
 
 FeverBar AddTank(Node& root, std::string name, int sortOrder, Placement at, Color color, std::string caption) {
     Node& canvas = kit::MakeCanvas(std::move(name), sortOrder);
@@ -41,8 +54,9 @@ Node& MakeFever() {
     fever.gradient = {{0, palette::kRed}, {0.5f, Rgb(0xff7a1f)}, {1, Rgb(0xffa500)}};
     fever.feverFrameGradient = {{0, palette::kRed}, {0.5f, palette::kGold}, {1, kWhite}};
 
-    fever.bar = AddTank(root, "Fever Canvas", kMergeSortOrder, kit::Bottom(-112, 954, 736, 54), palette::kOrange,
+    fever.bar = AddTank(root, "Fever Canvas", kMergeSortOrder, kit::Bottom(0, 954, 736, 54), palette::kOrange,
                         "INCOME BOOSTER");
+    fever.bar.body->Add<BesideExperience>();
     fever.icon_def = AddTankIcon(fever.bar, "bolt");
     fever.icon_fire = AddTankIcon(fever.bar, "flame");
 

@@ -1,9 +1,26 @@
 #include "content/kit/Kit.h"
 #include "content/panels/merge/MergePanels.h"
 #include "merge/hud/MergeUI.h"
+#include "meta/map/LevelMap.h"
 
 namespace vantorq {
 namespace {
+
+/// The header is drawn up by the height of the level map for as long as the first lesson hides that.
+class HeaderSlide : public Component {
+    static constexpr float kMapHeight = 126, kUnitsPerSecond = 900;
+
+    void Awake() override { lowered_ = UiRect::Of(node()).AnchoredPosition().y; }
+    void LateUpdate() override {
+        const bool mapShown = LevelMap::instance && LevelMap::instance->node().IsActiveInHierarchy();
+        UiRect& rect = UiRect::Of(node());
+        const float goal = lowered_ + (mapShown ? 0 : kMapHeight);
+        const float y = rect.AnchoredPosition().y;
+        rect.SetAnchoredPosition({0, mapShown ? MoveTowards(y, goal, kUnitsPerSecond * Time::UnscaledDelta()) : goal});
+    }
+
+    float lowered_ = 0;
+};
 
 /// A calm ground for the counters and the level map, in the dashboard's colours.
 void AddHeader(Node& canvas) {
@@ -11,6 +28,7 @@ void AddHeader(Node& canvas) {
     Image& plate = kit::AddBox(canvas, kit::TopBand(-70, 330, -8), kWhite, 64);
     plate.shape.top = Rgb(0x1a2464);
     plate.shape.bottom = Rgb(0x3f66d8);
+    plate.node().Add<HeaderSlide>();
     Image& edge = kit::AddBox(plate, kit::Fill(-2), palette::kInk, 66);
     edge.shape.hollow = true;
     edge.shape.border = 7;

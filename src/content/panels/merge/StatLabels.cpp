@@ -6,6 +6,7 @@
 #include "merge/board/InventoryManager.h"
 #include "merge/board/InventorySlot.h"
 #include "merge/car/CarModifier.h"
+#include "merge/car/CarStatsPanel.h"
 #include "merge/hud/ModButtonsManager.h"
 #include "merge/hud/ModPurchaseButton.h"
 #include "merge/visuals/ModInfoRenderer.h"
@@ -93,6 +94,7 @@ Node& AddStatLabels(Node& canvas, CarModifier& car, InventoryManager& inventory)
     car.mInfoRenderer = info;
     info.statCanvas = panel;
     for (const auto& slot : inventory.slots) AddPlace(dock, info, *slot);
+    panel.Add<CarStatsPanel>().lines = {info.GetStatLabel(MergeType::Tires)->lineObj};
     return panel;
 }
 

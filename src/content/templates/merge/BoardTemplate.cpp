@@ -41,7 +41,7 @@ class StageFraming : public Component {
 
 void AddFrame(Node& parent) {
     // The frame and the dashboard slide by set distances within this node, which makes those reach off the screen.
-    constexpr float kReach = 1.55f;
+    constexpr float kReach = 1.8f;
     Node& holder = parent.AddChild("Table");
     holder.SetScale(kReach);
     const auto addPiece = [&](std::string name, Vec3 position) -> Node& {

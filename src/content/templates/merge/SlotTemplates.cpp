@@ -66,7 +66,7 @@ void AddBubble(MergeBoardSlot& cell) {
     Node& chain = facing.AddChild("Chain");
     chain.Add<MeshRenderer>(ChainMesh());
     kit::Spin(chain, 20);
-    Canvas& film = stage::AddCanvas(chains, kSeat + stage::kToCamera * 0.8f, {176, 176});
+    Canvas& film = stage::AddCanvas(chains, kSeat + stage::kToCamera * 0.5f, {184, 184});
     kit::Pulse(kit::AddPicture(film, kit::Fill(), Sprite("board/bubble.svg")), 0.05f, 1.4f);
     cell.chainParticle = chains;
 

@@ -1,0 +1,47 @@
+#include "merge/controller/MergeSteps.h"
+
+#include "frame/audio/SoundManager.h"
+#include "frame/flow/Main.h"
+#include "frame/settings/HapticManager.h"
+#include "merge/board/InventoryManager.h"
+#include "merge/board/MergeBoard.h"
+#include "merge/board/MergeBoardSlot.h"
+#include "merge/board/MergeItem.h"
+#include "merge/car/CarModifier.h"
+#include "merge/hud/ModButtonsManager.h"
+#include "race/drive/PlayerController.h"
+#include "race/flow/RaceDifficultyManager.h"
+
+namespace vantorq::merge_steps {
+
+MergeBoard& TheBoard() {
+    return *MergeBoard::instance;
+}
+
+CarModifier& Car() {
+    return *Main::instance->playerController->carModifier;
+}
+
+MergeBoardSlot& CarSlotFor(const MergeItem& item) {
+    return *InventoryManager::instance->GetSlot(item.itemType);
+}
+
+int LevelIn(const MergeBoardSlot& slot) {
+    return slot.IsAvailable() ? 0 : slot.assignedMergeItem->level;
+}
+
+void RateRace() {
+    RaceDifficultyManager::instance->CalculateDifficulty(Car().TotalScore());
+}
+
+void FollowFittedParts() {
+    Main::instance->playerController->UpdateModSpeed(static_cast<float>(Car().TotalScore()));
+    ModButtonsManager::instance->ButtonsUIupdate();
+}
+
+void PlayFitFeedback() {
+    HapticManager::Haptic(HapticType::MediumImpact);
+    SoundManager::Play(SoundFX::Assemble);
+}
+
+}  // namespace vantorq::merge_steps
