@@ -9,7 +9,6 @@ namespace vantorq::devkit {
 
 // The pieces that the developer's panels share.
 
-inline constexpr int kSortOrder = 90;
 inline constexpr float kRowWidth = 1000;
 inline constexpr float kRowHeight = 108;
 inline constexpr float kRowGap = 8;

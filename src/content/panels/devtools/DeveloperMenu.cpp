@@ -1,3 +1,4 @@
+#include "content/kit/SortOrder.h"
 #include "content/panels/devtools/DevKit.h"
 #include "content/panels/devtools/DeveloperPanels.h"
 #include "devtools/menu/DebugControlsManager.h"
@@ -119,7 +120,7 @@ Node& AddFakeVideo(Node& canvas, ADManager& ads) {
 }  // namespace
 
 void AddDeveloperMenu(SceneBuilder& scene) {
-    Node& canvas = scene.Add(kit::MakeCanvas("Developer Menu", devkit::kSortOrder));
+    Node& canvas = scene.Add(kit::MakeCanvas("Developer Menu", SortOrder::kDeveloper));
     Button& open =
         kit::AddIconButton(canvas, "dev-menu", kit::TopRight(-8, kButtonsTop, 96, 96), "wrench", palette::kPink);
     Button& steering =

@@ -1,3 +1,4 @@
+#include "content/kit/SortOrder.h"
 #include "content/panels/devtools/DevKit.h"
 #include "content/panels/devtools/DeveloperPanels.h"
 #include "devtools/overlays/DebugUIManager.h"
@@ -25,7 +26,7 @@ void AddValueRow(Node& canvas, int index) {
 }  // namespace
 
 Node& MakeDeveloperOverlays() {
-    Node& canvas = kit::MakeCanvas("Developer Overlays", devkit::kSortOrder);
+    Node& canvas = kit::MakeCanvas("Developer Overlays", SortOrder::kDeveloper);
     canvas.Add<DebugUIManager>();
     for (int index = 0; index < kValueRows; ++index) AddValueRow(canvas, index);
     canvas.Add<GeometryStats>().tmp = kit::AddLabel(canvas, kit::Top(0, 620, 760, 130), "", 32, kWhite, Align::Left);

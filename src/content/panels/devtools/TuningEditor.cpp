@@ -1,3 +1,4 @@
+#include "content/kit/SortOrder.h"
 #include "content/panels/devtools/DevKit.h"
 #include "content/panels/devtools/DeveloperPanels.h"
 #include "content/panels/devtools/EditorPages.h"
@@ -98,7 +99,7 @@ DebugOutput& AddSummary(Node& root) {
 }  // namespace
 
 Node& MakeTuningEditor() {
-    Node& root = kit::MakeCanvas("Tuning Editor", devkit::kSortOrder);
+    Node& root = kit::MakeCanvas("Tuning Editor", SortOrder::kDeveloper);
     kit::AddBackdrop(root, palette::kWell, palette::kInk);
     auto& shell = root.Add<DebugMain>();
     AddPages(root, shell);

@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/Tracks.h"
 #include "content/panels/frame/FramePanels.h"
 #include "frame/economy/DiamondManager.h"
@@ -9,8 +10,6 @@
 namespace vantorq {
 namespace {
 
-/// Just above the side activities, and later above the result screens and the leaderboard.
-constexpr int kSortOrder = 26, kResultOrder = 55;
 constexpr float kTop = 26, kHeight = 82;
 constexpr int kSpentTextCount = 8;
 
@@ -81,9 +80,9 @@ void AddGemDisplay(Node& bar, DiamondManager& gems) {
 }  // namespace
 
 void AddCurrencyBar(UIManager& hud, MoneyManager& money, DiamondManager& gems) {
-    Node& canvas = kit::AddCanvas(*hud.mainCanvasGroup, "Currency Bar", kSortOrder);
+    Node& canvas = kit::AddCanvas(*hud.mainCanvasGroup, "Currency Bar", SortOrder::kCurrencies);
     hud.currencyCanvas = canvas.Get<Canvas>();
-    hud.currencyResultOrder = kResultOrder;
+    hud.currencyResultOrder = SortOrder::kCurrenciesOverResult;
 
     Node& bar = kit::AddGroup(canvas, "Counters");
     AddMoneyDisplay(bar, money);

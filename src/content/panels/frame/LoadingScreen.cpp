@@ -1,11 +1,10 @@
+#include "content/kit/SortOrder.h"
 #include "content/panels/frame/Branding.h"
 #include "content/panels/frame/FramePanels.h"
 #include "frame/flow/Loading.h"
 
 namespace vantorq {
 namespace {
-
-constexpr int kSortOrder = 100;
 
 struct Splash {
     int carId;
@@ -28,7 +27,7 @@ Node& AddSplash(Node& panel, const Splash& splash) {
 }  // namespace
 
 Node& MakeLoadingScreen() {
-    Node& root = kit::MakeCanvas("Loading", kSortOrder);
+    Node& root = kit::MakeCanvas("Loading", SortOrder::kLoading);
     auto& loading = root.Add<Loading>();
     Node& panel = kit::AddGroup(root, "Loading Panel");
     loading.loadingPanel = panel;

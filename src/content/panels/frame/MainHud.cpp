@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/Tracks.h"
 #include "content/panels/frame/FramePanels.h"
 #include "frame/flow/UIManager.h"
@@ -6,10 +7,6 @@
 
 namespace vantorq {
 namespace {
-
-constexpr int kSortOrder = 20;
-/// Over the race HUD, under the start and result screens.
-constexpr int kOverlayOrder = 35;
 
 Node& AddLevelBadge(Node& bar) {
     Node& badge = kit::AddBox(bar, kit::TopLeft(128, 26, 84, 82), palette::kGlass, 24).node();
@@ -33,7 +30,7 @@ Node& AddPostAdPanel(Node& parent) {
 }  // namespace
 
 Node& MakeMainHud() {
-    Node& root = kit::MakeCanvas("Main HUD", kSortOrder);
+    Node& root = kit::MakeCanvas("Main HUD", SortOrder::kMainHud);
     auto& hud = root.Add<UIManager>();
     hud.mainCanvasGroup = kit::AddFadeGroup(root, "Main HUD Group");
     Node& group = hud.mainCanvasGroup->node();
@@ -46,7 +43,7 @@ Node& MakeMainHud() {
 }
 
 Node& MakeHudOverlays(UIManager& hud) {
-    Node& root = kit::MakeCanvas("HUD Overlays", kOverlayOrder);
+    Node& root = kit::MakeCanvas("HUD Overlays", SortOrder::kOverRaceHud);
     hud.postAdPanel = AddPostAdPanel(root);
     hud.resetEffect = kit::AddBox(root, kit::Fill(), kWhite.WithAlpha(0));
     hud.resetEffect->node().SetActive(false);

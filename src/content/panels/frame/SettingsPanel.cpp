@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/frame/FramePanels.h"
 #include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
@@ -10,7 +11,6 @@
 namespace vantorq {
 namespace {
 
-constexpr int kSortOrder = 85;
 constexpr float kKnob = 104;
 constexpr Vec2 kRowSize{780, 160};
 constexpr float kRowGap = 20;
@@ -77,7 +77,7 @@ Node& MakeSettingsPanel(UIManager& hud, GraphicsSettingsManager& graphics) {
     const bool forDeveloper = LaunchOptions::Current().developerTools;
     const float rowsHeight = (forDeveloper ? 6 : 3) * (kRowSize.y + kRowGap) - kRowGap;
 
-    Node& root = kit::MakeCanvas("Settings Panel", kSortOrder);
+    Node& root = kit::MakeCanvas("Settings Panel", SortOrder::kSettings);
     const kit::Modal modal = kit::AddModal(root, "SETTINGS", {880, rowsHeight + 400});
     modal.close->onClick.Add(hud, &UIManager::Continue);
     kit::AddButton(modal.body, "continue", kit::Bottom(0, 60, 520, 150), palette::kGreen, "CONTINUE")

@@ -1,3 +1,4 @@
+#include "content/kit/SortOrder.h"
 #include "content/panels/frame/Branding.h"
 #include "content/panels/frame/FramePanels.h"
 #include "engine/core/EnumNames.h"
@@ -8,7 +9,6 @@
 namespace vantorq {
 namespace {
 
-constexpr int kSortOrder = 95;
 constexpr Tier kTiersShown[] = {Tier::Rare, Tier::Epic, Tier::Legendary};
 
 /// What the spot shows: a car of each upper tier in turn, other ones every time.
@@ -62,7 +62,7 @@ void AddCountdown(Node& screen, VideoSpot& spot) {
 }  // namespace
 
 Node& MakeVideoSpot() {
-    Node& root = kit::MakeCanvas("Video Spot", kSortOrder);
+    Node& root = kit::MakeCanvas("Video Spot", SortOrder::kVideo);
     auto& spot = root.Add<VideoSpot>();
     Node& screen = kit::AddGroup(root, "Video Screen");
     spot.screen = screen;

@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/kit/VideoBadge.h"
 #include "content/panels/garage/GaragePanels.h"
 #include "meta/showroom/CarLevelSelectionUI.h"
@@ -9,8 +10,6 @@ namespace vantorq {
 namespace {
 
 using namespace kit;
-
-constexpr int kSortOrder = 60;
 
 void AddCurrentCar(Parent body, CarLevelSelectionUI& panel) {
     Image& well = AddWell(body, TopBand(116, 190, 40));
@@ -63,7 +62,7 @@ void AddWayToGarage(Parent body, GarageButton& garage) {
 }  // namespace
 
 Node& MakeCarSelectionPanel(GarageButton& garage) {
-    Node& root = MakeCanvas("Car Selection", kSortOrder);
+    Node& root = MakeCanvas("Car Selection", SortOrder::kOffer);
     root.Get<Canvas>()->SetEnabled(false);
     root.Get<CanvasGroup>()->alpha = 0;
     CarLevelSelectionUI& panel = root.Add<CarLevelSelectionUI>();

@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/garage/GaragePanels.h"
 #include "content/templates/meta/TimedEvents.h"
 #include "engine/animation/Animator.h"
@@ -13,8 +14,6 @@ namespace vantorq {
 namespace {
 
 using namespace kit;
-
-constexpr int kSortOrder = 50;
 
 struct TierLook {
     Tier tier;
@@ -106,7 +105,7 @@ void AddCatalogue(Node& canvas, GarageManager& shop, TimeEventsManager& timers) 
 }  // namespace
 
 void AddShopPanel(GarageManager& shop, TimeEventsManager& timers) {
-    Node& canvas = AddCanvas(shop, "Shop Canvas", kSortOrder);
+    Node& canvas = AddCanvas(shop, "Shop Canvas", SortOrder::kFullScreen);
     Button& leave = AddIconButton(canvas, "continue", TopLeft(28, 24, 124, 124), "back", palette::kOrange);
     leave.onClick.Add(shop, &GarageManager::OnContinue);
     shop.continueButton = leave.node();

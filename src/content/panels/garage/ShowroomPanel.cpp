@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/kit/VideoBadge.h"
 #include "content/panels/garage/GaragePanels.h"
 #include "content/panels/hints/HintBanner.h"
@@ -15,8 +16,6 @@ namespace {
 using namespace kit;
 using Showroom = VantorqGarage::GarageManager;
 
-/// Above the tutorial's hand and banners, which wait behind it.
-constexpr int kSortOrder = 82;
 constexpr Vec2 kSlotSize{326, 410};
 constexpr float kSlotPitch = 346;
 
@@ -88,11 +87,11 @@ void AddButtons(Parent panel, Showroom& showroom) {
 }  // namespace
 
 void AddShowroomPanel(Showroom& showroom) {
-    Node& screen = AddCanvas(showroom, "Showroom Screen", kSortOrder);
+    Node& screen = AddCanvas(showroom, "Showroom Screen", SortOrder::kOverTutorial);
     screen.Get<Canvas>()->exclusive = true;
     AddDim(screen, kClear);
 
-    Node& panel = AddCanvas(screen, "Showroom Panel", kSortOrder);
+    Node& panel = AddCanvas(screen, "Showroom Panel", SortOrder::kOverTutorial);
     showroom.canvas = panel.Get<Canvas>();
     AddGarageLevel(panel);
     showroom.diamondText = AddPill(panel, TopRight(34, 44, 260, 80), "gem", "");

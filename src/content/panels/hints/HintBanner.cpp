@@ -1,6 +1,7 @@
 #include "content/panels/hints/HintBanner.h"
 
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/ShownWhile.h"
 #include "content/panels/Tracks.h"
 #include "content/panels/hints/HintPanels.h"
@@ -32,9 +33,8 @@ Node& MakeHintBanner() {
 }
 
 void AddHintBanners(SceneBuilder& scene) {
-    constexpr int kSortOrder = 75;
     constexpr int kReadyBanners = 3;
-    Node& root = MakeCanvas("Hint Banners", kSortOrder);
+    Node& root = MakeCanvas("Hint Banners", SortOrder::kHintBanner);
     root.Add<ShownWhile>([] { return !IsShowroomOpen(); });
     auto& manager = root.Add<ObjectiveManager>();
     manager.color_equip = palette::kCyan;

@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/hints/HintPanels.h"
 #include "engine/scene/SceneBuilder.h"
 #include "merge/board/MergeBoardSlot.h"
@@ -50,13 +51,12 @@ InGameReward& AddPartPopUp(SceneBuilder& scene, Node& root) {
 }  // namespace
 
 void AddRewardPopUps(SceneBuilder& scene) {
-    constexpr int kSortOrder = 65;
     static constexpr std::pair<RewardType, std::string_view> kIcons[] = {{RewardType::Currency_Money, "cash"},
                                                                          {RewardType::Currency_Gem, "gem"},
                                                                          {RewardType::Currency_NOS, "nitro"},
                                                                          {RewardType::Currency_SkillPoint, "skill"}};
 
-    Node& root = MakeCanvas("Reward Pop-ups", kSortOrder);
+    Node& root = MakeCanvas("Reward Pop-ups", SortOrder::kRewardPopUp);
     auto& manager = root.Add<IGMManager>();
     manager.rewardPanel = AddGroup(root, "Rewards", Center(0, 100, 0, 0));
     for (const auto& kind : kIcons) {

@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/ShownWhile.h"
 #include "content/panels/hud/RaceHud.h"
 #include "engine/scene/SceneBuilder.h"
@@ -10,8 +11,7 @@ namespace vantorq {
 using namespace kit;
 
 void AddSkillsButton(SceneBuilder& scene) {
-    constexpr int kSortOrder = 25;
-    Node& root = MakeCanvas("Skills Button Canvas", kSortOrder);
+    Node& root = MakeCanvas("Skills Button Canvas", SortOrder::kSideHud);
     root.Add<ShownWhile>([] { return !Main::instance->ChallengerMod && !IsShowroomOpen(); });
 
     Node& holder = AddGroup(root, "Skills Button", TopLeft(22, 440, 126, 126));

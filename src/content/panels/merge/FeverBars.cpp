@@ -2,12 +2,11 @@
 #include "content/panels/merge/MergePanels.h"
 #include "merge/fever/FeverMode.h"
 #include "meta/experience/PlayerExpManager.h"
+#include "content/kit/SortOrder.h"
 
 namespace vantorq {
 namespace {
 
-constexpr int kMergeSortOrder = 11;
-constexpr int kRaceSortOrder = 30;
 
 /// The tank shares its row with the experience bar, and has the middle of it while that is hidden.
 class BesideExperience : public Component {
@@ -54,14 +53,14 @@ Node& MakeFever() {
     fever.gradient = {{0, palette::kRed}, {0.5f, Rgb(0xff7a1f)}, {1, Rgb(0xffa500)}};
     fever.feverFrameGradient = {{0, palette::kRed}, {0.5f, palette::kGold}, {1, kWhite}};
 
-    fever.bar = AddTank(root, "Fever Canvas", kMergeSortOrder, kit::Bottom(0, 954, 736, 54), palette::kOrange,
+    fever.bar = AddTank(root, "Fever Canvas", SortOrder::kFeverBar, kit::Bottom(0, 954, 736, 54), palette::kOrange,
                         "INCOME BOOSTER");
     fever.bar.body->Add<BesideExperience>();
     fever.icon_def = AddTankIcon(fever.bar, "bolt");
     fever.icon_fire = AddTankIcon(fever.bar, "flame");
 
     fever.raceBar =
-        AddTank(root, "Nitro Canvas", kRaceSortOrder, kit::Bottom(0, 94, 460, 60), palette::kOrange, "NITRO");
+        AddTank(root, "Nitro Canvas", SortOrder::kRaceHud, kit::Bottom(0, 94, 460, 60), palette::kOrange, "NITRO");
     AddTankIcon(fever.raceBar, "nitro");
     fever.raceBar.group->alpha = 0;
     fever.raceBar.canvas->node().SetActive(false);

@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/kit/VideoBadge.h"
 #include "content/panels/merge/MergePanels.h"
 #include "frame/ads/AdStatus.h"
@@ -7,8 +8,7 @@
 namespace vantorq {
 
 Node& MakeFeverOffer() {
-    constexpr int kSortOrder = 60;
-    Node& root = kit::MakeCanvas("Fever Offer", kSortOrder);
+    Node& root = kit::MakeCanvas("Fever Offer", SortOrder::kOffer);
     const kit::Modal modal = kit::AddModal(root, "FEVER!", {820, 1000}, false);
     modal.root.SetActive(false);
 

@@ -1,3 +1,4 @@
+#include "content/kit/SortOrder.h"
 #include "content/panels/merge/MergePanels.h"
 #include "content/templates/merge/PartFace.h"
 #include "engine/render/Camera.h"
@@ -7,9 +8,6 @@
 
 namespace vantorq {
 namespace {
-
-/// Over the merge screen's widgets, under every panel.
-constexpr int kSortOrder = 29;
 
 /// A lifted part grows, so that it shows round the finger, and swings as it is carried.
 class HeldPart : public Component {
@@ -50,7 +48,7 @@ private:
 }  // namespace
 
 Node& MakeHeldPart() {
-    Node& root = kit::MakeCanvas("Held Part", kSortOrder);
+    Node& root = kit::MakeCanvas("Held Part", SortOrder::kHeldPart);
     PartFace& face = PartFace::AddTo(root);
     face.node().SetActive(false);
     root.Add<HeldPart>(face);

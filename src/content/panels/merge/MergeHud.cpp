@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/merge/MergePanels.h"
 #include "merge/hud/MergeUI.h"
 #include "meta/map/LevelMap.h"
@@ -37,10 +38,9 @@ void AddHeader(Node& canvas) {
 }  // namespace
 
 Node& MakeMergeHud() {
-    constexpr int kSortOrder = 10;
     Node& root = Node::Create("Merge HUD");
     auto& hud = root.Add<MergeUI>();
-    hud.canvas = root.Attach(kit::MakeCanvas("Merge HUD Canvas", kSortOrder));
+    hud.canvas = root.Attach(kit::MakeCanvas("Merge HUD Canvas", SortOrder::kMergeHud));
     hud.canvasGroup = hud.canvas->Get<CanvasGroup>();
     hud.mergeCanvas = kit::AddGroup(*hud.canvas, "Merge Controls");
     AddHeader(*hud.mergeCanvas);

@@ -1,12 +1,12 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/merge/MergePanels.h"
 #include "merge/hud/UnlockModManager.h"
 
 namespace vantorq {
 
 Node& MakeUnlockBanner() {
-    constexpr int kSortOrder = 60;
-    Node& root = kit::MakeCanvas("Unlock Banner", kSortOrder);
+    Node& root = kit::MakeCanvas("Unlock Banner", SortOrder::kOffer);
     auto& unlock = root.Add<UnlockModManager>();
     CanvasGroup& banner = kit::AddFadeGroup(root, "Unlock Panel");
     banner.alpha = 0;

@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/meta/MetaPanels.h"
 #include "meta/event/TimeEventRaceManager.h"
 #include "meta/event/TimeEventRaceSlot.h"
@@ -45,7 +46,7 @@ Node& AddPlaceBadge(Node& parent, int place) {
 }  // namespace
 
 Node& MakeEventRace() {
-    Node& root = kit::MakeCanvas("Event Race", 58);
+    Node& root = kit::MakeCanvas("Event Race", SortOrder::kEventRace);
     TimeEventRaceManager& event = root.Add<TimeEventRaceManager>();
     event.group = root.Get<CanvasGroup>();
     // The leaderboard's own, so that the event's backdrop fades into the next screen and not back to the last one.

@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/meta/MetaPanels.h"
 #include "content/templates/meta/MetaTables.h"
 #include "meta/ranking/LeaderboardUI.h"
@@ -56,7 +57,7 @@ void AddRows(LeaderboardUI& board) {
 }  // namespace
 
 Node& MakeLeaderboard() {
-    Node& root = kit::MakeCanvas("Leaderboard", 50);
+    Node& root = kit::MakeCanvas("Leaderboard", SortOrder::kFullScreen);
     LeaderboardUI& board = root.Add<LeaderboardUI>();
     board.Names = MetaTables::Get().rivalNames;
     board.Flags = MetaTables::Get().flags;

@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/kit/VideoBadge.h"
 #include "content/panels/meta/MetaPanels.h"
 #include "content/sounds/Sounds.h"
@@ -127,7 +128,7 @@ PrizeWheelPieces AddPrizeWheel(Node& hud) {
     manager.audioSource->pitch = 1.4f;
     Label& buttonCountdown = AddOpenButton(manager);
 
-    Node& panel = kit::AddCanvas(manager, "Wheel Panel", 50);
+    Node& panel = kit::AddCanvas(manager, "Wheel Panel", SortOrder::kFullScreen);
     kit::AddBackdrop(panel, Rgb(0x7a3fe0), Rgb(0x23155e));
     manager.spinWheel = AddWheel(panel);
     kit::AddTitle(panel, kit::Center(0, 730, 700, 150), "PRIZE WHEEL");

@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/meta/MetaPanels.h"
 #include "content/templates/meta/MetaTables.h"
 #include "meta/profile/CustomizationCanvas.h"
@@ -78,7 +79,7 @@ void AddFlagPage(CustomizationCanvas& profile) {
 }  // namespace
 
 Node& MakeProfile() {
-    Node& root = kit::MakeCanvas("Profile", 82);
+    Node& root = kit::MakeCanvas("Profile", SortOrder::kOverTutorial);
     CustomizationCanvas& profile = root.Add<CustomizationCanvas>();
     profile.Background = kit::AddBackdrop(root);
     profile.Background->SetAlpha(0);

@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/kit/VideoBadge.h"
 #include "content/panels/meta/MetaPanels.h"
 #include "content/templates/meta/MetaTables.h"
@@ -85,7 +86,7 @@ void AddHeader(SkillManager& tree) {
 }  // namespace
 
 Node& MakeSkillTree() {
-    Node& root = kit::MakeCanvas("Skill Tree", 50);
+    Node& root = kit::MakeCanvas("Skill Tree", SortOrder::kFullScreen);
     SkillManager& tree = root.Add<SkillManager>();
     tree.canvas = root.Get<Canvas>();
     tree.canvas->SetEnabled(false);

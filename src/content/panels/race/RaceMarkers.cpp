@@ -1,6 +1,7 @@
 #include "content/panels/race/RaceMarkers.h"
 
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/models/race/PowerUpModels.h"
 #include "engine/animation/Animator.h"
 #include "race/flow/RankUI.h"
@@ -19,7 +20,7 @@ Clip PlaceChange(const char* name, Label& label, float peakScale, Color flash) {
 }  // namespace
 
 RankUI& AddPlayerRank(Node& hud) {
-    Node& marker = kit::AddCanvas(hud, "Player Rank", 30);
+    Node& marker = kit::AddCanvas(hud, "Player Rank", SortOrder::kRaceHud);
     marker.Get<Canvas>()->SetEnabled(false);
     Label& label = kit::AddLabel(marker, kit::TopLeft(30, 150, 240, 190), RankUI::Format(1), 140);
     marker.Add<Animator>().clips = {PlaceChange("rank-up", label, 1.45f, palette::kGreen),

@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/Ornaments.h"
 #include "content/panels/Tracks.h"
 #include "content/panels/start/StartPanels.h"
@@ -11,8 +12,6 @@ namespace vantorq {
 namespace {
 
 using namespace kit;
-
-constexpr int kSortOrder = 48;
 
 struct ModeLook {
     RaceMode mode;
@@ -78,7 +77,7 @@ CanvasGroup& AddWarning(Node& root, LevelSelectionPanel& panel) {
 }  // namespace
 
 void AddLevelSelectionPanel(SceneBuilder& scene) {
-    Node& root = MakeCanvas("Level Selection Panel", kSortOrder);
+    Node& root = MakeCanvas("Level Selection Panel", SortOrder::kRaceModeChoice);
     root.Get<Canvas>()->SetEnabled(false);
     auto& panel = root.Add<LevelSelectionPanel>();
 

@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/tutorial/FocusFilter.h"
 #include "content/panels/tutorial/TutorialPanels.h"
 #include "engine/scene/SceneBuilder.h"
@@ -38,14 +39,13 @@ Node& AddMask(FocusManager& manager, FocusAreaName name, Placement at) {
 }  // namespace
 
 void AddFocusHighlights(SceneBuilder& scene) {
-    constexpr int kSortOrder = 70;
     static constexpr std::pair<FocusAreaName, const char*> kSurrounded[] = {
         {FocusAreaName::Button_Wheel, "buy"},
         {FocusAreaName::Button_Race, "race"},
         {FocusAreaName::UnequipWheel, "skill-wheel"},
         {FocusAreaName::SkillsExitButton, "skills-exit"}};
 
-    Node& root = MakeCanvas("Focus Highlights", kSortOrder);
+    Node& root = MakeCanvas("Focus Highlights", SortOrder::kFocusHighlight);
     auto& manager = root.Add<FocusManager>();
     manager.mainFilter = AddGroup(root, "Focus Filter");
     manager.mainFilter->Add<FocusFilter>().color = palette::kDim.WithAlpha(0.6f);

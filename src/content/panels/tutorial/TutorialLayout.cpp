@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/ShownWhile.h"
 #include "content/panels/tutorial/TutorialPanels.h"
 #include "content/templates/tutorial/Tunnel.h"
@@ -11,8 +12,6 @@ namespace vantorq {
 namespace {
 
 using namespace kit;
-
-constexpr int kSortOrder = 80;
 
 TutorialManager& AddManager(Node& canvas) {
     Node& host = AddGroup(canvas, "Tutorial");
@@ -41,7 +40,7 @@ Node& AddArrows(Parent parent) {
 }  // namespace
 
 void AddTutorial(SceneBuilder& scene) {
-    Node& canvas = MakeCanvas("Tutorial Canvas", kSortOrder);
+    Node& canvas = MakeCanvas("Tutorial Canvas", SortOrder::kTutorialHand);
     canvas.Add<ShownWhile>([] { return !IsShowroomOpen(); });
     TutorialManager& tutorial = AddManager(canvas);
     tutorial.handSpeed = 5;
@@ -57,7 +56,7 @@ void AddTutorial(SceneBuilder& scene) {
 }
 
 void AddCarShopTutorial(SceneBuilder& scene) {
-    Node& canvas = MakeCanvas("Tutorial Canvas", kSortOrder);
+    Node& canvas = MakeCanvas("Tutorial Canvas", SortOrder::kTutorialHand);
     AddManager(canvas);
     scene.Add(canvas);
 }

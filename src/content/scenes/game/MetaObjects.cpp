@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/meta/MetaPanels.h"
 #include "content/scenes/game/GameObjects.h"
 #include "content/templates/meta/Challenger.h"
@@ -37,7 +38,7 @@ Node& MakeWorldRanking() {
 
 /// Inside the main HUD, so that it fades and hides with it.
 void AddHud(UIManager& mainHud, Node& experienceOwner, TimeEventsManager& timers) {
-    Node& hud = kit::AddCanvas(*mainHud.mainCanvasGroup, "Meta HUD", 25);
+    Node& hud = kit::AddCanvas(*mainHud.mainCanvasGroup, "Meta HUD", SortOrder::kSideHud);
     AddLevelMap(hud);
     AddRankStrip(hud);
     PlayerExpManager& experience = AddExperience(experienceOwner, hud);

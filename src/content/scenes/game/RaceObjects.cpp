@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/race/RaceMarkers.h"
 #include "content/scenes/game/GameObjects.h"
 #include "content/templates/race/Cameras.h"
@@ -58,7 +59,7 @@ void AddPickupManager(Node& parent) {
 
 void AddRaceObjects(SceneBuilder& scene) {
     SetLayerRules();
-    Node& hud = scene.Add(kit::MakeCanvas("Car HUD", 30));
+    Node& hud = scene.Add(kit::MakeCanvas("Car HUD", SortOrder::kRaceHud));
     Node& player = scene.Add(MakePlayerCar(scene, hud));
     SplineProjector& projector = *player.Get<SplineProjector>();
     scene.Later([&projector] { projector.SetSpline(SceneBuilder::Require("Race Spline")->Get<Spline>()); });

@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/hints/HintPanels.h"
 #include "content/panels/hud/RaceHud.h"
 #include "content/panels/result/ResultPanels.h"
@@ -11,11 +12,8 @@
 namespace vantorq {
 namespace {
 
-constexpr int kRaceHudOrder = 30;
-constexpr int kStartAndResultOrder = 40;
-
 void AddRaceHud(SceneBuilder& scene) {
-    Node& canvas = kit::MakeCanvas("Race HUD", kRaceHudOrder);
+    Node& canvas = kit::MakeCanvas("Race HUD", SortOrder::kRaceHud);
     AddRaceProgressBar(canvas);
     AddDriftProgressBar(canvas);
     AddSpeedometer(canvas);
@@ -26,7 +24,7 @@ void AddRaceHud(SceneBuilder& scene) {
 }
 
 void AddStartAndResultScreens(SceneBuilder& scene) {
-    Node& canvas = kit::MakeCanvas("Start And Result Screens", kStartAndResultOrder);
+    Node& canvas = kit::MakeCanvas("Start And Result Screens", SortOrder::kStartAndResult);
     AddOtherPlayersPanel(canvas);
     AddTapToStartPanel(canvas);
     AddHeadStartPanel(canvas);

@@ -1,4 +1,5 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/ShownWhile.h"
 #include "content/panels/garage/GaragePanels.h"
 #include "content/scenes/game/GameObjects.h"
@@ -13,9 +14,8 @@
 namespace vantorq {
 
 void AddShowroomObjects(SceneBuilder& scene) {
-    constexpr int kHudOrder = 25;
     UIManager& mainHud = *SceneBuilder::Require<UIManager>();
-    Node& hud = kit::AddCanvas(*SceneBuilder::Require<MergeUI>()->mergeCanvas, "Garage HUD", kHudOrder);
+    Node& hud = kit::AddCanvas(*SceneBuilder::Require<MergeUI>()->mergeCanvas, "Garage HUD", SortOrder::kSideHud);
     hud.Add<ShownWhile>([] { return !Main::instance->ChallengerMod && !Main::instance->raceReady; });
     GarageButton& garage = AddGarageButton(hud);
     Label& nextShowroom = AddNewCarTeaser(hud);

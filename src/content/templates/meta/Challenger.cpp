@@ -1,6 +1,7 @@
 #include "content/templates/meta/Challenger.h"
 
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/kit/VideoBadge.h"
 #include "content/models/cars/CarModel.h"
 #include "content/models/parts/PartModels.h"
@@ -97,7 +98,7 @@ Node& MakeChallengerCar() {
 }
 
 void AddChallengeCanvas(ChallengerCarManager& manager) {
-    Node& canvas = kit::AddCanvas(manager, "Challenge Canvas", 28);
+    Node& canvas = kit::AddCanvas(manager, "Challenge Canvas", SortOrder::kChallenge);
     // The usual HUD is only faded out; nothing of it may be pressed during the race.
     kit::AddBox(canvas, kit::Fill(0, 0, 0, 950), kClear).blocksPointer = true;
     kit::AddBox(canvas, kit::BottomBand(0, 230), kClear).blocksPointer = true;
