@@ -1,12 +1,11 @@
 #include "content/kit/Kit.h"
+#include "content/kit/SortOrder.h"
 #include "content/panels/merge/MergePanels.h"
 #include "merge/fever/FeverMode.h"
 #include "meta/experience/PlayerExpManager.h"
-#include "content/kit/SortOrder.h"
 
 namespace vantorq {
 namespace {
-
 
 /// The tank shares its row with the experience bar, and has the middle of it while that is hidden.
 class BesideExperience : public Component {
