@@ -1,5 +1,6 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/spline/SplinePositioner.h"
+#include "engine/spline/SplineProjector.h"
 #include "race/camera/CamManager.h"
 #include "race/contacts/TrackTriggers.h"
 #include "race/drive/CarConstraint.h"

@@ -173,7 +173,6 @@ void DressNeon(Roadside& road) {
 void TrimStreet(Roadside& road) {
     road.DeckRows(2, 10.6f, FlowerBox);
     road.DeckRows(1, 11, Hydrant);
-    road.Stains(1, 0.7f, Rgb(0x454c60));
     if (road.IsOneIn(3)) road.Crossing();
 }
 

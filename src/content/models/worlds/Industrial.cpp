@@ -186,11 +186,10 @@ void DressFoundry(Roadside& road) {
 
 void TrimYard(Roadside& road) {
     road.DeckRows(3, 10.6f, Drums);
-    road.Stains(2, 1, Rgb(0x4a5265));
 }
 
 void TrimWetYard(Roadside& road) {
-    road.DeckRows(3, 10.6f, Drums);
+    TrimYard(road);
     road.Stains(3, 1.4f, Rgb(0x76869f));
 }
 

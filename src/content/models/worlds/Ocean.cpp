@@ -144,10 +144,12 @@ void DressLagoon(Roadside& road) {
 void DressPier(Roadside& road) {
     static constexpr std::array kSights{BeachHut, BeachHut, BeachHut, HelterSkelter};
     AddSea(road, kWater);
-    road.Band({11.5f, 0}, {20, 0}, Rgb(0xe6b377), Rgb(0xd9a266), 2.5f);
     road.DeckRows(1, 10.6f, Lamp);
+    road.Scatter(2, {26, 60}, Sailboat, {1, 1.6f});
+    if (!road.IsOneIn(3)) return road.Scatter(1, {18, 22}, Boat);
+
+    road.Band({11.5f, 0}, {20, 0}, Rgb(0xe6b377), Rgb(0xd9a266), 2.5f);
     road.DeckRows(3, 16.5f, [](MeshBuilder& mesh, Rng& rng) { rng.Pick(kSights)(mesh, rng); });
-    road.Scatter(2, {28, 60}, Sailboat, {1, 1.6f});
 }
 
 void DressReef(Roadside& road) {
@@ -172,7 +174,7 @@ void TrimBuoys(Roadside& road) {
 }
 
 void TrimParasols(Roadside& road) {
-    road.DeckRows(4, 12, Parasol);
+    road.DeckRows(2, 10.8f, Parasol);
 }
 
 void TrimSpray(Roadside& road) {
