@@ -41,7 +41,7 @@ TEST_F(LevelTest, LevelsFallIntoChaptersOfFour) {
 TEST_F(LevelTest, TheFifthChapterHasItsOwnRoadsButTheFirstChaptersDifficulty) {
     LaunchAt(18);
     EXPECT_EQ(Levels().GetRoadData().name, Chapters()[4].levels[1].name);
-    EXPECT_EQ(Levels().obstacleManager->currentObstacleData->name, Chapters()[4].levels[1].name);
+    EXPECT_EQ(Levels().obstacleManager->currentObstacleData.name, Chapters()[4].levels[1].name);
     EXPECT_EQ(Levels().GetCurrentLevelData().name, Chapters()[0].levels[1].name);
     EXPECT_FALSE(Levels().GetCurrentLevelData().isLoopLevel);
 }

@@ -85,7 +85,7 @@ Journey Autoplayer::PlayTo(int level) {
 }
 
 void Autoplayer::Act(const View& view, bool mayRace) {
-    if (VideoSpot::IsShowing()) return;
+    if (VideoSpot::IsShowing() || LeaveDeveloperPanel(view)) return;
     if (view.scene == SceneIndex::kGarage) {
         if (!Press(view, {"continue", "close"}) && view.hand) game_.Tap(*view.hand);
     } else if (view.CanPress("race-regular") || view.CanPress("race-drift")) {
@@ -97,6 +97,12 @@ void Autoplayer::Act(const View& view, bool mayRace) {
     } else if (!LeavePanel(view) && view.phase == View::Phase::Merge && !IsShowroomOpen()) {
         PlayMergeScreen(view, mayRace);
     }
+}
+
+bool Autoplayer::LeaveDeveloperPanel(const View& view) {
+    if (view.FindButton("cheat-money")) return Press(view, {"close"});
+    if (view.FindButton("default-steering")) return Press(view, {"dev-steering"});
+    return Press(view, {"watched"});
 }
 
 bool Autoplayer::LeavePanel(const View& view) {

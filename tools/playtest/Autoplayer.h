@@ -30,6 +30,7 @@ public:
 
 private:
     void Act(const View& view, bool mayRace);
+    bool LeaveDeveloperPanel(const View& view);
     bool LeavePanel(const View& view);
     bool LearnSkill(const View& view);
     void ChooseCar();

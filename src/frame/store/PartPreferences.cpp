@@ -107,7 +107,8 @@ void ResetCarModLevels() {
 }
 
 int GetPlayerModLevel(MergeType type) {
-    return std::max(Helper::SaturatingAdd(LastFittedLevel(type).Get(), -MergeController::modLevelModifier), 1);
+    const int fitted = std::clamp(LastFittedLevel(type).Get(), 0, MergeController::maxMergeLevel);
+    return std::max(fitted - MergeController::modLevelModifier, 1);
 }
 
 void SetPlayerModLevel(MergeType type, int fittedLevel) {

@@ -6,7 +6,8 @@
 #include "frame/store/PreferenceManager.h"
 #include "track/level/LevelManager.h"
 
-// The keys of the economy, of progress through the levels and of the prize wheel.
+// The keys of the economy, of progress through the levels and of the prize wheel. The store is a text file that anyone
+// can edit, so a balance, price or level that play could never lead to reads as the nearest one that it could.
 namespace vantorq::PreferenceManager {
 namespace {
 
@@ -54,7 +55,8 @@ PresenceFlag SpentSpin(int level) {
 }  // namespace
 
 float GetMoney() {
-    return kMoney.GetOrWrite([] { return static_cast<float>(Data::mainParameters.gameParameters.startMoney); });
+    const auto startMoney = [] { return static_cast<float>(Data::mainParameters.gameParameters.startMoney); };
+    return std::max(kMoney.GetOrWrite(startMoney), 0.f);
 }
 
 void SetMoney(float money) {
@@ -62,7 +64,7 @@ void SetMoney(float money) {
 }
 
 int GetIncome() {
-    return kIncome.Get();
+    return std::max(kIncome.Get(), 0);
 }
 
 void SetIncome(int income) {
@@ -70,7 +72,7 @@ void SetIncome(int income) {
 }
 
 int GetModCost() {
-    return kModCost.GetOrWrite([] { return Data::mainParameters.gameParameters.modStartCost; });
+    return std::max(kModCost.GetOrWrite([] { return Data::mainParameters.gameParameters.modStartCost; }), 0);
 }
 
 void SetModCost(int cost) {
@@ -78,7 +80,7 @@ void SetModCost(int cost) {
 }
 
 int GetInflation(MergeType type) {
-    return Price(type).GetOrWrite([] { return MoneyManager::instance->startCost; });
+    return std::max(Price(type).GetOrWrite([] { return MoneyManager::instance->startCost; }), 0);
 }
 
 void SetInflation(int price, MergeType type) {
@@ -90,7 +92,7 @@ void IncreaseInflation(MergeType type) {
 }
 
 int GetDiamond() {
-    return kDiamond.Get();
+    return std::max(kDiamond.Get(), 0);
 }
 
 void SetDiamond(int count) {
@@ -106,7 +108,7 @@ void SetMaxIncomeModLevel(MergeType type, int level) {
 }
 
 int GetFakeLevel() {
-    return kFakeLevel.Get();
+    return std::max(kFakeLevel.Get(), 1);
 }
 
 void SetFakeLevel(int level) {
@@ -114,7 +116,7 @@ void SetFakeLevel(int level) {
 }
 
 void IncreaseFakeLevel() {
-    kFakeLevel.Add(1);
+    SetFakeLevel(Helper::SaturatingAdd(GetFakeLevel(), 1));
 }
 
 int GetFailCount() {

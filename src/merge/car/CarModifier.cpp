@@ -56,7 +56,7 @@ void CarModifier::Start() {
     if (PlayerExpManager::instance && node().GetInParent<PlayerController>()) PlayerExpManager::instance->Init();
 }
 
-CarBody* CarModifier::ActiveBodyScript() {
+Ref<CarBody> CarModifier::ActiveBodyScript() {
     if (!activeBody_) activeBody_ = node().GetInChildren<CarBody>();
     return activeBody_;
 }

@@ -53,7 +53,7 @@ public:
 
     // The body. Null while there is none.
     Node* ActiveBody();
-    CarBody* ActiveBodyScript();
+    Ref<CarBody> ActiveBodyScript();
     void SpawnCarBody(EngineController& controller, const CarData& carData);
 
     // The fitted levels.

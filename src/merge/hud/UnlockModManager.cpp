@@ -71,6 +71,7 @@ void UnlockModManager::Announce(Node& picture, std::string_view what) {
 void UnlockModManager::SetCanvas(bool active) {
     if (active) banner->SetActive(true);
     auto& group = *banner->Get<CanvasGroup>();
+    group.interactable = active;
     Tween::StopAll(group);
     UiTween::Fade(group, active ? 1 : 0, kFadeSeconds).OnComplete([&group, active] { group.node().SetActive(active); });
 }

@@ -46,6 +46,7 @@ void SkillManager::SetActive(bool open) {
     active = open;
     UpdateUI();
     exitButton->interactable = true;
+    group->interactable = open;
     fade_.Stop();
     if (!open) {
         fade_ = UiTween::Fade(*group, 0, kFadeSeconds).OnComplete([this] { canvas->SetEnabled(false); });

@@ -31,6 +31,7 @@ void OtherPlayersPanel::Awake() {
 }
 
 Sprite OtherPlayersPanel::GetRandomIcon() {
+    if (otherPlayerIcons.empty()) return {};
     const int last = static_cast<int>(otherPlayerIcons.size()) - 1;
     const auto drawn = otherPlayerIcons.begin() + Random::Range(0, last);
     Sprite icon = std::move(*drawn);

@@ -198,7 +198,7 @@ float LevelManager::CalculateCollectibleSkipChance() const {
 }
 
 Node* LevelManager::PrepareTrack() {
-    obstacleManager->currentObstacleData->collectibleSkipChance = CalculateCollectibleSkipChance();
+    obstacleManager->currentObstacleData.collectibleSkipChance = CalculateCollectibleSkipChance();
     Node* next = chunkGenerator->GetNextChunk();
     chunkGenerator->SetEnabled(false);
     if (next) trackGenerator->PrepareTrack(chunkGenerator->GetStartPosZ(*next));

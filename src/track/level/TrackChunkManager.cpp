@@ -15,7 +15,7 @@ void TrackChunkManager::Awake() {
 void TrackChunkManager::Start() {
     const LevelManager& levels = *LevelManager::instance;
     currentObstacleData =
-        &GetRecord(levels.GetRepeatChapterIndex(levels.currentLevel), levels.GetRepeatLevel(levels.currentLevel));
+        GetRecord(levels.GetRepeatChapterIndex(levels.currentLevel), levels.GetRepeatLevel(levels.currentLevel));
 }
 
 ObstacleData_Level& TrackChunkManager::GetRecord(int chapterSlot, int place) {

@@ -21,7 +21,7 @@ public:
     /// Holds the obstacles that belong to no piece of road.
     Ref<Node> obstaclesParent;
     /// The current level's record, set at start.
-    ObstacleData_Level* currentObstacleData = nullptr;
+    ObstacleData_Level currentObstacleData;
 
     void InitInstance() { instance = this; }
     int ChapterCount() const { return static_cast<int>(levelData.size()); }

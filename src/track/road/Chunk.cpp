@@ -40,7 +40,7 @@ bool ObstacleSkip() {
 }
 
 bool CollectibleSkip() {
-    return Skips(TrackChunkManager::instance->currentObstacleData->collectibleSkipChance);
+    return Skips(TrackChunkManager::instance->currentObstacleData.collectibleSkipChance);
 }
 
 /// Destroys every member of a group but the one at `kept`, which may be -1.
