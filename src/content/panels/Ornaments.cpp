@@ -1,11 +1,7 @@
 #include "content/panels/Ornaments.h"
 
-#include <fmt/core.h>
-
-#include "content/models/parts/PartModels.h"
 #include "content/panels/Tracks.h"
 #include "engine/core/Random.h"
-#include "engine/render/Texture.h"
 #include "frame/data/Data.h"
 
 namespace vantorq {
@@ -62,11 +58,6 @@ Image& AddPlayerCarPicture(Parent parent, Placement at) {
     Image& picture = AddPicture(parent, at, {});
     picture.node().Add<PlayerCarPicture>();
     return picture;
-}
-
-Sprite PartSprite(MergeType type, int level) {
-    return {fmt::format("part-{}-{}", static_cast<int>(type), level),
-            [picture = PartPicture(type, level)] { return picture.get(); }};
 }
 
 }  // namespace vantorq

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/kit/Kit.h"
-#include "frame/shared/MergeType.h"
 
 namespace vantorq {
 
@@ -15,6 +14,5 @@ void AddChequeredBands(kit::Parent parent);
 Image& AddMedal(kit::Parent parent, Placement at, int place);
 /// The car that the player drives when the picture is first shown.
 Image& AddPlayerCarPicture(kit::Parent parent, Placement at);
-Sprite PartSprite(MergeType type, int level);
 
 }  // namespace vantorq

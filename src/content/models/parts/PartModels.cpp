@@ -7,8 +7,6 @@
 namespace vantorq {
 namespace {
 
-constexpr int kPictureSize = 256;
-
 /// Each bulge swells the part round one point of its length, from `front` to `rear`.
 void AddPulses(MeshBuilder& mesh, float front, float rear) {
     constexpr float kSwell = 0.3f, kReach = 0.3f;
@@ -42,7 +40,8 @@ void BuildPart(MeshBuilder& mesh, MergeType type, int level) {
 void BuildDistantPart(MeshBuilder& mesh, MergeType type, int level) {
     const Bounds& bounds = PartMesh(type, level)->Data().bounds;
     const Vec3 size = bounds.Size();
-    if (type == MergeType::Tires) return BuildDistantWheel(mesh, level > 0 ? PartColor(level) : PartStyle::kSteel.color);
+    if (type == MergeType::Tires)
+        return BuildDistantWheel(mesh, level > 0 ? PartColor(level) : PartStyle::kSteel.color);
 
     mesh.Paint(PartColor(level));
     if (type == MergeType::Spoilers) {
@@ -77,7 +76,6 @@ void BuildLoosePart(MeshBuilder& mesh, MergeType type, int level) {
 
 struct PartArt {
     MeshPtr fitted, loose;
-    TexturePtr picture;
 };
 
 const PartArt& ArtOf(MergeType type, int level) {
@@ -85,9 +83,10 @@ const PartArt& ArtOf(MergeType type, int level) {
     level = std::clamp(level, type == MergeType::Tires ? 0 : 1, kPartLevelCount);
     PartArt& art = parts[{type, level}];
     if (!art.fitted) {
-        art.fitted = Mesh::WithStandIn([=](MeshBuilder& mesh) { BuildPart(mesh, type, level); }, [=](MeshBuilder& mesh) { BuildDistantPart(mesh, type, level); }, kCarDetailDistance);
+        art.fitted =
+            Mesh::WithStandIn([=](MeshBuilder& mesh) { BuildPart(mesh, type, level); },
+                              [=](MeshBuilder& mesh) { BuildDistantPart(mesh, type, level); }, kCarDetailDistance);
         art.loose = Mesh::From([=](MeshBuilder& mesh) { BuildLoosePart(mesh, type, level); });
-        art.picture = Texture::OfStill({.models = {{art.loose}}}, kPictureSize, kPictureSize);
     }
     return art;
 }
@@ -100,10 +99,6 @@ MeshPtr PartMesh(MergeType type, int level) {
 
 MeshPtr LoosePartMesh(MergeType type, int level) {
     return ArtOf(type, level).loose;
-}
-
-TexturePtr PartPicture(MergeType type, int level) {
-    return ArtOf(type, level).picture;
 }
 
 Vec3 ExhaustTip(int level) {

@@ -24,8 +24,6 @@ Vec3 ExhaustTip(int level);
 /// A part or piston on its own, for the board: centred, about 1 across, with its best side to a viewer who looks along
 /// +z. Give it the camera's rotation.
 MeshPtr LoosePartMesh(MergeType type, int level);
-/// The same as a picture of 256 x 256 on a clear background.
-TexturePtr PartPicture(MergeType type, int level);
 /// The main colour of the parts of a level.
 Color PartColor(int level);
 

@@ -9,17 +9,33 @@
 #include "screens/hints/ObjectiveManager.h"
 
 namespace vantorq {
+namespace {
 
 using namespace kit;
 
+constexpr float kBannerHeight = 96;
+
+/// Over the board a banner is wider, so that it covers the whole row of bars there rather than half of it.
+class FitToZone : public Component {
+    void OnEnable() override {
+        const UIZone zone = node().Parent()->Get<ObjectiveArea>()->currentZone;
+        const bool overBoard = zone == UIZone::Mergeboard || zone == UIZone::Mergeboard_Legacy;
+        UiRect::Of(node()).SetSize({overBoard ? 1066 : 900, kBannerHeight});
+    }
+};
+
+}  // namespace
+
 Node& MakeHintBanner() {
     Node& root = Node::Create("Objective");
-    UiRect::Of(root).Place(Center(0, 0, 900, 104));
-    Image& plate = AddBox(root, Fill(), palette::kInk.WithAlpha(0.9f), Shape::kRound);
+    UiRect::Of(root).Place(Center(0, 0, 0, 0));
+    Image& plate = AddBox(root, Sized(0, kBannerHeight), palette::kInk, 34);
+    plate.node().Add<FitToZone>();
     plate.shape.border = 6;
     plate.shape.borderColor = palette::kGold;
 
     auto& banner = root.Add<ObjectiveArea>();
+    banner.currentZone = UIZone::Top;
     banner.body = plate.node();
     banner.text = AddLabel(plate, Fill(44, 10, 44, 10), "", 56);
     banner.anim = root.Add<Animator>();

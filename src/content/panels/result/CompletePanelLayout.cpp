@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/models/cars/CarModel.h"
+#include "content/models/parts/PartStickers.h"
 #include "content/panels/Ornaments.h"
 #include "content/panels/Tracks.h"
 #include "content/panels/result/ResultPanels.h"
@@ -33,7 +34,7 @@ Sprite PictureOfUnlock(RewardType reward, int carIndex) {
     if (reward == RewardType::Car) {
         return {fmt::format("car-{}", carIndex + 1), [carIndex] { return GetCarModel(carIndex + 1).picture.get(); }};
     }
-    return PartSprite(Helper::ToMergeType(reward), kShownPartLevel);
+    return PartSticker(Helper::ToMergeType(reward), kShownPartLevel);
 }
 
 void AddCup(Node& root, CompletePanel& panel) {

@@ -1,3 +1,4 @@
+#include "content/models/parts/PartStickers.h"
 #include "content/panels/Ornaments.h"
 #include "content/panels/result/ResultPanels.h"
 #include "screens/result/FailPanel.h"
@@ -34,12 +35,12 @@ FailedPanelSlot AddPlace(Parent list, int place) {
 void AddAdvice(Parent plate) {
     Image& well = AddWell(plate, Bottom(0, 56, 830, 270));
     AddLabel(well, TopBand(16, 60, 24), "<color=#ffd231>MERGE</color> PARTS FOR A FASTER CAR", 46);
-    AddPicture(well, Bottom(-280, 24, 160, 160), PartSprite(MergeType::Tires, 2));
+    AddPicture(well, Bottom(-280, 24, 210, 160), PartSticker(MergeType::Tires, 2));
     AddIcon(well, Bottom(-150, 74, 60, 60), "plus");
-    AddPicture(well, Bottom(-20, 24, 160, 160), PartSprite(MergeType::Tires, 2));
+    AddPicture(well, Bottom(-20, 24, 210, 160), PartSticker(MergeType::Tires, 2));
     AddIcon(well, Bottom(115, 68, 72, 72), "next", palette::kGreen);
     AddRays(well, Bottom(270, -16, 240, 240));
-    Pulse(AddPicture(well, Bottom(270, 14, 180, 180), PartSprite(MergeType::Tires, 3)));
+    Pulse(AddPicture(well, Bottom(270, 14, 236, 180), PartSticker(MergeType::Tires, 3)));
 }
 
 }  // namespace

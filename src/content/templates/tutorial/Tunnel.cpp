@@ -102,7 +102,7 @@ void AddFloor(MeshBuilder& mesh) {
     for (const float z : {kBay / 4, kBay * 3 / 4})
         mesh.At({kArrowX, kFloor + 0.02f, z}, [&] { AddChevron(mesh, 0.55f); });
     // A ledge hides the road's barrier from a camera outside.
-    AddTiles(mesh, kHalfWidth, kHalfWidth + kLedgeWidth, kVault[kLampStrip + 1].y, 2);
+    AddTiles(mesh, kHalfWidth, kHalfWidth + kLedgeWidth, kVault[kLampStrip + 1].y, 5);
 }
 
 void BuildSection(MeshBuilder& mesh) {
