@@ -1,7 +1,9 @@
 #include "frame/shared/TimeManager.h"
-#include "race/drift/DriftController.h"
+#include "playtest/LanePicker.h"
 #include "playtest/RaceDriver.h"
 #include "race/RaceTest.h"
+#include "race/drift/DriftController.h"
+#include "race/powerups/FlightController.h"
 
 namespace vantorq {
 namespace {
@@ -41,6 +43,18 @@ TEST_F(DriftTest, APauseEarnsNeitherPointsNorSpeed) {
     TimeManager::SetScale(1);
     game->Run(0.05f);
     EXPECT_NEAR(Car().Speed(), speed, 2);
+}
+
+TEST_F(DriftTest, AFlightFollowsTheRoadAtItsUsualSpeed) {
+    LaunchLevel();
+    LineUp(RaceMode::Drift);
+    ClearTheRoad();
+    HoldToStart();
+    game->Run(2);
+    FlightController::instance->SetFlight(true);
+    game->Run(3.8f);
+    EXPECT_NEAR(Car().Speed(), 90, 10);
+    EXPECT_LT(std::abs(LanePicker(Car()).Offset()), 8);
 }
 
 }  // namespace

@@ -57,6 +57,25 @@ TEST_F(DrivingTest, ADragPicksALaneAndALiftCoastsBeforeItBrakes) {
     EXPECT_LT(Car().Speed(), 1);
 }
 
+TEST_F(DrivingTest, ANewTouchKeepsTheLaneAndSteersOnFromIt) {
+    LaunchLevel();
+    LineUp();
+    ClearTheRoad();
+    HoldToStart();
+    game->Run(1);
+    game->Move(Grip() + Vec2(90, 0));
+    game->Run(2);
+    const float lane = LanePicker(Car()).Offset();
+
+    game->Release();
+    game->Press(Grip());
+    game->Run(1);
+    EXPECT_NEAR(LanePicker(Car()).Offset(), lane, 0.5f);
+    game->Move(Grip() - Vec2(90, 0));
+    game->Run(1.5f);
+    EXPECT_NEAR(LanePicker(Car()).Offset(), 0, 1);
+}
+
 TEST_F(DrivingTest, ANewBodyInAFeverKeepsItsOwnAccelerationAfterwards) {
     LaunchLevel();
     Car().SetFeverMultipliers(7, 2, true);

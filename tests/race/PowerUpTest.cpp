@@ -1,4 +1,5 @@
 #include "content/templates/race/Pickups.h"
+#include "content/templates/track/Obstacles.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -51,6 +52,11 @@ protected:
         volume.Add<BoxCollider>(Vec3(16, 10, length), Vec3(0, 0, length / 2 - 1)).SetTrigger();
         return volume;
     }
+    static Node& MakeBarrier() {
+        Node& site = Node::Create("Barrier");
+        features::Barrier(site);
+        return site;
+    }
     static float Height() { return Car().node().Position().y - Car().projector->Result().position.y; }
 };
 
@@ -101,6 +107,44 @@ TEST_F(PowerUpTest, TheShieldThrowsARivalOutOfTheWay) {
     EXPECT_GT(rival.node().Position().y, 3);
     game->Run(0.5f);
     EXPECT_GT(Car().Speed(), 35);
+}
+
+TEST_F(PowerUpTest, ABarrierCostsSpeedUnlessTheShieldIsUp) {
+    GetUnderWay();
+    game->Run(2);
+    for (bool shielded : {false, true}) {
+        Shield::Instance->AddDuration(5);
+        Shield::Instance->SetActive(shielded);
+        game->Run(1.5f);
+        const float before = Car().Speed();
+        DriveThrough(MakeBarrier());
+        EXPECT_EQ(Car().Speed() > before - 2, shielded);
+    }
+}
+
+TEST_F(PowerUpTest, WithoutRivalsARocketBlowsUpAnObstacleAhead) {
+    GetUnderWay();
+    const Ref<Node> barrier = MakeBarrier();
+    barrier->SetPosition(Car().node().Position() + kForward * 200.f);
+    barrier->SetActive(true);
+    const Ref<Node> rocket = MakePickup(CollectibleType::Rocket);
+    DriveThrough(*rocket);
+    game->Run(3);
+    EXPECT_FALSE(barrier->IsActive());
+    EXPECT_FALSE(rocket->IsActive());
+}
+
+TEST_F(PowerUpTest, TheHeadStartsBottlesDropOffWhenTheirNitroIsSpent) {
+    LineUp();
+    const Ref<Node> bottles = Car().nosBase->node();
+    bottles->SetActive(true);
+    Car().haveNosSkill = true;
+    HoldToStart();
+    game->Run(2);
+    EXPECT_TRUE(bottles->Parent());
+    EXPECT_TRUE(game->RunUntil([&] { return !bottles->Parent(); }, 6));
+    game->Run(2);
+    EXPECT_GT(Distance(bottles->Position(), Car().node().Position()), 10);
 }
 
 TEST_F(PowerUpTest, TheSalvoStopsEveryRivalAndEachDrivesOn) {

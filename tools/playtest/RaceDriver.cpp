@@ -36,6 +36,13 @@ bool IsDrift() {
     return RaceManager::instance->isRaceDrift;
 }
 
+/// Where on the screen the road lies just ahead of the car and that far to its right.
+float ScreenXBeside(const PlayerController& car, float across) {
+    const CamManager& cameras = *CamManager::instance;
+    const Vec3 ahead = cameras.followTarget->Rotation() * Vec3(across, 0, cameras.followOffsetZ);
+    return cameras.mainCam->WorldToScreen(car.node().DrawPose().position + ahead).x;
+}
+
 }  // namespace
 
 RaceReport RaceDriver::Drive() {
@@ -93,6 +100,7 @@ void RaceDriver::PutFingerDown() {
     touchDown_ = Screen::Size() * kGrip;
     finger_ = 0;
     nextLook_ = 0;
+    carAtTouchDown_ = ScreenXBeside(*Main::instance->playerController, 0);
     game_.Press(touchDown_);
 }
 
@@ -111,12 +119,9 @@ void RaceDriver::Steer(const PlayerController& car) {
 
 // The car goes where the finger points, so point at the lane just ahead of it.
 float RaceDriver::ReachFor(const PlayerController& car) const {
-    const CamManager& cameras = *CamManager::instance;
     constexpr float kBoldestAim = 3;
     const float error = Clamp(lane_ - LanePicker(car).Offset(), -kBoldestAim, kBoldestAim);
-    const Vec3 across = cameras.followTarget->Right() * error;
-    const Vec3 spot = car.node().DrawPose().position + cameras.followTarget->Forward() * cameras.followOffsetZ + across;
-    return cameras.mainCam->WorldToScreen(spot).x - Screen::Width() / 2;
+    return ScreenXBeside(car, error) - carAtTouchDown_;
 }
 
 // In a drift the finger sets a sideways speed, which must also make up for the car's own slide.

@@ -39,6 +39,8 @@ private:
 
     Playtest& game_;
     Vec2 touchDown_{};
+    /// Pixels from the left.
+    float carAtTouchDown_ = 0;
     float finger_ = 0;
     /// The offset from the road's middle that it is making for.
     float lane_ = 0;

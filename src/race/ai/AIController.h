@@ -38,7 +38,7 @@ private:
     void Awake() override;
     void FixedUpdate() override;
 
-    /// 0..1, by the race's rating and how far the rival has come.
+    /// By the race's rating and how far the rival has come. More than 1 only feeds the afterburner.
     float Strength() const;
     /// How far the player is ahead along the road; negative when behind.
     float PlayerLead() const;

@@ -33,6 +33,10 @@ void CamManager::Awake() {
     for (const CameraData& camera : cameras) {
         if (camera.vCam->node().IsActive()) Adopt(camera);
     }
+    SetUpCullDistances();
+}
+
+void CamManager::SetUpCullDistances() {
     mainCam->cullDistances[static_cast<size_t>(Layers::kRoadDetail)] = chunkRenderDistance;
 }
 

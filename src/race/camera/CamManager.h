@@ -60,6 +60,7 @@ private:
     void Start() override { MeasureSpline(); }
     void Update() override;
 
+    void SetUpCullDistances();
     void Adopt(const CameraData& camera);
     void RaiseWithPitch(const PlayerController& car);
     void MoveFollowTarget(const PlayerController& car);

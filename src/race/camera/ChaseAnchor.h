@@ -9,7 +9,7 @@ namespace vantorq {
 class ChaseAnchor : public Component {
 public:
     /// How much of the car's offset from the road's middle the camera takes on.
-    float sideShare = 0.5f;
+    float sideShare = 0.57f;
     /// A drift is not steered by pointing, and swings wider.
     float driftSideShare = 0.75f;
     /// The same for its height above the road.

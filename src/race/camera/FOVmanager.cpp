@@ -15,7 +15,7 @@ void FOVmanager::Start() {
     defaultFov_ = CamManager::instance->GetCam()->fieldOfView;
 }
 
-void FOVmanager::Update() {
+void FOVmanager::FOVop() {
     constexpr float kRoadSpeedPerDegree = 400;
     if (!active || !Main::instance->ChallengerMod) return;
     const float target = defaultFov_ + extraFF + ChunkGenerator::instance->extraSpeed / kRoadSpeedPerDegree;

@@ -19,7 +19,9 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void Update() override;
+    void Update() override { FOVop(); }
+
+    void FOVop();
 
     float defaultFov_ = 0;
 };

@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "frame/flow/Main.h"
 #include "frame/audio/SoundManager.h"
+#include "frame/flow/Main.h"
 #include "frame/settings/HapticManager.h"
 #include "frame/shared/Tags.h"
 #include "merge/car/CarBody.h"
@@ -28,6 +28,11 @@ constexpr float kHardBump = 0.5f;
 /// Between the centres of two cars that touch nose to tail.
 constexpr float kCarLength = 5;
 constexpr float kShuntImpulse = 2000;
+/// The shield's impulse on a car at a force of 1, and the most of it that goes sideways.
+constexpr float kThrowImpulse = 50;
+constexpr float kThrowAside = 0.1f;
+/// Of the push, after a crash in a drift race.
+constexpr float kDriftCrashDivisor = 3;
 
 void Jolt(SoundFX sound, float haptic, float shakeSeconds, float shakeMagnitude) {
     SoundManager::Play(sound);
@@ -43,7 +48,7 @@ void CarCollisions::OnCollisionEnter(const Collision& collision) {
     const Hit hit{object, collision.point, Normalized(collision.point - node().Position())};
 
     if (object.HasTag(Tags::kObstacle)) {
-        HitObstacle(hit);
+        HandleObstacleCollision(hit);
     } else if (object.HasTag(Tags::kSubObstacle)) {
         HitSubObstacle(hit);
     } else if (object.HasTag(Tags::kTrafficCar)) {
@@ -64,10 +69,10 @@ void CarCollisions::ShowHit(const Hit& hit) {
 void CarCollisions::PunishDrift() {
     if (!RaceManager::instance->isRaceDrift) return;
     DriftController::instance->RemovePoint();
-    car->currentAcceleration /= 3;
+    car->currentAcceleration /= kDriftCrashDivisor;
 }
 
-void CarCollisions::HitObstacle(const Hit& hit) {
+void CarCollisions::HandleObstacleCollision(const Hit& hit) {
     const auto* owner = hit.object.GetInParent<Obstacle>();
     if ((owner && owner->isSoftObstacle) || hit.object.GetInParent<Ramp>()) return;
 
@@ -157,8 +162,8 @@ void CarCollisions::BeRunInto(EngineController& other, const Hit& hit) {
 
 void CarCollisions::ThrowCar(EngineController& victim, const Hit& hit, float distance, float force,
                              float forwardShare) {
-    const float strength = Clamp01(distance / kCarLength) * 50 * force;
-    const float side = -Clamp(hit.point.x - node().Position().x, -0.1f, 0.1f);
+    const float strength = Clamp01(distance / kCarLength) * kThrowImpulse * force;
+    const float side = -Clamp(hit.point.x - node().Position().x, -kThrowAside, kThrowAside);
     Impacts::Kick(victim.node(), Vec3(side, Random::Range(0.3f, 0.5f), forwardShare) * strength);
     victim.SpeedStopper();
 }

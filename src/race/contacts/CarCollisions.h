@@ -25,7 +25,7 @@ private:
 
     void OnCollisionEnter(const Collision& collision) override;
 
-    void HitObstacle(const Hit& hit);
+    void HandleObstacleCollision(const Hit& hit);
     void ThrowObstacle(const Hit& hit);
     void HitSubObstacle(const Hit& hit);
     void HitSoftObstacle(const Hit& hit);

@@ -26,7 +26,7 @@ void CarTriggers::OnTriggerEnter(Collider& other) {
     if (volume.HasTag(Tags::kRamp)) {
         EnterRamp(volume);
     } else if (volume.HasTag(Tags::kBreakable)) {
-        EnterBreakable(volume);
+        HandleBreakableCollision(volume);
     } else if (volume.HasTag(Tags::kArtificialGravity)) {
         car->artificialGravity = true;
     } else if (volume.HasTag(Tags::kCarJumper)) {
@@ -73,7 +73,7 @@ void CarTriggers::EnterRamp(const Node& volume) {
     }
 }
 
-void CarTriggers::EnterBreakable(Node& prop) {
+void CarTriggers::HandleBreakableCollision(Node& prop) {
     if (auto* obstacle = prop.GetInParent<Obstacle>()) obstacle->StartRoutine(obstacle->NoCollCar());
     Impacts::Smash(*car, prop, prop.Position(), (prop.Position() - node().Position()) * 1.25f);
 }

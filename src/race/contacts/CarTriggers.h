@@ -18,7 +18,7 @@ private:
 
     void EnterAsPlayer(PlayerController& player, Collider& other);
     void EnterRamp(const Node& volume);
-    void EnterBreakable(Node& prop);
+    void HandleBreakableCollision(Node& prop);
     void EnterSoftReset();
     /// Null for a rival.
     PlayerController* Player() const;

@@ -43,9 +43,9 @@ void Impacts::Smash(const EngineController& car, Node& prop, Vec3 point, Vec3 di
     ShowHit(point, direction, false);
     if (!car.IsPlayer()) return;
 
-    if (Shield::IsUp()) ShowHit(point, direction, true);
     SoundManager::Play(SoundFX::CarHit);
     if (Shield::IsUp()) {
+        ShowHit(point, direction, true);
         Kick(prop, {direction.x * 20000, Random::Range(1500, 2000), direction.z * 20000});
     } else if (body) {
         body->AddForce({direction.x * 20, Random::Range(5, 10), direction.z * 20}, ForceMode::VelocityChange);

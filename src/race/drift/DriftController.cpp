@@ -7,8 +7,8 @@
 #include "engine/ui/Slider.h"
 #include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
-#include "frame/store/PreferenceManager.h"
 #include "frame/shared/CurveManager.h"
+#include "frame/store/PreferenceManager.h"
 #include "merge/car/CarBody.h"
 #include "merge/car/CarModifier.h"
 #include "merge/fever/FeverMode.h"
@@ -34,6 +34,8 @@ constexpr int kBasePoints = 2;
 /// Extra points until this much of the goal is reached.
 constexpr float kHelpingHandUntil = 0.33f;
 constexpr int kEventPoints = 100;
+/// Seconds.
+constexpr float kCloseCallCombo = 0.5f;
 
 }  // namespace
 
@@ -59,7 +61,10 @@ void DriftController::SetActive(bool active) {
 }
 
 int DriftController::CalculateMaxScore() {
-    return (RoundToInt(200 * 2.5f * GetDifficultyMultiplier()) + 200) * PreferenceManager::GetFakeLevel() + 2500;
+    constexpr int kLeastGoal = 2500, kGoalPerLevel = 200;
+    constexpr float kHardestSurcharge = 2.5f;
+    const int surcharge = RoundToInt(kGoalPerLevel * kHardestSurcharge * GetDifficultyMultiplier());
+    return (kGoalPerLevel + surcharge) * PreferenceManager::GetFakeLevel() + kLeastGoal;
 }
 
 float DriftController::GetDifficultyMultiplier() {
@@ -82,19 +87,22 @@ void DriftController::Update() {
 void DriftController::FixedUpdate() {
     if (!isActive) return;
     // The frame of a press has its physics steps before its update, which is where the touch-down is noted.
-    if (Input::PointerHeld() && !Input::PointerPressed()) Slide();
-    controller_->MoveOnRoad(controller_->projector->Result().forward, EngineController::kFramePushesPerStep);
+    const bool steered = Input::PointerHeld() && !Input::PointerPressed();
+    if (steered || controller_->isFlying) Slide(steered ? PlayerSteering::GetMouseX() - lastMouseX_ : 0);
+    // A flight drives itself, and would run away without the drag that it has chosen.
+    if (!controller_->isFlying) {
+        controller_->MoveOnRoad(controller_->projector->Result().forward, EngineController::kFramePushesPerStep);
+    }
     controller_->RenderTrails();
 }
 
 // The finger shoves the car sideways, while its nose stays on a line that follows only slowly.
-void DriftController::Slide() {
+void DriftController::Slide(float finger) {
     controller_->rb->SetAngularVelocity({});
-    if (!controller_->wheelsManager->IsTouchingGround()) return;
+    if (!controller_->wheelsManager->IsTouchingGround() && !controller_->isFlying) return;
 
     const float step = Time::Delta(), speedRate = controller_->SpeedRate();
     const SplineSample road = controller_->projector->Result();
-    const float finger = PlayerSteering::GetMouseX() - lastMouseX_;
     const Vec3 position = node().Position() + road.right * (finger * step * swerveSpeed * speedRate);
     node().SetPosition(position);
 
@@ -130,7 +138,7 @@ void DriftController::ShowScore() {
 }
 
 void DriftController::AddPoint() {
-    currentComboDuration_ += 0.5f;
+    currentComboDuration_ += kCloseCallCombo;
     score += kEventPoints;
     driftCanvas->PlayCloseCall("CLOSE +100");
     ShowScore();

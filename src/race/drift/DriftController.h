@@ -56,7 +56,8 @@ private:
     void Update() override;
     void FixedUpdate() override;
 
-    void Slide();
+    /// `finger` is in screen widths to the right of where it came down.
+    void Slide(float finger);
     void CalculateScore(bool generate);
     int CalculateComboTier() const;
     void ShowScore();

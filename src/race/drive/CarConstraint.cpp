@@ -51,9 +51,13 @@ bool CarConstraint::IsTumbling() const {
     return controller_->IsPlayer() && static_cast<const PlayerController&>(*controller_).tumble;
 }
 
+Vec3 CarConstraint::RoadAngles() const {
+    return ConvertToNegative(ToEuler(controller_->projector->Result().Rotation()));
+}
+
 void CarConstraint::ClampRotation() {
     constexpr float kRivalRate = 3, kRateAtRest = 7, kRateAtSpeed = 1, kFullSpeed = 45;
-    const Vec3 road = ConvertToNegative(ToEuler(controller_->projector->Result().Rotation()));
+    const Vec3 road = RoadAngles();
     const Vec3 own = node().Euler();
     const Quat allowed = FromEuler(HardClampAngle(own.x, Shifted(clamp_rotX, road.x)), own.y,
                                    HardClampAngle(own.z, Shifted(clamp_rotZ, road.z)));
@@ -76,8 +80,9 @@ void CarConstraint::ClampRoadLimits() {
     const Vec3 position = node().Position();
     if (!track || !track->node().IsActiveInHierarchy() || position.z <= track->node().Position().z) return;
 
+    constexpr float kWidthsPerStray = 1.65f;
     const Vec3 middle = controller_->projector->Result().position;
-    const float room = 1 - Clamp01(Ratio(GetSurfaceDistance(position, middle), roadWidth() / 1.65f));
+    const float room = 1 - Clamp01(Ratio(GetSurfaceDistance(position, middle), roadWidth() / kWidthsPerStray));
     dynamicClamp_rotY = clamp_rotY;
     (node().InverseTransformPoint(middle).x < 0 ? dynamicClamp_rotY.maxValue : dynamicClamp_rotY.minValue) *= room;
 }
@@ -124,7 +129,7 @@ void CarConstraint::RotateReset() {
 void CarConstraint::ClampRotation2() {
     if (IsTumbling() || recovery_.IsRunning()) return;
     constexpr float kSlack = 3;
-    const Vec3 road = ConvertToNegative(ToEuler(controller_->projector->Result().Rotation()));
+    const Vec3 road = RoadAngles();
     const Vec3 own = ConvertToNegative(node().Euler());
     const ClampValues pitch = Shifted(clamp_rotX, road.x).Multiply(kSlack);
     const ClampValues roll = Shifted(clamp_rotZ, road.z).Multiply(kSlack);

@@ -46,6 +46,8 @@ private:
     void FixedUpdate() override;
 
     bool IsTumbling() const;
+    /// Under the car, each in -180..180.
+    Vec3 RoadAngles() const;
     void ClampRoadLimits();
     void ClampRotation();
     Routine Recover();

@@ -1,11 +1,14 @@
 #include "race/drive/CarStabilizer.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/spline/SplineProjector.h"
 #include "race/drive/CarConstraint.h"
 #include "race/drive/EngineController.h"
 #include "race/flow/RaceManager.h"
+#include "race/powerups/FlightController.h"
 #include "race/powerups/Shield.h"
+#include "race/wheels/WheelsManager.h"
 
 namespace vantorq {
 namespace {
@@ -13,6 +16,7 @@ namespace {
 /// Higher above the road than this, a car is free to spin.
 constexpr float kNearRoad = 3;
 constexpr float kFastestRiseFromKnock = 3;
+constexpr float kSpinKeptFromKnock = 0.5f;
 /// Degrees from the road's own slope.
 constexpr float kSteepestLean = 14;
 /// Per second.
@@ -29,17 +33,33 @@ bool CarStabilizer::IsRacing() const {
 void CarStabilizer::FixedUpdate() {
     if (!IsRacing()) return;
     const SplineSample road = car->projector->Result();
-    if (!RaceManager::instance->isRaceDrift) KeepWithinBarriers(road);
+    pace_ = dot(car->rb->Velocity(), road.forward);
+    const bool drifts = RaceManager::instance->isRaceDrift;
+    if (!drifts) KeepWithinBarriers(road);
+    if (!car->wheelsManager->IsTouchingGround() && (!drifts || FlightController::instance->isFlying)) GripTheAir();
     if (node().Position().y - road.position.y > kNearRoad) return;
     LimitRise(road, fastestRise);
     RightItself(road);
 }
 
-void CarStabilizer::AbsorbKnock() {
+void CarStabilizer::AbsorbKnock(const Collision& collision) {
     // The shield is meant to send rivals flying.
     if (!IsRacing() || (!car->IsPlayer() && Shield::IsUp())) return;
-    LimitRise(car->projector->Result(), kFastestRiseFromKnock);
-    car->rb->SetAngularVelocity(car->rb->AngularVelocity() * 0.5f);
+    const SplineSample road = car->projector->Result();
+    LimitRise(road, kFastestRiseFromKnock);
+    car->rb->SetAngularVelocity(car->rb->AngularVelocity() * kSpinKeptFromKnock);
+    if (Shield::IsUp() && collision.body && !collision.body->IsKinematic()) PloughOn(road);
+}
+
+// What the shield throws aside is made light only after the solver has charged the car for its full weight.
+void CarStabilizer::PloughOn(const SplineSample& road) {
+    const float lost = pace_ - dot(car->rb->Velocity(), road.forward);
+    if (lost > 0) car->rb->SetVelocity(car->rb->Velocity() + road.forward * lost);
+}
+
+void CarStabilizer::GripTheAir() {
+    const Vec3 right = node().Right();
+    car->rb->AddForce(right * (-airGrip * dot(car->rb->Velocity(), right)), ForceMode::Acceleration);
 }
 
 void CarStabilizer::LimitRise(const SplineSample& road, float fastest) {

@@ -201,7 +201,7 @@ Routine PlayerController::MoveCarToStartLine(float duration) {
     OpenStartPanel();
 }
 
-void PlayerController::OnAirborne() {
+void PlayerController::PrepareForLanding() {
     if (RaceManager::instance->hasRaceStarted && !waitForLandingAction_.IsRunning()) {
         waitForLandingAction_ = StartRoutine(WaitForLanding());
     }

@@ -81,11 +81,12 @@ private:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
-    void OnAirborne() override;
+    void OnAirborne() override { PrepareForLanding(); }
 
     void ArtificialGravity();
     void DynamicVelocity();
     Routine MoveCarToStartLine(float duration);
+    void PrepareForLanding();
     Routine WaitForLanding();
     Routine TumbleEffectSpawner();
     void EndTumble();

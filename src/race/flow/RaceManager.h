@@ -19,6 +19,7 @@ public:
     void SetRace(bool start);
     /// Holds the rivals on the grid and arms every car for the race.
     void EnterStartLine() { StartRoutine(Countdown()); }
+    void ActivateCountdown() { EnterStartLine(); }
 
 private:
     void Awake() override { instance = this; }

@@ -26,6 +26,7 @@ public:
     void SetRank(int number);
     void SetActive(bool active);
     int GetCurrentRank() const { return currentRank_; }
+    int GetRank() const { return currentRank_; }
     /// The number with its suffix in small letters.
     static std::string Format(int number);
     static std::string_view GetSuffix(int number);

@@ -3,8 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "frame/audio/SoundManager.h"
-#include "frame/settings/HapticManager.h"
 #include "frame/effects/FXManager.h"
+#include "frame/settings/HapticManager.h"
 #include "frame/shared/CurveManager.h"
 #include "merge/car/CarBody.h"
 #include "merge/car/CarModifier.h"
@@ -55,7 +55,8 @@ Routine Collectible::CollectLerp(Ref<EngineController> controller) {
         SoundManager::Play(SoundFX::Pop);
         HapticManager::Haptic(HapticType::LightImpact);
     }
-    FXManager::PlayFX(FX::Powerup, controller->node().Position() + kUp * 0.5f, 1.5f);
+    // On the car, or the camera would be past it before it has opened.
+    FXManager::PlayFX(FX::Powerup, &controller->node(), controller->node().Position() + kUp * 0.5f, 1.5f);
     controller->carModifier->ActiveBodyScript()->Highlight(kWhite, false, CurveType::Bell, 0.5f);
 }
 

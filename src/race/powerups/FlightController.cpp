@@ -7,8 +7,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/spline/SplineProjector.h"
 #include "engine/ui/Image.h"
-#include "frame/flow/UIManager.h"
 #include "frame/audio/SoundManager.h"
+#include "frame/flow/UIManager.h"
 #include "frame/shared/CurveManager.h"
 #include "frame/shared/Layers.h"
 #include "merge/car/CarBody.h"
@@ -19,6 +19,14 @@
 #include "screens/hud/TopSpeedManager.h"
 
 namespace vantorq {
+namespace {
+
+/// The jets add this much to the engine's push.
+constexpr float kThrustShare = 0.5f;
+constexpr float kFovMultiplier = 1.33f;
+constexpr float kGroundSight = 1000;
+
+}  // namespace
 
 void FlightController::Awake() {
     instance = this;
@@ -72,7 +80,7 @@ Routine FlightController::FlightTimer() {
 void FlightController::Update() {
     if (Input::PointerPressed()) lastMouseX_ = PlayerSteering::GetMouseX();
     xAxis_ = Input::PointerHeld() ? PlayerSteering::GetMouseX() - lastMouseX_ : 0;
-    CamManager::instance->SetFOV(flightAcceleration_, 1.33f);
+    CamManager::instance->SetFOV(flightAcceleration_, kFovMultiplier);
     UIManager::instance->SetProgress(controller_->Progress(), -1);
 }
 
@@ -81,11 +89,10 @@ void FlightController::FixedUpdate() {
     if (Input::PointerHeld()) Nudge();
     Climb();
 
-    RigidBody& body = *controller_->rb;
     controller_->Move(node().Forward(), 1, kPushes);
     flightAcceleration_ = Lerp(flightAcceleration_, controller_->MaxSpeed(), Time::Delta());
-    body.AddForce(node().Forward() * (flightAcceleration_ * 0.5f * kPushes), ForceMode::Acceleration);
-    body.AddForce(node().Right() * (-wingGrip * dot(body.Velocity(), node().Right())), ForceMode::Acceleration);
+    controller_->rb->AddForce(node().Forward() * (flightAcceleration_ * kThrustShare * kPushes),
+                              ForceMode::Acceleration);
 }
 
 void FlightController::Nudge() {
@@ -101,7 +108,7 @@ void FlightController::Climb() {
     const float target = dynamicHeight ? road + currentHeight_ : flightHeight;
     float lift = takeOffSpeed * InverseLerp(target, road, position.y);
 
-    const auto ground = Physics::Raycast(position, -kUp, 1000, Layers::kChunk);
+    const auto ground = Physics::Raycast(position, -kUp, kGroundSight, Layers::kChunk);
     if (ground && ground->distance > flightHeight) lift -= artificialGravity;
     controller_->rb->AddForce(kUp * lift, ForceMode::Acceleration);
 }

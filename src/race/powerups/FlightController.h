@@ -28,8 +28,6 @@ public:
     float flightSwerveSpeed = 1;
     float takeOffSpeed = 60;
     float flightHeight = 7;
-    /// The rate, per second, at which the wings turn a sideways slide into flight ahead.
-    float wingGrip = 14;
     float tiltSpeed = 100;
     /// The pull back down from above `flightHeight`.
     float artificialGravity = 20;

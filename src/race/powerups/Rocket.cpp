@@ -10,10 +10,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/spline/SplinePositioner.h"
 #include "engine/spline/SplineProjector.h"
-#include "frame/flow/Main.h"
 #include "frame/audio/SoundManager.h"
-#include "frame/settings/HapticManager.h"
 #include "frame/effects/FXManager.h"
+#include "frame/flow/Main.h"
+#include "frame/settings/HapticManager.h"
 #include "race/ai/AIController.h"
 #include "race/camera/CamManager.h"
 #include "race/drive/PlayerController.h"
@@ -31,6 +31,11 @@ constexpr float kPlannedSpeed = 10;
 constexpr float kDivingRange = 3;
 /// The flight is tuned in steps of this length.
 constexpr float kTunedFrame = 1 / 60.f;
+/// The flight's clock speeds up by this much a second, to this rate.
+constexpr float kPaceGain = 1.5f, kFastestPace = 2;
+/// The impulse on a rival: aside for each unit that the hit is off centre, and the ranges upward and backward.
+constexpr float kBlastAside = 40000;
+constexpr std::pair kBlastUp{30000, 45000}, kBlastBack{40000, 55000};
 
 PlayerController& Player() {
     return *Main::instance->playerController;
@@ -64,7 +69,7 @@ void Rocket::Collect() {
     if (std::exchange(isCollect_, true)) return;
     PlayerController& player = Player();
     player.haveRocket = true;
-    FXManager::PlayFX(FX::Powerup, player.node().Position(), 1.5f);
+    FXManager::PlayFX(FX::Powerup, &player.node(), player.node().Position(), 1.5f);
     SoundManager::Play(SoundFX::Pop);
     HapticManager::Haptic(HapticType::LightImpact);
 
@@ -82,7 +87,7 @@ void Rocket::Collect() {
     body->SetLocalPosition({});
     body->SetLocalRotation(kNoRotation);
     Tween::Scale(node(), fullScale, 0.1f).OnComplete([this] { StartRoutine(ShootController()); });
-    FXManager::PlayFX(FX::RocketSpawn, body->Position(), 1.5f);
+    FXManager::PlayFX(FX::RocketSpawn, &player.node(), body->Position(), 1.5f);
 }
 
 void Rocket::Radar() {
@@ -112,7 +117,7 @@ Routine Rocket::Hunt() {
 
     // Flown from the target's point of view, so that a rocket fired at racing speed does not drop out of sight.
     for (float elapsed = 0, speed = 0; HasTarget();) {
-        speed = std::min(speed + Time::Delta() * 1.5f, 2.f);
+        speed = std::min(speed + Time::Delta() * kPaceGain, kFastestPace);
         elapsed += Time::Delta() * speed;
         const float flown = duration > 0 ? elapsed / duration : 1;
         const float steps = Time::Delta() / kTunedFrame;
@@ -163,8 +168,8 @@ void Rocket::Strike(Node& struck) {
 void Rocket::CollAICar(EngineController& rival) {
     Log::Info("Coll Car");
     const Vec3 position = rival.node().Position();
-    const Vec3 blast{(position.x - node().Position().x) * 40000, Random::Range(30000, 45000),
-                     -Random::Range(40000, 55000)};
+    const Vec3 blast{(position.x - node().Position().x) * kBlastAside, Random::Range(kBlastUp.first, kBlastUp.second),
+                     -Random::Range(kBlastBack.first, kBlastBack.second)};
     rival.rb->SetVelocity({});
     rival.rb->AddForce(blast, ForceMode::Impulse);
     rival.rb->AddTorque(Vec3(Random::Range(120, 300)), ForceMode::Acceleration);

@@ -1,5 +1,6 @@
 #include "race/steering/PlayerSteering.h"
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -34,8 +35,8 @@ float PlayerSteering::GetMouseX() {
 void PlayerSteering::SetActive(bool active) {
     Steering::SetActive(active);
     if (!active) return;
-    startX_ = Input::PointerPosition().x;
     seenPosition_ = node().Position();
+    NoteTouchDown();
     if (const Spline* track = spProjector->GetSpline()) splineLength_ = track->Length();
 }
 
@@ -47,7 +48,7 @@ void PlayerSteering::CheckInput(bool afterNos) {
     }
 
     if (Input::PointerPressed()) {
-        startX_ = Input::PointerPosition().x;
+        NoteTouchDown();
         if (afterNos || !UiEvents::IsPointerOverUi()) {
             lastMouseX_ = GetMouseX();
             controller->isBraking = false;
@@ -59,6 +60,13 @@ void PlayerSteering::CheckInput(bool afterNos) {
         controller->isBraking = true;
         allowSwerve = false;
     }
+}
+
+// The camera trails a car in an outer lane, so aiming at the screen's middle would pull it out of that lane.
+void PlayerSteering::NoteTouchDown() {
+    startX_ = Input::PointerPosition().x;
+    const Node* filmed = CamManager::instance->GetCam()->follow;
+    startOffset_ = filmed ? dot(seenPosition_ - filmed->Position(), spProjector->Result().right) : 0;
 }
 
 Routine PlayerSteering::BrakingLockController(float delay) {
@@ -92,8 +100,9 @@ Vec3 PlayerSteering::FingerTarget() const {
     const Vec3 screen(Input::PointerPosition().x - startX_ + std::floor(Screen::Width() / 2),
                       camera.WorldToScreen(seen + Normalized(Flat(node().Forward())) * kHorizonAhead).y,
                       Distance(seen, camera.node().Position()) + kTargetDepth);
-    const Vec3 along = spProjector->Result().forward;
-    const Vec3 target = camera.ScreenToWorld(screen) + along * dot(node().Position() - seen, along);
+    const SplineSample road = spProjector->Result();
+    const Vec3 target = camera.ScreenToWorld(screen) + road.right * startOffset_ +
+                        road.forward * dot(node().Position() - seen, road.forward);
 
     Vec3 local = node().InverseTransformPoint(target);
     if (controller->wheelsManager->IsTouchingGround()) {

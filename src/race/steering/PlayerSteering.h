@@ -32,6 +32,7 @@ private:
     void FixedUpdate() override;
     void LateUpdate() override { seenPosition_ = node().DrawPose().position; }
 
+    void NoteTouchDown();
     void RotateCar();
     Vec3 FingerTarget() const;
     Vec3 ClampWorldTouchPos(Vec3 worldTouchPosition) const;
@@ -39,6 +40,8 @@ private:
     Vec3 seenPosition_{};
     /// Pixels.
     float startX_ = 0;
+    /// How far to the right of the camera's aim the car was when the finger came down.
+    float startOffset_ = 0;
     float lastMouseX_ = 0;
     float splineLength_ = 0;
     bool brakingLock_ = false;

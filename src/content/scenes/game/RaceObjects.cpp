@@ -35,10 +35,11 @@ void AddRivals(Node& parent) {
     rivals.aiCarColors = {Rgb(0x22c4ff), Rgb(0xffc526), Rgb(0xa05cff)};
 
     // Rivals stay on the player's heels for most of a race. The easier it is rated, the sooner they tire.
+    // The slow rivals of an easy race get a stronger afterburner, or one pickup would shake them off for good.
     rivals.ghostCurves = {Curve::Constant(1),
                           {{0, 1}, {0.7f, 1}, {1, 0.7f}},
                           {{0, 1}, {0.6f, 0.9f}, {0.85f, 0.6f}, {1, 0.55f}},
-                          {{0, 1}, {0.55f, 0.9f}, {0.8f, 0.58f}, {1, 0.46f}},
+                          Curve::Straight({{0, 1}, {0.25f, 1.8f}, {0.55f, 1.8f}, {0.78f, 0.56f}, {1, 0.44f}}),
                           {{0, 0.9f}, {0.3f, 0.7f}, {0.6f, 0.5f}, {1, 0.38f}}};
     // A quick starter, one who comes on in the middle and one who blows hot and cold: places change hands.
     rivals.fakeSpeedCurves = {{{0, 1.1f}, {0.3f, 1.04f}, {0.6f, 0.95f}, {1, 0.97f}},

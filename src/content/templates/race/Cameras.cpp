@@ -35,7 +35,7 @@ constexpr Shot kCarShots[] = {
     {CamID::Cinematic, {-6, 1, 7}, {0, 0.9f, 0}},
     {CamID::Exhaust, {1.8f, 0.9f, -6}, {0, 0.5f, -2}},
     {CamID::ChallengerRace, {0.5f, 9, -17}, {-1.5f, 0.7f, 0}, 9},
-    {CamID::Finish, {4, 9.5f, -16}, {0, 1, 3}, 0, 0.8f},
+    {CamID::Finish, {4.5f, 6.5f, -13}, {0, 1, 4}, 0, 0.8f},
     {CamID::Onboarding, {6.6f, 3, 8.2f}, {0, 0.7f, 0.1f}, kAboveBoard},
     {CamID::OnboardingAlt, {-6.6f, 3, 8.2f}, {0, 0.7f, 0.1f}, kAboveBoard},
     {CamID::Rear, {5.5f, 3.4f, -9.5f}, {0, 0.7f, 0}, kAboveBoard},
@@ -43,7 +43,7 @@ constexpr Shot kCarShots[] = {
 
 /// These follow the chase anchor, which runs ahead of the car.
 constexpr Shot kChaseShots[] = {
-    {CamID::Race, {0, 6.8f, -18.5f}, {0, 1.2f, 5}, 0, 1.4f},
+    {CamID::Race, {0, 6.1f, -18.3f}, {0, 1.5f, 5}, 0, 1.4f},
     {CamID::Drift, {0, 8, -18}, {0, 0.5f, 4}},
     {CamID::Flight, {0, 5, -20}, {0, 0, 6}},
 };

@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/templates/track/FinishBuilding.h"
+#include "engine/animation/Ease.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
@@ -17,6 +18,7 @@ constexpr float kLineZ = 50;
 constexpr float kRoadWidth = 16;
 constexpr float kPostX = 10;
 constexpr float kBannerY = 12.5f;
+constexpr float kBannerHeight = 4;
 constexpr int kRowCount = 7;
 constexpr float kRowLength = 40;
 constexpr float kFirstRowZ = 70;
@@ -44,11 +46,15 @@ void AddGantry(MeshBuilder& mesh) {
         mesh.Paint(kWhite).Box({kPostX, 0.7f, 0}, {2.4f, 1.4f, 2.4f}).Box({kPostX, 5, 0}, {1.9f, 0.8f, 1.9f});
         mesh.Paint(palette::kGold).Sphere({kPostX, 15.7f, 0}, 1);
     });
-    mesh.Paint(palette::kRed).Box({0, kBannerY, 0}, {2 * kPostX, 4, 0.8f});
+    mesh.Paint(kWhite).Box({0, kBannerY + kBannerHeight / 2, 0}, {2 * kPostX, 0.5f, 1.2f});
+}
+
+void AddBanner(MeshBuilder& mesh) {
+    mesh.Paint(palette::kRed).Box(Vec3(0), {2 * kPostX, kBannerHeight, 0.8f});
     for (float side : {-1.f, 1.f}) {
-        mesh.At({0, kBannerY, side * 0.42f}, {side * 90, 0, 0}, [&] { AddChequers(mesh, 16, 3, 1.1f); });
+        mesh.At({0, 0, side * 0.42f}, {side * 90, 0, 0}, [&] { AddChequers(mesh, 16, 3, 1.1f); });
     }
-    mesh.Paint(palette::kRed).Box({0, kBannerY, 0}, {9.4f, 3.4f, 1});
+    mesh.Paint(palette::kRed).Box(Vec3(0), {9.4f, 3.4f, 1});
 }
 
 void AddRowFloor(MeshBuilder& mesh) {
@@ -70,6 +76,17 @@ class FadesWithDistance : public Component {
         constexpr float kGoneBeyond = 220, kWholeWithin = 130;
         const float distance = Distance(node().Position(), Camera::Main()->node().Position());
         node().Get<Label>()->SetAlpha(InverseLerp(kGoneBeyond, kWholeWithin, distance));
+    }
+};
+
+/// Rolls the banner up as the camera comes near, before it can cover the sky and the player's place.
+class RollsUp : public Component {
+    void LateUpdate() override {
+        constexpr float kGoneWithin = 26, kWholeBeyond = 44, kRolledUp = 0.05f;
+        const float ahead = node().Position().z - Camera::Main()->node().Position().z;
+        const float size = Eased(Ease::OutQuad, InverseLerp(kGoneWithin, kWholeBeyond, ahead));
+        node().SetScale({1, std::max(size, kRolledUp), 1});
+        node().SetLocalPosition({0, Lerp(kBannerY + kBannerHeight / 2, kBannerY, size), 0});
     }
 };
 
@@ -111,7 +128,10 @@ Node& MakeFinishZone() {
     Node& zone = Node::Create("Finish Zone");
     Node& gantry = zone.AddChild("Gantry", {0, 0, kLineZ});
     gantry.Add<MeshRenderer>(Mesh::Shared("finish-gantry", AddGantry));
-    AddSign(gantry, {0, kBannerY, -0.7f}, 8.6f, "FINISH");
+    Node& banner = gantry.AddChild("Banner", {0, kBannerY, 0});
+    banner.Add<MeshRenderer>(Mesh::Shared("finish-banner", AddBanner));
+    banner.Add<RollsUp>();
+    AddSign(banner, {0, 0, -0.7f}, 8.6f, "FINISH");
 
     Node& rows = zone.AddChild("Bonus Zone");
     rows.Add<EndSceneManager>().colors = kRowColors;

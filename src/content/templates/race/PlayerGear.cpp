@@ -60,6 +60,19 @@ TrailRenderer& AddSkidMark(Node& car, Vec3 position) {
     return trail;
 }
 
+void AddWind(Node& car) {
+    // In a race it comes by the distance covered: the faster the car, the thicker.
+    ParticleSystem& regular = AddWindStreaks(car, "Regular Wind", kWhite.WithAlpha(0.5f), 55, 0.1f);
+    regular.rateOverDistance = 0.25f;
+    regular.node().Add<WinParticleController>();
+
+    Node& extra = car.AddChild("Extra Wind");
+    extra.Add<WinParticleController>();
+    for (Color color : {Rgb(0xb8f0ff, 0.9f), Rgb(0x5ad2ff, 0.8f), kWhite.WithAlpha(0.8f)}) {
+        AddWindStreaks(extra, "Streaks", color, 85, 0.16f);
+    }
+}
+
 }  // namespace
 
 void AddWings(PlayerController& car, Node& hud) {
@@ -80,7 +93,9 @@ void AddWings(PlayerController& car, Node& hud) {
     flight.wings->clips = {Spreading("wing-open", wings, {{0, 0.2f}, {0.25f, 1.15f}, {0.4f, 1}}),
                            Spreading("wing-close", wings, {{0, 1}, {0.4f, 1}, {0.9f, 0.15f}})};
 
-    flight.flightWindFX = AddWindStreaks(car.node(), "Flight Wind", kWhite.WithAlpha(0.8f), 90, 60).node();
+    ParticleSystem& wind = AddWindStreaks(car.node(), "Flight Wind", kWhite.WithAlpha(0.8f), 90, 0.12f);
+    wind.rateOverTime = 60;
+    flight.flightWindFX = wind.node();
     flight.flightWindFX->SetActive(false);
     const PowerUpGauge gauge = AddPowerUpGauge(hud, CollectibleType::Wing);
     flight.flightCanvas = gauge.root;
@@ -154,8 +169,7 @@ void AddDrivingEffects(PlayerController& car) {
     car.wheelTrail_L = AddSkidMark(node, kRearTires[0]);
     car.wheelTrail_R = AddSkidMark(node, kRearTires[1]);
 
-    AddWindStreaks(node, "Regular Wind", kWhite.WithAlpha(0.5f), 45, 0).node().Add<WinParticleController>();
-    AddWindStreaks(node, "Extra Wind", Rgb(0xb8f0ff, 0.9f), 80, 0).node().Add<WinParticleController>();
+    AddWind(node);
 
     Node& arrow = node.AddChild("Guide Arrow", {0, 3.2f, 0});
     arrow.SetActive(false);

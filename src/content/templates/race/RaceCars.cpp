@@ -104,6 +104,7 @@ Node& MakePlayerCar(SceneBuilder& scene, Node& hud) {
     build.modifier.node().Parent()->SetTag(Tags::kPlayer);
     FitWheels(car, steering, build);
     AddRoadSense(car);
+    node.Get<CarStabilizer>()->airGrip = 25;
     // It reaches below the road, where the idle traffic feels for the car that it passes.
     car.triggerCollider = node.Add<BoxCollider>(Vec3(kFootprint.x, 3, kFootprint.y), kUp * 0.9f).SetTrigger();
 

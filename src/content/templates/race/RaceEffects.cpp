@@ -62,10 +62,12 @@ ParticleSystem& AddWheelDust(Node& parent, Vec3 position) {
 
 ParticleSystem& AddDriftSmoke(Node& parent, Vec3 position, Color color) {
     ParticleSystem& smoke = AddSmokeTrail(parent, position);
-    smoke.rateOverTime = 30;
-    smoke.coneAngle = 14;
-    smoke.lifetime = 0.3f;
-    smoke.colors = {Lerp(color, kWhite, 0.5f).WithAlpha(0.55f)};
+    smoke.rateOverTime = 55;
+    smoke.coneAngle = 8;
+    smoke.lifetime = 0.26f;
+    smoke.size = {0.8f, 1.1f};
+    smoke.alphaOverLife = {{0, 1}, {1, 0}};
+    smoke.colors = {Lerp(color, kWhite, 0.88f).WithAlpha(0.7f)};
 
     auto& sparks = smoke.node().AddChild("Sparks").Add<ParticleSystem>();
     sparks.playOnAwake = false;
@@ -80,15 +82,14 @@ ParticleSystem& AddDriftSmoke(Node& parent, Vec3 position, Color color) {
     return smoke;
 }
 
-ParticleSystem& AddWindStreaks(Node& parent, const char* name, Color color, float speed, float rate) {
+ParticleSystem& AddWindStreaks(Node& parent, const char* name, Color color, float speed, float width) {
     constexpr float kReach = 16;
     ParticleSystem& wind = AddBackwardEmitter(parent, name, {0, 2.6f, kReach});
     wind.emitter = ParticleSystem::Emitter::Box;
     wind.boxSize = {11, 4.5f, 2};
-    wind.rateOverTime = rate;
     wind.speed = speed;
     wind.lifetime = 2 * kReach / speed;
-    wind.size = {0.05f, 0.1f};
+    wind.size = {width / 2, width};
     wind.stretch = 0.07f;
     wind.alphaOverLife = {{0, 0}, {0.3f, 1}, {0.8f, 1}, {1, 0}};
     wind.colors = {color};

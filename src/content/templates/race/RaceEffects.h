@@ -18,7 +18,7 @@ ParticleSystem& AddWheelDust(Node& parent, Vec3 position);
 /// Tire smoke, with sparks in the colour of a combo tier.
 ParticleSystem& AddDriftSmoke(Node& parent, Vec3 position, Color color);
 /// Streaks of air that rush past the car.
-ParticleSystem& AddWindStreaks(Node& parent, const char* name, Color color, float speed, float rate);
+ParticleSystem& AddWindStreaks(Node& parent, const char* name, Color color, float speed, float width);
 /// A halo that breathes.
 Node& AddPickupGlow(Node& parent, Color color, float height);
 
