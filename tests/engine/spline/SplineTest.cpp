@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineFollower.h"
@@ -119,6 +121,11 @@ TEST_F(SplineTest, AMeshCoversItsShareOfTheLatestShapeAndIsNotModelledUnseen) {
     ASSERT_EQ(parts.size(), 4);
     EXPECT_NEAR(parts[0]->mesh->CullingBounds().Center().z, 225, 0.01);
     EXPECT_EQ(modelled, 0);
+
+    Camera& camera = Spawn().Add<Camera>();
+    camera.farClip = 220;
+    DrawList().Gather(camera, View(camera));
+    EXPECT_EQ(modelled, 1);
 }
 
 }  // namespace

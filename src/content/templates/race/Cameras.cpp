@@ -105,7 +105,7 @@ void AddGameCameras(SceneBuilder& scene, Node& playerCar) {
         camera.worldOffset = shot.id != CamID::Finish;
         camera.node().SetActive(shot.id == CamID::Side);
     }
-    for (const Shot& shot : kChaseShots) AddShot(rig, shot, anchor).yawDamping = 1;
+    for (const Shot& shot : kChaseShots) AddShot(rig, shot, anchor).yawDamping = kChaseYawDamping;
     AddVirtualCamera(rig, CamID::Garage).blendSeconds = 0;
 }
 

@@ -7,6 +7,9 @@ namespace vantorq {
 
 class SceneBuilder;
 
+/// Seconds that the chase cameras take to swing in behind the car.
+inline constexpr float kChaseYawDamping = 1;
+
 /// A scene's "Main Camera" with its ears, under a new root that carries the CamManager.
 CamManager& AddCameraRig(SceneBuilder& scene);
 /// A virtual camera, switched off, on a node named after it: "Garage Camera".

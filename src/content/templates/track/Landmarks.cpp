@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/models/track/LandmarkModels.h"
+#include "content/templates/race/Cameras.h"
 #include "content/templates/track/Site.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Texture.h"
@@ -91,7 +92,7 @@ void Tunnel(Node& site) {
     area.clampValuesX = area.clampValuesZ = {-5, 5};
     area.clampValuesY = {-25, 25};
     AddYawDamping(site, 0, 0.4f);
-    AddYawDamping(site, kLength, 0);
+    AddYawDamping(site, kLength, kChaseYawDamping);
 }
 
 void Railway(Node& site) {
