@@ -115,7 +115,7 @@ TEST_F(RoadTest, ADriftRoadHasVergesAndAWeightedLength) {
 
 TEST_F(RoadTest, APieceWithABakedLayoutIsStoodInFor) {
     LaunchAt(6);
-    ObstacleData_Level& record = *Levels().obstacleManager->currentObstacleData;
+    ObstacleData_Level& record = Levels().GetCurrentLevelData();
     record.chunk_Data[1].hasChunkData = true;
     ChunkGenerator::instance->experimentalRefChunk = record.idleChunk;
     LineUp();
@@ -127,8 +127,8 @@ TEST_F(RoadTest, ThinningKeepsOrClearsEachGroupByTheLevelsChance) {
     for (const auto& [chance, survives] : {std::pair{0.f, true}, {1.f, false}}) {
         LaunchAt(5);
         LineUp();
-        ObstacleData_Level& record = Levels().GetCurrentLevelData();
-        record.obstacleSkipChance = record.collectibleSkipChance = chance;
+        Levels().GetCurrentLevelData().obstacleSkipChance = chance;
+        Levels().obstacleManager->currentObstacleData.collectibleSkipChance = chance;
         Chunk& piece = *ChunkGenerator::instance->RoadChunks()[1];
         piece.ActiveRandomObstacles();
         piece.ActiveRandomCollectibles();
