@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "frame/economy/MoneyManager.h"
+#include "merge/board/MergeBoard.h"
 #include "merge/car/CarModifier.h"
 #include "screens/ScreensTest.h"
 #include "screens/popups/IGMManager.h"
@@ -51,6 +52,30 @@ TEST_F(RewardPopUpTest, APartRewardIsCappedAndWaitsToBeFitted) {
     game->Run(0.5f);
     EXPECT_TRUE(game->See().Shows("MAX LEVEL ALREADY REACHED"));
     EXPECT_FALSE(game->See().FindSlot("RewardSlot"));
+}
+
+TEST_F(RewardPopUpTest, AWonPartThatWasNotFittedIsStillThereAfterQuittingAndOnlyOnce) {
+    const auto winTires = [&] {
+        Reward(RewardType::Currency_Mod, 3);
+        game->Run(1);
+        game->Tap(kOpenRoad);
+    };
+    LaunchAt(2, R"("Tires_level": 5)");
+    winTires();
+    Restart();
+    EXPECT_EQ(game->See().FindSlot("Cell00")->level, 8);
+
+    winTires();
+    game->Drag(game->See().FindSlot("RewardSlot")->at, game->See().car->at);
+    Restart();
+    EXPECT_EQ(game->See().FindSlot("Cell01")->level, 0);
+
+    while (MergeBoardSlot* cell = MergeBoard::instance->GetAvailableSlot()) {
+        MergeBoard::instance->SpawnMergeItem(*cell, MergeType::Tires);
+    }
+    winTires();
+    Restart();
+    EXPECT_EQ(PlayerCar().carModifier->GetActiveLevel(MergeType::Tires), 11);
 }
 
 TEST_F(RewardPopUpTest, ALossMessageFloatsAwayAndStartsAgainFromItsPlace) {

@@ -65,6 +65,8 @@ void MergeBoard::SpawnMergeItem(MergeBoardSlot& slot, MergeType type, int level,
     if (!isReward) return;
     item.node().SetScale(kRewardStartScale);
     item.node().SetLocalEuler(kRewardTilt);
+    rewardSlot_ = slot;
+    SaveWaitingReward();
 }
 
 MergeItem& MergeBoard::SpawnMergeItem(MergeType type, int level) {
@@ -88,6 +90,19 @@ MergeType MergeBoard::GetRandomMergeType() const {
 
 void MergeBoard::SlotsModSaveOP() {
     for (const auto& slot : slots) slot->SaveOP();
+    SaveWaitingReward();
+}
+
+// A player who leaves without fitting a won part finds it on the board, or on the car if the board is full.
+void MergeBoard::SaveWaitingReward() const {
+    if (!rewardSlot_ || rewardSlot_->IsAvailable()) return;
+    const MergeItem& part = *rewardSlot_->assignedMergeItem;
+    const MergeBoardSlot* home = GetAvailableSlot();
+    if (!home) {
+        home = InventoryManager::instance->GetSlot(part.itemType);
+        PreferenceManager::SetCarModLevel(part.itemType, part.level);
+    }
+    PreferenceManager::MergeboardSlotSaveOP(home->SlotID(), part.itemType, part.level);
 }
 
 void MergeBoard::SlotsModSpawnOP() {

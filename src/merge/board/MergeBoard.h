@@ -87,6 +87,10 @@ private:
     void Awake() override { instance = this; }
     void UpdateTags();
     void SetScreen(bool canvasShown, bool boardShown);
+    void SaveWaitingReward() const;
+
+    /// Where a won part waits to be fitted.
+    Ref<MergeBoardSlot> rewardSlot_;
 };
 
 }  // namespace vantorq
