@@ -100,7 +100,11 @@ void Autoplayer::Act(const View& view, bool mayRace) {
 }
 
 bool Autoplayer::LeaveDeveloperPanel(const View& view) {
-    if (view.FindButton("cheat-money")) return Press(view, {"close"});
+    if (view.FindButton("cheat-money")) {
+        Press(view, {"close"});
+        game_.Run(1);  // A skip that was set in the menu loads another level.
+        return true;
+    }
     if (view.FindButton("default-steering")) return Press(view, {"dev-steering"});
     return Press(view, {"watched"});
 }
