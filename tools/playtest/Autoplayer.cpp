@@ -166,6 +166,7 @@ bool Autoplayer::Collect(const View& view) {
 }
 
 bool Autoplayer::IsReadyToRace() const {
+    if (PlayerCar().carModifier->GetActiveLevel(MergeType::Tires) == 0) return false;
     const int level = PreferenceManager::GetFakeLevel();
     const auto losses = std::ranges::count(journey_.races, level, &RaceReport::level);
     const auto daring = static_cast<GameDifficulty>(static_cast<int>(dares_) + losses);

@@ -80,6 +80,7 @@ double CostOfNextLevel(const View& view, const ModPurchaseButton& button) {
 }
 
 const ModPurchaseButton* FindBestBuy(const View& view) {
+    if (FittedLevel(MergeType::Tires) == 0) return ModButtonsManager::instance->GetButton(MergeType::Tires);
     const ModPurchaseButton* best = nullptr;
     for (const ModPurchaseButton* button : ModButtonsManager::instance->modButtons) {
         if (IsBenched(button->type)) return button;
