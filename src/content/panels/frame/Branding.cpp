@@ -27,8 +27,10 @@ Image& AddShowCar(kit::Parent parent, int carId) {
     Node& stand = kit::AddGroup(parent, "Show Car", kit::Bottom(0, 340, 880, 550));
     kit::AddIcon(stand, kit::Bottom(0, -30, 1250, 400), "glow", kBlack).keepAspect = false;
     Image& car = kit::AddPicture(stand, kit::Fill(), FittedCarPicture(carId));
+    // It fades in a moment late, so that drawing its picture does not hold up the game's first frame.
     tracks::PlayWhenShown(stand, {"arrive",
-                                  {tracks::Scale(stand, {{0, 0.55f}, {0.28f, 1.03f}, {0.45f, 1}}),
+                                  {{{{0.04f, 0}, {0.15f, 1}}, [&car](float alpha) { car.SetAlpha(alpha); }},
+                                   tracks::Scale(stand, {{0, 0.55f}, {0.28f, 1.03f}, {0.45f, 1}}),
                                    tracks::Y(stand, {{0, 800}, {0.28f, 605}, {0.45f, 615}})}})
         .unscaledTime = true;
     return car;
