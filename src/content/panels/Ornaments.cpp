@@ -10,7 +10,9 @@ namespace {
 using namespace kit;
 
 class PlayerCarPicture : public Component {
-    void Start() override { node().Get<Image>()->sprite = Data::GetActiveCarData()->image; }
+    void Start() override {
+        if (const CarData* car = Data::GetActiveCarData()) node().Get<Image>()->sprite = car->image;
+    }
 };
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/spline/SplineProjector.h"
-#include "frame/flow/Main.h"
 #include "frame/data/Data.h"
+#include "frame/flow/Main.h"
 #include "frame/shared/Tags.h"
 #include "merge/MergeController.h"
 #include "merge/board/MergeItemPooler.h"
@@ -62,7 +62,9 @@ void AIManager::PrepareCars() {
 }
 
 void AIManager::AssignCarBody(AIController& car) {
-    car.carModifier->SpawnCarBody(car, *Data::GetRandomEnemyCarData());
+    const CarData* model = Data::GetRandomEnemyCarData();
+    if (!model) return;
+    car.carModifier->SpawnCarBody(car, *model);
     car.carModifier->AssignTag(Tags::kEnemyCar);
 }
 
@@ -75,7 +77,8 @@ void AIManager::AssignModifications(AIController& car) {
     car.carModifier->ActiveBodyScript()->ChangeColor(aiCarColors[car.aiIndex % aiCarColors.size()]);
 
     const float share = car.difficulty = CalculateDifficulty();
-    car.SetSpeed(player.baseSpeed * share, player.modSpeed * share, share * player.accelerationRate * kAccelerationEdge);
+    car.SetSpeed(player.baseSpeed * share, player.modSpeed * share,
+                 share * player.accelerationRate * kAccelerationEdge);
 }
 
 void AIManager::AssignGhostSpeed(AIController& car) {
