@@ -2,7 +2,7 @@
 #include "devtools/editor/DebugMain.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "frame/data/Data.h"
 #include "frame/store/PreferenceManager.h"
 #include "playtest/Autoplayer.h"

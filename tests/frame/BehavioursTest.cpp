@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "frame/behaviours/LineToPin.h"
 #include "frame/behaviours/LocalPositionConstraint.h"

@@ -1,6 +1,6 @@
 #include "content/templates/frame/Managers.h"
 #include "engine/core/EnumNames.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "frame/effects/FXManager.h"
 #include "support/EngineTest.h"
 

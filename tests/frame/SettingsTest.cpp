@@ -1,7 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/EngineSound.h"
 #include "engine/render/Environment.h"
-#include "engine/render/ScreenCapture.h"
+#include "engine/render/pictures/ScreenCapture.h"
 #include "engine/scene/Scene.h"
 #include "frame/audio/MusicManager.h"
 #include "frame/audio/SoundManager.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/Label.h"
 #include "frame/data/Data.h"
-#include "race/ai/AIManager.h"
 #include "race/RaceTest.h"
+#include "race/ai/AIManager.h"
 
 namespace vantorq {
 namespace {

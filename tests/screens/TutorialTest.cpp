@@ -1,4 +1,4 @@
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/Scene.h"
 #include "merge/MergeController.h"
 #include "meta/challenger/ChallengerCar.h"

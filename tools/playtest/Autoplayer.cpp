@@ -5,7 +5,7 @@
 #include "content/panels/ShownWhile.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/data/Data.h"
 #include "frame/services/VideoSpot.h"
 #include "frame/shared/SceneIndex.h"

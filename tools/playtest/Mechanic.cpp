@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/shared/Tags.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/MergeController.h"

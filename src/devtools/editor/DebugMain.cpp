@@ -2,7 +2,7 @@
 
 #include "devtools/editor/DebugOutput.h"
 #include "devtools/editor/DebugRequiredModManager.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/data/Data.h"
 #include "frame/flow/Loading.h"
 #include "frame/store/PreferenceManager.h"

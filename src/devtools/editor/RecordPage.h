@@ -8,7 +8,7 @@
 #include "devtools/editor/DebugMain.h"
 #include "devtools/editor/EditorPage.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 #include "frame/shared/Helper.h"
 
 namespace vantorq {

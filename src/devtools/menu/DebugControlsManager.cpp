@@ -2,7 +2,7 @@
 
 #include "devtools/ValueText.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
 #include "frame/flow/Main.h"
 #include "frame/store/PreferenceManager.h"
 #include "race/steering/PlayerSteering.h"

@@ -5,7 +5,7 @@
 #include "devtools/menu/DebugTimerSkip.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/controls/Toggle.h"
 #include "frame/ads/ADManager.h"
 #include "frame/audio/MusicManager.h"
 #include "frame/economy/DiamondManager.h"

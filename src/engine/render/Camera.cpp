@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 
-#include "engine/scene/ActiveList.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Texture.h"
+#include "engine/render/pictures/Texture.h"
+#include "engine/scene/ActiveList.h"
 
 namespace vantorq {
 

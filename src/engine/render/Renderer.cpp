@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/render/gl/ScenePainter.h"
+#include "engine/render/pictures/ScreenCapture.h"
 #include "engine/scene/ActiveList.h"
 
 namespace vantorq {

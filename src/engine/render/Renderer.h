@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Bitmap.h"
 #include "engine/render/RenderPass.h"
+#include "engine/render/pictures/Bitmap.h"
 
 namespace vantorq {
 

@@ -1,7 +1,7 @@
 #include "engine/render/SkyDome.h"
 
 #include "engine/core/Random.h"
-#include "engine/render/MeshBuilder.h"
+#include "engine/render/mesh/MeshBuilder.h"
 
 namespace vantorq {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Environment.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/mesh/Mesh.h"
 
 namespace vantorq {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/render/Environment.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/mesh/Mesh.h"
 
 namespace vantorq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/PointerHandler.h"
+#include "engine/ui/controls/PointerHandler.h"
 
 namespace vantorq {
 

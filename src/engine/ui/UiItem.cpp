@@ -5,11 +5,11 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/ActiveList.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/controls/Button.h"
 
 namespace vantorq {
 namespace {

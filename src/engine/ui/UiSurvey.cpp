@@ -2,11 +2,11 @@
 
 #include <span>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/TextField.h"
 #include "engine/ui/UiItem.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/TextField.h"
 
 namespace vantorq {
 namespace {

@@ -1,6 +1,6 @@
 #include "frame/behaviours/LineToPin.h"
 
-#include "engine/render/LineRenderer.h"
+#include "engine/render/effects/LineRenderer.h"
 
 namespace vantorq {
 

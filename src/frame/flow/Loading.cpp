@@ -4,7 +4,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
 #include "frame/audio/MusicManager.h"
 #include "frame/services/PublisherServices.h"
 #include "frame/shared/SceneIndex.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/WallClock.h"
-#include "engine/render/ScreenCapture.h"
+#include "engine/render/pictures/ScreenCapture.h"
 #include "frame/audio/MusicManager.h"
 #include "frame/audio/SoundManager.h"
 #include "frame/data/Data.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 
 namespace vantorq {
 

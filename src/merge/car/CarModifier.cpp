@@ -2,7 +2,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "frame/data/CarData.h"
 #include "frame/effects/FXManager.h"
 #include "frame/flow/Main.h"

@@ -1,7 +1,7 @@
 #include "merge/fever/FeverMode.h"
 
 #include "engine/platform/Input.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

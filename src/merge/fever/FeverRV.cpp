@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/ads/ADManager.h"
 #include "frame/ads/AdStatus.h"
 #include "merge/MergeController.h"

@@ -1,7 +1,7 @@
 #include "merge/hud/AdButton.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/ads/ADManager.h"
 #include "frame/ads/AdStatus.h"
 

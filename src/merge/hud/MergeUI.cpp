@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "engine/animation/Animator.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTween.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/economy/MoneyManager.h"
 #include "frame/flow/Main.h"
 #include "frame/shared/CurveManager.h"

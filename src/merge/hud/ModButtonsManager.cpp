@@ -1,9 +1,9 @@
 #include "merge/hud/ModButtonsManager.h"
 
 #include "engine/platform/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTween.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/ads/ADManager.h"
 #include "frame/economy/MoneyManager.h"
 #include "frame/flow/Main.h"

@@ -1,6 +1,6 @@
 #include "merge/visuals/Mod.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTween.h"
 

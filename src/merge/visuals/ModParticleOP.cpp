@@ -1,7 +1,7 @@
 #include "merge/visuals/ModParticleOP.h"
 
 #include "engine/physics/RigidBody.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "frame/flow/Main.h"
 #include "race/drive/PlayerController.h"
 

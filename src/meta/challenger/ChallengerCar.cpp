@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Outline.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/ads/ADManager.h"
 #include "frame/ads/AdStatus.h"
 #include "frame/flow/Main.h"

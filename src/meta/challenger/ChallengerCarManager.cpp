@@ -1,11 +1,11 @@
 #include "meta/challenger/ChallengerCarManager.h"
 
 #include "engine/core/Random.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/UiTween.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
 #include "frame/ads/ADManager.h"
 #include "frame/ads/AdStatus.h"
 #include "frame/data/CarData.h"

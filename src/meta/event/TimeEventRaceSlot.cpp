@@ -4,8 +4,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/UiTween.h"
+#include "engine/ui/controls/Slider.h"
 #include "frame/store/PreferenceManager.h"
 #include "meta/event/TimeEventRaceManager.h"
 #include "meta/ranking/LeaderboardManager.h"

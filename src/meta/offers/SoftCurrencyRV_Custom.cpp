@@ -1,10 +1,10 @@
 #include "meta/offers/SoftCurrencyRV_Custom.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/ads/ADManager.h"
 #include "frame/ads/AdStatus.h"
 #include "frame/economy/MoneyManager.h"

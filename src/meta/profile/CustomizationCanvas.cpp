@@ -1,11 +1,11 @@
 #include "meta/profile/CustomizationCanvas.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/TextField.h"
 #include "engine/ui/UiTween.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/TextField.h"
 #include "frame/store/PreferenceManager.h"
 
 namespace vantorq {

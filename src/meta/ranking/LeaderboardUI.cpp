@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/flow/UIManager.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/hud/MergeUI.h"

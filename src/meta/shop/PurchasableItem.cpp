@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/data/CarData.h"
 #include "meta/shop/GarageManager.h"
 #include "meta/shop/PurchasableItemButton.h"

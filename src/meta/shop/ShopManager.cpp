@@ -1,8 +1,8 @@
 #include "meta/shop/ShopManager.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollView.h"
 
 namespace vantorq {
 

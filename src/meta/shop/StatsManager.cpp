@@ -1,9 +1,9 @@
 #include "meta/shop/StatsManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
 #include "frame/data/Data.h"
 #include "frame/shared/CurveManager.h"
 #include "merge/car/CarAnimator.h"

@@ -1,7 +1,7 @@
 #include "meta/shop/TabButton.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/store/PreferenceManager.h"
 #include "frame/widgets/ColorGroup.h"
 #include "meta/shop/ShopManager.h"

@@ -1,10 +1,10 @@
 #include "meta/showroom/CarSelectionButton.h"
 
 #include "engine/core/EnumNames.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/ads/ADManager.h"
 #include "frame/data/Data.h"
 #include "frame/store/PreferenceManager.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/data/Data.h"
 #include "frame/flow/Loading.h"
 #include "frame/shared/SceneIndex.h"

@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include "engine/platform/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTween.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/data/CarData.h"
 #include "frame/store/PreferenceManager.h"
 #include "meta/showroom/GarageLevel.h"

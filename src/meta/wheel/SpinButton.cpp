@@ -1,8 +1,8 @@
 #include "meta/wheel/SpinButton.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/ads/ADManager.h"
 #include "frame/ads/AdStatus.h"
 #include "frame/store/PreferenceManager.h"

@@ -10,9 +10,9 @@
 #include "race/drive/EngineController.h"
 #include "race/steering/Angles.h"
 #include "race/wheels/WheelsManager.h"
+#include "track/obstacles/Obstacle.h"
 #include "track/obstacles/TurbineObstacle.h"
 #include "track/traffic/TrafficCar.h"
-#include "track/obstacles/Obstacle.h"
 
 namespace vantorq {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Input.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/spline/SplineProjector.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
 #include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
 #include "frame/shared/CurveManager.h"

@@ -1,7 +1,7 @@
 #include "race/drift/DriftManager.h"
 
 #include "engine/physics/WheelCollider.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/effects/TrailRenderer.h"
 #include "frame/flow/Main.h"
 #include "race/ai/AIManager.h"
 #include "race/drive/PlayerController.h"

@@ -1,13 +1,14 @@
 #include "race/drive/EngineController.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/spline/SplineProjector.h"
 #include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
+#include "frame/shared/Layers.h"
 #include "frame/store/PreferenceManager.h"
-#include "engine/core/Log.h"
 #include "merge/car/CarBody.h"
 #include "merge/car/CarModifier.h"
 #include "merge/fever/FeverMode.h"
@@ -21,7 +22,6 @@
 #include "screens/skills/NosCanvas.h"
 #include "track/obstacles/Ramp.h"
 #include "track/road/Chunk.h"
-#include "frame/shared/Layers.h"
 
 namespace vantorq {
 namespace {

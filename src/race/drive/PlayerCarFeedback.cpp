@@ -1,6 +1,6 @@
 #include "race/drive/PlayerCarFeedback.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "frame/audio/SoundManager.h"
 #include "merge/car/CarBody.h"
 #include "merge/car/CarModifier.h"

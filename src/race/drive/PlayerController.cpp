@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Input.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/spline/SplinePositioner.h"
 #include "engine/spline/SplineProjector.h"

@@ -1,6 +1,6 @@
 #include "race/drive/WinParticleController.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 namespace vantorq {
 

@@ -21,7 +21,7 @@ void EndSceneManager::PaintRows() {
 }
 
 void EndSceneManager::RateMultipliers() {
-    for (int rate = 1; Label* label : node().GetAllInChildren<Label>()) label->SetText("x" + std::to_string(rate++));
+    for (int rate = 1; Label * label : node().GetAllInChildren<Label>()) label->SetText("x" + std::to_string(rate++));
 }
 
 Gradient EndSceneManager::GetColors() const {

@@ -2,9 +2,9 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/spline/SplineProjector.h"
+#include "frame/audio/SoundManager.h"
 #include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
-#include "frame/audio/SoundManager.h"
 #include "frame/settings/HapticManager.h"
 #include "merge/visuals/ModParticlesManager.h"
 #include "race/ai/AIManager.h"

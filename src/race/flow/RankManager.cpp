@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/spline/SplineProjector.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
 #include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
 #include "race/flow/RaceManager.h"

@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Input.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/spline/SplineProjector.h"
 #include "engine/ui/Image.h"
 #include "frame/audio/SoundManager.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/spline/SplinePositioner.h"
 #include "engine/spline/SplineProjector.h"

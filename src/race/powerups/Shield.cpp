@@ -1,7 +1,7 @@
 #include "race/powerups/Shield.h"
 
 #include "engine/physics/Physics.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "frame/flow/Main.h"

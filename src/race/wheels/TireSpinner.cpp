@@ -9,7 +9,8 @@ void TireSpinner::SpinTires(float carSpeed) {
     const float degrees = carSpeed / (0.75f * kPi);
     const Quat turns[] = {AngleAxis(-degrees, kRight), AngleAxis(degrees, kRight)};
     for (size_t i = 0; i < tires.size(); ++i) {
-        for (Node* hub : tires[i]->Children()) hub->SetLocalRotation(glm::normalize(hub->LocalRotation() * turns[i % 2]));
+        for (Node* hub : tires[i]->Children())
+            hub->SetLocalRotation(glm::normalize(hub->LocalRotation() * turns[i % 2]));
     }
 }
 

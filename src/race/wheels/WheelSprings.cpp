@@ -25,7 +25,8 @@ bool WheelSprings::Support(RigidBody& body, const Tire& tire) const {
 
     Vec3 position = tire.Position();
     const Vec3 velocity = body.VelocityAt(position);
-    const float spring = (springRestDist - ground->distance) * springStrength - dot(mount.Up(), velocity) * springDamper;
+    const float spring =
+        (springRestDist - ground->distance) * springStrength - dot(mount.Up(), velocity) * springDamper;
     const float grip = Ratio(-tireGripFactor * dot(mount.Right(), velocity), Time::Delta());
     body.AddForceAtPosition(mount.Up() * spring + mount.Right() * (tireMass * grip), mount.Position());
 

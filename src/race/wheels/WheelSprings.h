@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace vantorq {

@@ -1,7 +1,7 @@
 #include "screens/hud/RaceProgressBar.h"
 
-#include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/controls/Slider.h"
 
 namespace vantorq {
 namespace {

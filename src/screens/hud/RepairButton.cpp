@@ -1,6 +1,6 @@
 #include "screens/hud/RepairButton.h"
 
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/ads/ADManager.h"
 
 namespace vantorq {

@@ -1,6 +1,6 @@
 #include "screens/popups/ScrollSnap.h"
 
-#include "engine/ui/ScrollView.h"
+#include "engine/ui/controls/ScrollView.h"
 
 namespace vantorq {
 

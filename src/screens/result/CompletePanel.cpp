@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTween.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/ads/ADManager.h"
 #include "frame/economy/DiamondManager.h"
 #include "frame/economy/MoneyManager.h"

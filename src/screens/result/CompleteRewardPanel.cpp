@@ -1,9 +1,9 @@
 #include "screens/result/CompleteRewardPanel.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTween.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/ads/ADManager.h"
 #include "frame/economy/DiamondManager.h"
 #include "frame/economy/MoneyManager.h"

@@ -1,11 +1,11 @@
 #include "screens/result/FailPanel.h"
 
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTween.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/store/PreferenceManager.h"
 #include "meta/profile/FlagManager.h"
 #include "meta/ranking/CarInfoHandler.h"

@@ -1,9 +1,9 @@
 #include "screens/skills/NosButton.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/ads/ADManager.h"
 #include "frame/store/PreferenceManager.h"
 #include "screens/skills/NosCanvas.h"

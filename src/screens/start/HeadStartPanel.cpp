@@ -1,8 +1,8 @@
 #include "screens/start/HeadStartPanel.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTween.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/store/PreferenceManager.h"
 #include "screens/start/Booster.h"
 #include "screens/start/StartFade.h"

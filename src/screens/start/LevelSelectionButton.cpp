@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/data/Data.h"
 #include "frame/economy/DiamondManager.h"
 #include "frame/economy/MoneyManager.h"

@@ -1,6 +1,6 @@
 #include "screens/tutorial/LevelTwoGuide.h"
 
-#include "engine/ui/Button.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/flow/UIManager.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/MergeController.h"

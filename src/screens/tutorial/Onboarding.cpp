@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/flow/UIManager.h"
 #include "merge/MergeController.h"
 #include "merge/board/InventoryManager.h"

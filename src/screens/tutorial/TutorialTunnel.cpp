@@ -3,7 +3,7 @@
 #include "engine/animation/Curve.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/effects/TrailRenderer.h"
 #include "frame/shared/CurveManager.h"
 #include "screens/PlayerCar.h"
 #include "track/road/ChunkGenerator.h"

@@ -1,7 +1,7 @@
 #include "track/road/ChunkGenerator.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "frame/flow/Main.h"
 #include "merge/board/InventoryManager.h"
 #include "merge/board/MergeBoardSlot.h"

@@ -1,7 +1,7 @@
 #include "track/weather/WeatherManager.h"
 
 #include "engine/core/Random.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "frame/flow/Main.h"
 #include "track/level/LevelManager.h"
 

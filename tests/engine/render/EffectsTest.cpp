@@ -1,5 +1,5 @@
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/TrailRenderer.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/effects/TrailRenderer.h"
 #include "support/EngineTest.h"
 
 namespace vantorq {

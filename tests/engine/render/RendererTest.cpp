@@ -2,12 +2,12 @@
 
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/mesh/MeshBuilder.h"
+#include "engine/render/pictures/Texture.h"
 #include "support/EngineTest.h"
 
 namespace vantorq {

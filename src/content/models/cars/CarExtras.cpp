@@ -57,7 +57,8 @@ void AddSpareWheel(MeshBuilder& mesh, const Coachwork& body) {
 void AddRoofRack(MeshBuilder& mesh, const Coachwork& body) {
     mesh.At(RoofMiddle(body), [&] {
         mesh.Paint(kPlastic).Mirrored([&] {
-            mesh.Tube({{0.6f, -0.05f, 0.85f}, {0.6f, 0.13f, 0.7f}, {0.6f, 0.13f, -0.6f}, {0.6f, -0.05f, -0.75f}}, 0.04f, 4);
+            mesh.Tube({{0.6f, -0.05f, 0.85f}, {0.6f, 0.13f, 0.7f}, {0.6f, 0.13f, -0.6f}, {0.6f, -0.05f, -0.75f}}, 0.04f,
+                      4);
         });
         mesh.Paint(Fixed(0xc98a45)).BevelBox({-0.18f, 0.14f, 0.25f}, {0.62f, 0.28f, 0.7f}, 0.04f);
         mesh.Paint(Fixed(0xe2402f)).Box({0.34f, 0.1f, -0.1f}, {0.3f, 0.2f, 0.5f});
@@ -109,7 +110,8 @@ void AddAero(MeshBuilder& mesh, const Coachwork& body) {
     mesh.At({0, shape.sill + 0.01f, shape.nose}, {90, 0, 0}, [&] {
         const float inner = nose.max.x, outer = shape.halfWidth + 0.07f;
         mesh.Paint(blade).Extrude(
-            {{-outer, -0.42f}, {-outer, -0.12f}, {-inner, 0.14f}, {inner, 0.14f}, {outer, -0.12f}, {outer, -0.42f}}, 0.06f);
+            {{-outer, -0.42f}, {-outer, -0.12f}, {-inner, 0.14f}, {inner, 0.14f}, {outer, -0.12f}, {outer, -0.42f}},
+            0.06f);
     });
     mesh.Mirrored([&, low = low, high = high] {
         mesh.Paint(kPlastic).Box({shape.halfWidth - 0.08f, shape.sill, (low.x + high.x) / 2},
@@ -120,8 +122,9 @@ void AddAero(MeshBuilder& mesh, const Coachwork& body) {
 
 void AddCanards(MeshBuilder& mesh, const Coachwork& body) {
     mesh.Paint(kPlastic).Mirrored([&] {
-        mesh.At(body.OnSide(body.shape.nose - 0.26f, body.shape.sill + 0.26f), {18, -14, 8},
-                [&] { mesh.Box({}, {0.24f, 0.03f, 0.36f}); });
+        mesh.At(body.OnSide(body.shape.nose - 0.26f, body.shape.sill + 0.26f), {18, -14, 8}, [&] {
+            mesh.Box({}, {0.24f, 0.03f, 0.36f});
+        });
     });
 }
 

@@ -94,7 +94,8 @@ void AddFaces(MeshBuilder& mesh, const Coachwork& body) {
         // A dark surround, or the lamps would vanish on red paint.
         mesh.Paint(kHollow).Mirrored([&] { AddPlate(mesh, lamp - kRight * 0.015f, {0.55f, 0.27f}); });
     }
-    if (low) { AddPlate(mesh.Paint(kPlastic), {0, tail.min.y + 0.12f, lamp.z}, {tail.Size().x * 0.75f, 0.24f}, 1, 0.2f);
+    if (low) {
+        AddPlate(mesh.Paint(kPlastic), {0, tail.min.y + 0.12f, lamp.z}, {tail.Size().x * 0.75f, 0.24f}, 1, 0.2f);
     } else {
         AddBumper(mesh, body, body.shape.tail);
     }

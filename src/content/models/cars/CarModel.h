@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/render/pictures/Texture.h"
 
 namespace vantorq {
 

@@ -7,7 +7,8 @@
 
 namespace vantorq {
 
-/// The lofted shell of one car, and the means to find places on it. Whatever takes or gives a point means the right half.
+/// The lofted shell of one car, and the means to find places on it. Whatever takes or gives a point means the right
+/// half.
 class Coachwork {
 public:
     enum class Detail { Full, Distant };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/MeshBuilder.h"
+#include "engine/render/mesh/MeshBuilder.h"
 
 /// What car bodies are made of. Only the paint takes the material's colour, so one mesh serves every respray.
 namespace vantorq::Finishes {

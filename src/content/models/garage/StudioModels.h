@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Mesh.h"
+#include "engine/render/mesh/Mesh.h"
 
 // The hall in which cars are shown. A car stands at the origin, on the turntable, and is seen from -z.
 namespace vantorq {

@@ -1,8 +1,8 @@
 #include "content/models/merge/BoardModels.h"
 
 #include "content/templates/merge/Stage.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/Texture.h"
+#include "engine/render/mesh/MeshBuilder.h"
+#include "engine/render/pictures/Texture.h"
 
 namespace vantorq {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Texture.h"
+#include "engine/render/pictures/Texture.h"
 #include "frame/shared/MergeType.h"
 
 // The car parts. Their colours are in the meshes, so a plain Material shows them and its emission flashes all of a

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/MeshBuilder.h"
+#include "engine/render/mesh/MeshBuilder.h"
 
 namespace vantorq {
 

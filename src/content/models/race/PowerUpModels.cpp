@@ -1,6 +1,6 @@
 #include "content/models/race/PowerUpModels.h"
 
-#include "engine/render/MeshBuilder.h"
+#include "engine/render/mesh/MeshBuilder.h"
 
 namespace vantorq {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/render/Mesh.h"
+#include "engine/render/mesh/Mesh.h"
 #include "frame/shared/CollectibleType.h"
 
 namespace vantorq {

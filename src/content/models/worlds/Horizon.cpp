@@ -3,7 +3,7 @@
 #include "content/models/worlds/World.h"
 #include "engine/core/Random.h"
 #include "engine/render/Environment.h"
-#include "engine/render/MeshBuilder.h"
+#include "engine/render/mesh/MeshBuilder.h"
 
 namespace vantorq {
 namespace {

@@ -38,7 +38,9 @@ void OnWalls(MeshBuilder& mesh, Vec3 size, const std::function<void(float width)
 }
 
 void Striped(MeshBuilder& mesh, const std::vector<Vec2>& profile, Color color, int gores) {
-    const auto at = [&](int gore, Vec2 point) { return AngleAxis(360.f * gore / gores, kUp) * Vec3(0, point.y, point.x); };
+    const auto at = [&](int gore, Vec2 point) {
+        return AngleAxis(360.f * gore / gores, kUp) * Vec3(0, point.y, point.x);
+    };
     for (int gore = 0; gore < gores; ++gore) {
         mesh.Paint(gore % 2 == 0 ? color : kWhite);
         for (size_t i = 1; i < profile.size(); ++i) {
@@ -70,7 +72,8 @@ void Cypress(MeshBuilder& mesh, Rng& rng) {
 void FlowerBox(MeshBuilder& mesh, Rng& rng) {
     mesh.Paint(Rgb(0xc98f55)).Box({0, 0.5f, 0}, {1.1f, 1, 4.2f});
     mesh.Paint(kLeaves[0]).TaperedBox({0, 1.25f, 0}, {1.3f, 0.5f, 4.4f}, {0.7f, 0.92f}).Paint(rng.Pick(kBright));
-    for (float z : {-1.4f, 0.f, 1.4f}) mesh.At({0, 1.5f, z}, [&] { mesh.Lathe({{0.2f, 0}, {0.5f, 0.3f}, {0, 0.55f}}, 4); });
+    for (float z : {-1.4f, 0.f, 1.4f})
+        mesh.At({0, 1.5f, z}, [&] { mesh.Lathe({{0.2f, 0}, {0.5f, 0.3f}, {0, 0.55f}}, 4); });
 }
 
 void HotAirBalloon(MeshBuilder& mesh, Rng& rng) {

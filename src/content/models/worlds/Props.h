@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/Random.h"
-#include "engine/render/MeshBuilder.h"
+#include "engine/render/mesh/MeshBuilder.h"
 
 namespace vantorq {
 
@@ -11,7 +11,8 @@ namespace vantorq {
 namespace props {
 
 /// For sails, tents and flowers.
-inline constexpr std::array kBright{Rgb(0xf2484b), Rgb(0xffc21f), Rgb(0xff7fb0), Rgb(0x7a5cf0), Rgb(0xff8a2b), Rgb(0x22b8f0)};
+inline constexpr std::array kBright{Rgb(0xf2484b), Rgb(0xffc21f), Rgb(0xff7fb0),
+                                    Rgb(0x7a5cf0), Rgb(0xff8a2b), Rgb(0x22b8f0)};
 
 /// An upright rectangle that faces -z.
 void Pane(MeshBuilder& mesh, Vec3 center, Vec2 size);

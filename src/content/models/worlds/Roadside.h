@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/core/Random.h"
-#include "engine/render/MeshBuilder.h"
+#include "engine/render/mesh/MeshBuilder.h"
 #include "engine/spline/SplineMesh.h"
 
 namespace vantorq {

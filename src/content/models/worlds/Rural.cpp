@@ -144,8 +144,9 @@ void DressForest(Roadside& road) {
     road.Ground(kMoss);
     road.Scatter(4, {15, 21}, Fir, {1, 1.7f});
     road.Scatter(7, {23, 48}, Fir, {1.8f, 3});
-    road.Rows(1, {13.6f, 13.6f},
-              [](MeshBuilder& mesh, Rng& rng) { rng.Chance(0.4f) ? LogPile(mesh, rng) : Rock(mesh, rng, Rgb(0x9aa3ad)); });
+    road.Rows(1, {13.6f, 13.6f}, [](MeshBuilder& mesh, Rng& rng) {
+        rng.Chance(0.4f) ? LogPile(mesh, rng) : Rock(mesh, rng, Rgb(0x9aa3ad));
+    });
     AddHills(road, kMoss);
 }
 
@@ -179,10 +180,41 @@ void TrimWoodland(Roadside& road) {
 }
 
 constexpr District kDistricts[]{
-    {"farms", {.asphalt = Rgb(0x6b7080), .kerb = Rgb(0x2fa85a), .shoulder = Rgb(0xd8b877), .barrier = RoadStyle::Barrier::Rail, .barrierColor = Rgb(0xfff8ec), .barrierAccent = Rgb(0xfff8ec)}, DressFarms, TrimHedgerow},
-    {"fair", {.asphalt = Rgb(0x6b7086), .kerb = Rgb(0xf2484b), .shoulder = Rgb(0xe6c98f), .barrierColor = Rgb(0xf2c53d), .barrierAccent = Rgb(0xe0ac2f)}, DressFair, TrimSunflowers},
-    {"forest", {.asphalt = Rgb(0x666c7c), .edgeLine = Rgb(0xffd23f), .kerb = Rgb(0x1f9159), .shoulder = Rgb(0xa8865c), .barrier = RoadStyle::Barrier::Rail, .barrierColor = Rgb(0xc98f55), .barrierAccent = Rgb(0x8a5a36)}, DressForest, TrimWoodland},
-    {"autumn", {.asphalt = Rgb(0x6b7080), .kerb = Rgb(0xe8703a), .shoulder = Rgb(0xd8b877), .barrierColor = Rgb(0xd9d2c4), .barrierAccent = Rgb(0xbdb4a4)}, DressAutumn, TrimHedgerow},
+    {"farms",
+     {.asphalt = Rgb(0x6b7080),
+      .kerb = Rgb(0x2fa85a),
+      .shoulder = Rgb(0xd8b877),
+      .barrier = RoadStyle::Barrier::Rail,
+      .barrierColor = Rgb(0xfff8ec),
+      .barrierAccent = Rgb(0xfff8ec)},
+     DressFarms,
+     TrimHedgerow},
+    {"fair",
+     {.asphalt = Rgb(0x6b7086),
+      .kerb = Rgb(0xf2484b),
+      .shoulder = Rgb(0xe6c98f),
+      .barrierColor = Rgb(0xf2c53d),
+      .barrierAccent = Rgb(0xe0ac2f)},
+     DressFair,
+     TrimSunflowers},
+    {"forest",
+     {.asphalt = Rgb(0x666c7c),
+      .edgeLine = Rgb(0xffd23f),
+      .kerb = Rgb(0x1f9159),
+      .shoulder = Rgb(0xa8865c),
+      .barrier = RoadStyle::Barrier::Rail,
+      .barrierColor = Rgb(0xc98f55),
+      .barrierAccent = Rgb(0x8a5a36)},
+     DressForest,
+     TrimWoodland},
+    {"autumn",
+     {.asphalt = Rgb(0x6b7080),
+      .kerb = Rgb(0xe8703a),
+      .shoulder = Rgb(0xd8b877),
+      .barrierColor = Rgb(0xd9d2c4),
+      .barrierAccent = Rgb(0xbdb4a4)},
+     DressAutumn,
+     TrimHedgerow},
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "content/panels/Ornaments.h"
 #include "content/panels/Tracks.h"
 #include "content/panels/result/ResultPanels.h"
-#include "engine/render/Texture.h"
+#include "engine/render/pictures/Texture.h"
 #include "frame/shared/Helper.h"
 #include "screens/result/CompletePanel.h"
 #include "screens/result/RankRewardViewManager.h"

@@ -3,7 +3,7 @@
 #include "content/templates/frame/Managers.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
+#include "engine/ui/controls/Slider.h"
 #include "frame/ads/ADManager.h"
 #include "frame/economy/DiamondManager.h"
 #include "frame/economy/MoneyManager.h"

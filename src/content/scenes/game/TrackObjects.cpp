@@ -3,7 +3,7 @@
 #include "content/templates/track/RoadPieces.h"
 #include "content/templates/track/Traffic.h"
 #include "content/templates/track/Weather.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/spline/SplineMesh.h"
 #include "engine/spline/SplinePositioner.h"
@@ -25,13 +25,12 @@ Level_Data ChapterRecord(const ChapterDesign& chapter) {
         const size_t place = record.obstacleGroups.size();
         const auto& driftRoad = chapter.driftRoads[place % chapter.driftRoads.size()];
         const Setting setting{*chapter.world, *level.district};
-        record.obstacleGroups.push_back(
-            {.name = level.name,
-             .trafficData = MakeTraffic(level.traffic),
-             .difficultyMultiplier = level.difficulty,
-             .chunk_Data = RoadPieces(level.road, setting, RaceMode::Regular, place + 1),
-             .driftChunk_Data = RoadPieces(driftRoad, setting, RaceMode::Drift, place + 11),
-             .idleChunk = IdlePiece(setting)});
+        record.obstacleGroups.push_back({.name = level.name,
+                                         .trafficData = MakeTraffic(level.traffic),
+                                         .difficultyMultiplier = level.difficulty,
+                                         .chunk_Data = RoadPieces(level.road, setting, RaceMode::Regular, place + 1),
+                                         .driftChunk_Data = RoadPieces(driftRoad, setting, RaceMode::Drift, place + 11),
+                                         .idleChunk = IdlePiece(setting)});
     }
     return record;
 }

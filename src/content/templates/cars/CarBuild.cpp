@@ -4,7 +4,7 @@
 #include "content/templates/cars/CarEffects.h"
 #include "content/templates/cars/CarMotions.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "merge/car/CarModifier.h"
 #include "merge/visuals/ExhaustEngine.h"
 

@@ -1,6 +1,6 @@
 #include "content/templates/cars/CarEffects.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "merge/car/CarModifier.h"
 #include "merge/fever/FeverMode.h"
 #include "merge/visuals/ModParticleOP.h"

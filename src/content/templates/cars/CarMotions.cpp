@@ -5,9 +5,9 @@
 #include "content/models/race/PowerUpModels.h"
 #include "content/templates/cars/CarEffects.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/mesh/MeshBuilder.h"
 #include "merge/car/CarAnimator.h"
 
 namespace vantorq {

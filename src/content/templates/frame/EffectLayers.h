@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 /// The layers that effects are stacked from. Each adds one system to the effect, bursting once as it is switched on and
 /// about `reach` units across from its middle, and hands it back for any last touch.

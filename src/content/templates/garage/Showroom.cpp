@@ -3,10 +3,10 @@
 #include "content/panels/garage/GaragePanels.h"
 #include "content/templates/cars/CarBodyTemplate.h"
 #include "content/templates/garage/Studio.h"
-#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/BlobShadow.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "merge/car/TransformData.h"
 #include "meta/showroom/GarageManager.h"
 

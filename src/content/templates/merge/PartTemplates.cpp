@@ -4,7 +4,7 @@
 #include "content/templates/merge/PartFace.h"
 #include "content/templates/merge/Stage.h"
 #include "engine/render/Outline.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "frame/shared/Layers.h"
 #include "frame/shared/Tags.h"
 #include "merge/MergeController.h"

@@ -4,7 +4,7 @@
 #include "content/models/cars/CarModel.h"
 #include "content/models/parts/PartStyle.h"
 #include "content/templates/meta/RivalBody.h"
-#include "engine/render/MeshBuilder.h"
+#include "engine/render/mesh/MeshBuilder.h"
 #include "frame/data/CarData.h"
 #include "meta/ranking/CarInfoHandler.h"
 #include "meta/traffic/IdleTrafficCar.h"

@@ -1,8 +1,8 @@
 #include "content/templates/meta/RivalBody.h"
 
 #include "content/models/cars/CarModel.h"
-#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/effects/BlobShadow.h"
 
 namespace vantorq {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/mesh/Mesh.h"
 #include "engine/scene/Component.h"
 
 namespace vantorq {

@@ -5,9 +5,9 @@
 #include "engine/animation/Ease.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
+#include "engine/render/mesh/MeshBuilder.h"
 #include "race/finish/EndSceneManager.h"
 #include "race/finish/FinishLineDetector.h"
 

@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "frame/shared/Tags.h"
 #include "race/powerups/Collectible.h"
 #include "race/powerups/Rocket.h"
@@ -23,11 +23,17 @@ constexpr float kReach = 2.2f;
 Clip Hovering(Node& model, bool turnsRound, float pitch) {
     constexpr float kPeriod = 2;
     const Curve bob{{0, kHoverHeight}, {kPeriod / 2, kHoverHeight + 0.4f}, {kPeriod, kHoverHeight}};
-    const Curve turn = turnsRound ? Curve::Straight({{0, 0}, {kPeriod, 360}})
-                                  : Curve{{0, -35}, {kPeriod / 2, 35}, {kPeriod, -35}};
+    const Curve turn =
+        turnsRound ? Curve::Straight({{0, 0}, {kPeriod, 360}}) : Curve{{0, -35}, {kPeriod / 2, 35}, {kPeriod, -35}};
     return {.name = "hover",
-            .tracks = {{bob, [&model](float y) { model.SetLocalPosition({0, y, 0}); }},
-                       {turn, [&model, pitch](float yaw) { model.SetLocalEuler({pitch, yaw, 0}); }}},
+            .tracks = {{bob,
+                        [&model](float y) {
+                            model.SetLocalPosition({0, y, 0});
+                        }},
+                       {turn,
+                        [&model, pitch](float yaw) {
+                            model.SetLocalEuler({pitch, yaw, 0});
+                        }}},
             .loops = true};
 }
 

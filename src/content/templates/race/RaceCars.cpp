@@ -6,7 +6,7 @@
 #include "content/templates/race/PlayerGear.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
-#include "engine/render/BlobShadow.h"
+#include "engine/render/effects/BlobShadow.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/spline/SplineProjector.h"
 #include "frame/shared/Layers.h"

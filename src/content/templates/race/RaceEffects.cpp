@@ -1,6 +1,6 @@
 #include "content/templates/race/RaceEffects.h"
 
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 
 namespace vantorq {
 namespace {

@@ -1,8 +1,8 @@
 #include "content/templates/track/FinishBuilding.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshBuilder.h"
 #include "frame/shared/Layers.h"
 #include "track/props/Breakable.h"
 

@@ -6,7 +6,7 @@
 #include "content/templates/track/Site.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/BlobShadow.h"
+#include "engine/render/effects/BlobShadow.h"
 #include "frame/shared/Layers.h"
 #include "frame/shared/Tags.h"
 #include "track/obstacles/DynamicObstacle.h"

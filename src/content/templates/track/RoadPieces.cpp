@@ -8,7 +8,7 @@
 #include "content/templates/track/Site.h"
 #include "engine/core/EnumNames.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshBuilder.h"
+#include "engine/render/mesh/MeshBuilder.h"
 #include "engine/spline/SplineMesh.h"
 #include "frame/shared/Layers.h"
 #include "frame/shared/Tags.h"

@@ -14,7 +14,6 @@ Template IdlePiece(Setting setting);
 
 /// The pieces of a race road, or of a drift road with its verges. The designs must outlive them; `seed` picks the
 /// scenery.
-std::vector<Chunk_Data> RoadPieces(const std::vector<PieceDesign>& road, Setting setting, RaceMode mode,
-                                   uint64_t seed);
+std::vector<Chunk_Data> RoadPieces(const std::vector<PieceDesign>& road, Setting setting, RaceMode mode, uint64_t seed);
 
 }  // namespace vantorq

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/Mesh.h"
 #include "engine/spline/SplinePositioner.h"
 #include "engine/spline/SplineProjector.h"
 

@@ -3,7 +3,7 @@
 #include "content/models/cars/CarModel.h"
 #include "content/templates/track/Site.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/BlobShadow.h"
+#include "engine/render/effects/BlobShadow.h"
 #include "engine/spline/SplineFollower.h"
 #include "frame/shared/Tags.h"
 #include "track/obstacles/KnockedClear.h"

@@ -9,7 +9,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/effects/ParticleSystem.h"
 #include "track/level/LevelManager.h"
 #include "track/weather/WeatherManager.h"
 

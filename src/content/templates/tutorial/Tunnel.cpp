@@ -1,8 +1,8 @@
 #include "content/templates/tutorial/Tunnel.h"
 
 #include "content/kit/Kit.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshBuilder.h"
 #include "screens/tutorial/TutorialTunnel.h"
 
 namespace vantorq {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/pictures/Bitmap.h"
 
 namespace vantorq {
 namespace {

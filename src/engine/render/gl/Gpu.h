@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "engine/render/RenderPass.h"
-#include "engine/render/Texture.h"
 #include "engine/render/gl/GlObjects.h"
+#include "engine/render/pictures/Texture.h"
 
 namespace vantorq {
 

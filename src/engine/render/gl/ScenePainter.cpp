@@ -1,9 +1,9 @@
 #include "engine/render/gl/ScenePainter.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/Effect.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/effects/Effect.h"
 #include "engine/scene/ActiveList.h"
 
 namespace vantorq {

@@ -2,7 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/SkyDome.h"
-#include "engine/render/SpriteBatch.h"
+#include "engine/render/effects/SpriteBatch.h"
 #include "engine/render/gl/Gpu.h"
 #include "engine/render/gl/SceneShader.h"
 

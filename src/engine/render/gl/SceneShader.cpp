@@ -68,7 +68,8 @@ void SceneShader::Prepare(Variant variant, const Mat4& model, const Material& ma
     glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
     glUniform4f(program->color, color.r, color.g, color.b, opaque ? 1 : color.a);
     SetRgb(program->emission, material.emission);
-    glUniform4f(program->finish, material.gloss, material.unlit, material.brightness, material.blend == Blend::Additive);
+    glUniform4f(program->finish, material.gloss, material.unlit, material.brightness,
+                material.blend == Blend::Additive);
     glUniform1f(program->fogDensity, material.fogged ? view_->lighting.fogDensity : 0);
     glUniform2fv(program->uvOffset, 1, glm::value_ptr(material.textureOffset));
     glUniform2fv(program->outline, 1, glm::value_ptr(2 * outline / view_->pixelSize));

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "engine/render/Bitmap.h"
+#include "engine/render/pictures/Bitmap.h"
 #include "engine/ui/text/Font.h"
 
 namespace vantorq {

@@ -1,6 +1,6 @@
 #include "engine/ui/draw/Painter.h"
 
-#include "engine/render/Texture.h"
+#include "engine/render/pictures/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"

@@ -1,0 +1,76 @@
+#include "engine/render/pictures/Bitmap.h"
+
+#include <memory>
+
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Assets.h"
+
+namespace vantorq {
+namespace {
+
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using SdlStream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+SdlStream StreamOver(std::string_view bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+/// Takes over a surface that has just been loaded, or reports that it was not.
+Bitmap Adopt(SDL_Surface* loaded, std::string_view name) {
+    const SdlSurface original(loaded, SDL_FreeSurface);
+    const SdlSurface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                          SDL_FreeSurface);
+    if (!rgba) {
+        Log::Error("Cannot read the picture {}: {}", name, SDL_GetError());
+        return {};
+    }
+
+    Bitmap bitmap(rgba->w, rgba->h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const std::byte*>(rgba->pixels) + y * rgba->pitch);
+        std::copy_n(row, bitmap.width, &bitmap.At(0, y));
+    }
+    return bitmap;
+}
+
+Bitmap Rasterize(std::string_view svg, int width, int height, std::string_view name) {
+    const SdlStream stream = StreamOver(svg);
+    return Adopt(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr, name);
+}
+
+}  // namespace
+
+Pixel ToPixel(Color color) {
+    return Vec4(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), Clamp01(color.a)) * 255.f + 0.5f;
+}
+
+Bitmap::Bitmap(int columns, int rows, Color fill)
+    : width(columns), height(rows), pixels(columns * rows, ToPixel(fill)) {}
+
+Bitmap Bitmap::FromSvgText(std::string_view svg, int width, int height) {
+    return Rasterize(svg, width, height, "in an SVG text");
+}
+
+Bitmap Bitmap::FromSvgAsset(std::string_view name, int width, int height) {
+    const auto svg = Assets::Read(name);
+    return svg ? Rasterize(*svg, width, height, name) : Bitmap();
+}
+
+Bitmap Bitmap::FromPngAsset(std::string_view name) {
+    const auto png = Assets::Read(name);
+    if (!png) return {};
+    const SdlStream stream = StreamOver(*png);
+    return Adopt(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr, name);
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& path) const {
+    // SDL only reads the pixels here.
+    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                                                width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
+                             SDL_FreeSurface);
+    return surface && !pixels.empty() && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+}  // namespace vantorq
