@@ -12,7 +12,8 @@ using Robustness = GameTest;
 
 TEST_F(Robustness, ValuesThatPlayCannotLeadToReadAsTheNearestThatItCan) {
     Launch(R"({"fakeLevel": 3, "Money": -3e38, "Diamond": -9, "Income": -2147483648, "InflationTires": -50,
-               "PlayerTires": 2147483647})");
+               "PlayerTires": 2147483647, "PlayerRank": 2147483647, "carLevel": 2147483647,
+               "last_car_purchase_level": -2147483648})");
     game->Run(2);
     game->Click("buy");
     EXPECT_EQ(game->See().FindSlot("Cell00")->level,

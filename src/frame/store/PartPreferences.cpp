@@ -116,7 +116,7 @@ void SetPlayerModLevel(MergeType type, int fittedLevel) {
 }
 
 int GetPlayerCarMaxModLevel(MergeType type) {
-    return BestFittedLevel(type).Get();
+    return std::max(BestFittedLevel(type).Get(), 0);
 }
 
 void SetPlayerCarMaxModLevel(MergeType type, int level) {

@@ -151,7 +151,7 @@ void SetGarageLevelIsPlayed(int level, bool played) {
 }
 
 int GetPlayerRank() {
-    return kRank.Get();
+    return std::clamp(kRank.Get(), 1, kLastRank);
 }
 
 void SetPlayerRank(int rank) {

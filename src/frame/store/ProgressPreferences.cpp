@@ -12,6 +12,8 @@ namespace vantorq::PreferenceManager {
 namespace {
 
 constexpr std::string_view kMiniLevelPrefix = "miniLevel_for_level_";
+/// Far beyond any play, and safe to count on from.
+constexpr int kHighestCarLevel = 1'000'000;
 
 const Preference<float> kMoney{"Money"};
 const Preference<int> kIncome{"Income", 1, IfAbsent::Write};
@@ -148,7 +150,7 @@ void SetToRaceMode(bool toRace) {
 }
 
 int GetCarLevel() {
-    return kCarLevel.Get();
+    return std::clamp(kCarLevel.Get(), 0, kHighestCarLevel);
 }
 
 void SetCarLevel(int level) {
@@ -156,7 +158,7 @@ void SetCarLevel(int level) {
 }
 
 int GetLastCarPurchaseLevel() {
-    return kLastCarPurchaseLevel.Get();
+    return std::max(kLastCarPurchaseLevel.Get(), 0);
 }
 
 void SetLastCarPurchaseLevel(int level) {
