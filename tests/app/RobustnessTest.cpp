@@ -33,9 +33,9 @@ TEST_F(Robustness, DrummingOnACloseButtonDoesNotKeepItsPanelUp) {
     for (const auto& open : openers) {
         open();
         game->Run(1);
-        ASSERT_TRUE(game->See().CanPress("close"));
+        ASSERT_TRUE(CanPress("close"));
         for (int tap = 0; tap < 20 && game->See().FindButton("close"); ++tap) game->Click("close");
-        EXPECT_TRUE(game->See().CanPress("race"));
+        EXPECT_TRUE(CanPress("race"));
     }
 }
 

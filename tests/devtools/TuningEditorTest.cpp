@@ -30,7 +30,7 @@ protected:
     }
 
     static const Label& ValueOf(std::string_view stepper) { return *Scene::FindNode(stepper)->GetInChildren<Label>(); }
-    bool CanApply() const { return game->See().CanPress("apply"); }
+    bool CanApply() const { return CanPress("apply"); }
 
     DebugParameters builtIn;
 };
@@ -82,7 +82,7 @@ TEST_F(TuningEditor, ApplyFollowsEveryPendingEditUntilItIsResetOrAllDataIs) {
     EXPECT_FALSE(CanApply());
 
     for (const char* button : {"max-up", "apply", "tab-rewards", "unlock-drift-up", "reset-all-data"}) Click(button);
-    EXPECT_FALSE(game->See().CanPress("reset"));
+    EXPECT_FALSE(CanPress("reset"));
     EXPECT_EQ(DebugMain::instance->parameters, builtIn);
 }
 

@@ -82,17 +82,17 @@ TEST_F(LevelFlowTest, TheShowroomStaysShutForARaceThatStartsByItself) {
     Launch(R"({"fakeLevel": 9, "To Race": 1})");
     game->Run(1);
     EXPECT_EQ(game->See().phase, View::Phase::Race);
-    EXPECT_FALSE(game->See().Shows("SHOWROOM"));
+    EXPECT_FALSE(Shows("SHOWROOM"));
 }
 
 TEST_F(LevelFlowTest, TheGameCanBePausedOnTheStartLine) {
     Launch(R"({"fakeLevel": 3})");
     MergeController::instance->OnStartRace();
-    ASSERT_TRUE(game->RunUntil([this] { return game->See().CanPress("start"); }, 10));
+    ASSERT_TRUE(game->RunUntil([this] { return CanPress("start"); }, 10));
     game->Click("settings");
     EXPECT_EQ(game->See().timeScale, 0);
     game->ClickWhenReady("continue");
-    EXPECT_TRUE(game->See().CanPress("start"));
+    EXPECT_TRUE(CanPress("start"));
 }
 
 TEST_F(LevelFlowTest, ALoadBegunInAPauseEndsAndNeverClaimsToBeDone) {
@@ -102,7 +102,7 @@ TEST_F(LevelFlowTest, ALoadBegunInAPauseEndsAndNeverClaimsToBeDone) {
     const Ref<Main> oldScene = Main::instance;
     UIManager::instance->RestartLevel();
     for (int frame = 0; frame < 480 && oldScene; ++frame) {
-        ASSERT_FALSE(game->See().Shows("100%"));
+        ASSERT_FALSE(Shows("100%"));
         game->Frame();
     }
     EXPECT_FALSE(oldScene);

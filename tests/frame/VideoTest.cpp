@@ -22,7 +22,7 @@ protected:
     void ExpectResumedWithGems(int gems) {
         EXPECT_EQ(PreferenceManager::GetDiamond(), gems);
         EXPECT_EQ(game->See().timeScale, 1);
-        EXPECT_FALSE(game->See().CanPress("close"));
+        EXPECT_FALSE(CanPress("close"));
     }
 
     static constexpr const char* kStore = R"({"fakeLevel": 3, "Diamond": 0, "Income": 10})";
@@ -83,11 +83,11 @@ TEST_F(VideoTest, ThePromptAfterAVideoKeepsSlowMotionUntilTheFingerIsDown) {
     Launch(kStore);
     ADManager::instance->StartRoutine(ADManager::instance->Unpause());
     game->Run(1);
-    EXPECT_TRUE(game->See().Shows("HOLD TO DRIVE"));
+    EXPECT_TRUE(Shows("HOLD TO DRIVE"));
     EXPECT_EQ(Time::Scale(), 0.25f);
 
     game->Tap({270, 300});
-    EXPECT_FALSE(game->See().Shows("HOLD TO DRIVE"));
+    EXPECT_FALSE(Shows("HOLD TO DRIVE"));
     EXPECT_EQ(Time::Scale(), 1);
 }
 

@@ -7,7 +7,6 @@
 #include "engine/scene/Scene.h"
 #include "frame/ads/ADManager.h"
 #include "frame/economy/MoneyManager.h"
-#include "frame/flow/Main.h"
 #include "frame/services/PublisherServices.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/MergeController.h"
@@ -18,7 +17,7 @@
 #include "merge/board/MergeItem.h"
 #include "merge/car/CarModifier.h"
 #include "merge/visuals/ModInfoRenderer.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "support/GameTest.h"
 
 namespace vantorq {
@@ -71,7 +70,7 @@ protected:
     static MergeBoardSlot& Slot(const std::string& id) {
         return *Scene::FindNode(id, Search::IncludeInactive)->Get<MergeBoardSlot>();
     }
-    static CarModifier& Car() { return *Main::instance->playerController->carModifier; }
+    static CarModifier& Car() { return *PlayerCar().carModifier; }
 
     static void Put(const Contents& parts) {
         for (const auto& [id, part] : parts) MergeBoard::instance->SpawnMergeItem(Slot(id), part.type, part.level);

@@ -26,7 +26,7 @@ TEST_F(BuyBarTest, APurchaseNeedsMoreThanThePriceAndAFreeCell) {
     Begin();
     const auto price = static_cast<float>(PreferenceManager::GetInflation(kTires));
     SetMoney(price);
-    EXPECT_FALSE(game->See().CanPress("buy"));
+    EXPECT_FALSE(CanPress("buy"));
     SetMoney(price + 1);
     game->Click("buy");
     EXPECT_EQ(Parts()["Cell00"], (Part{kTires, 1}));
@@ -44,7 +44,7 @@ TEST_F(BuyBarTest, TheMoneyOfferPaysWhatItShows) {
     InstantVideos videos;
     ADManager::instance->rv_customSoft_appearBelowIncome = 0;
     SetMoney(0);
-    ASSERT_TRUE(game->RunUntil([this] { return game->See().CanPress("buy-money"); }, 30));
+    ASSERT_TRUE(game->RunUntil([this] { return CanPress("buy-money"); }, 30));
     const std::string shown = ModButtonsManager::instance->GetButton(kTires)->incomeText->Text();
     game->Click("buy-money");
     EXPECT_EQ(shown, "$" + std::to_string(ToInt(MoneyManager::instance->money)));
@@ -55,7 +55,7 @@ TEST_F(BuyBarTest, TheBonusPartGoesToTheDearestKindAndIsWhatItShows) {
     InstantVideos videos;
     ModButtonsManager::instance->ADTrigger();
     EXPECT_EQ(ModButtonsManager::instance->GetButton(kEngine)->modBonusLevelText->Text(), "24");
-    EXPECT_TRUE(game->See().CanPress("buy-engine")) << "a player who skips the video can still buy";
+    EXPECT_TRUE(CanPress("buy-engine")) << "a player who skips the video can still buy";
     game->Click("buy-engine-bonus");
     EXPECT_EQ(Parts()["Cell00"], (Part{kEngine, 24}));
     EXPECT_EQ(PreferenceManager::GetInflation(kEngine), 900);
@@ -63,25 +63,25 @@ TEST_F(BuyBarTest, TheBonusPartGoesToTheDearestKindAndIsWhatItShows) {
 
 TEST_F(BuyBarTest, ANewKindTakesOverThePriceAndWaitsForItsVideo) {
     Launch(R"({"fakeLevel": 8, "Money": 9000.0, "Exhaust_unlock": 1, "Engine_unlock": 1, "InflationEngine": 77})");
-    EXPECT_FALSE(game->See().CanPress("buy-spoiler"));
+    EXPECT_FALSE(CanPress("buy-spoiler"));
     UnlockModManager::SetUnlock(RewardType::Mod_Spoiler);
     EXPECT_EQ(PreferenceManager::GetInflation(kSpoilers), 77);
 
     Restart();
     InstantVideos videos;
-    EXPECT_FALSE(game->See().CanPress("buy-spoiler"));
+    EXPECT_FALSE(CanPress("buy-spoiler"));
     game->Click("buy-spoiler-unlock");
-    EXPECT_TRUE(game->See().CanPress("buy-spoiler"));
+    EXPECT_TRUE(CanPress("buy-spoiler"));
 }
 
 TEST_F(BuyBarTest, WithoutVideosANewKindIsOnSaleAtOnceAndStaysSo) {
     options.launch.noAds = true;
     Launch(R"({"fakeLevel": 8, "Money": 9000.0, "Exhaust_unlock": 1, "Exhaust_ad": 1})");
-    EXPECT_TRUE(game->See().CanPress("buy-exhaust"));
+    EXPECT_TRUE(CanPress("buy-exhaust"));
 
     options.launch.noAds = false;
     Restart();
-    EXPECT_TRUE(game->See().CanPress("buy-exhaust"));
+    EXPECT_TRUE(CanPress("buy-exhaust"));
 }
 
 TEST_F(BuyBarTest, AButtonClosesAtTheTopLevelAndOpensAgainAboveIt) {
@@ -90,8 +90,8 @@ TEST_F(BuyBarTest, AButtonClosesAtTheTopLevelAndOpensAgainAboveIt) {
         Put({{"Cell33", {kTires, level}}});
         Drag("Cell33", "road");
         game->Run(2);
-        EXPECT_EQ(game->See().Shows("MAX"), level == 24);
-        EXPECT_EQ(game->See().CanPress("buy"), level == 25);
+        EXPECT_EQ(Shows("MAX"), level == 24);
+        EXPECT_EQ(CanPress("buy"), level == 25);
     }
 }
 

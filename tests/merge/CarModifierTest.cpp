@@ -8,6 +8,7 @@
 #include "merge/car/CarBody.h"
 #include "merge/car/CarPreview.h"
 #include "race/boosters/NosBase.h"
+#include "race/drive/PlayerCar.h"
 #include "race/wheels/TireSpinner.h"
 #include "race/wheels/WheelsManager.h"
 
@@ -38,7 +39,7 @@ TEST_F(CarModifierTest, AmongEquallyWeakPartsTheLaterKindIsRaised) {
 TEST_F(CarModifierTest, EveryBodyTakesTheWheelsPartsAndMountsWithIt) {
     Begin(R"(, "Engine_level": 4)");
     game->Run(1);
-    PlayerController& player = *Main::instance->playerController;
+    PlayerController& player = PlayerCar();
     for (int id = 1; id <= kCarModelCount; ++id) {
         Car().SpawnCarBody(player, *Data::GetCarData(id));
         game->Frame();

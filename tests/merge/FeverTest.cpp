@@ -30,7 +30,7 @@ TEST_F(FeverTest, OnlyTapsOnTheRoadFillTheTank) {
     game->Tap(Where("road"));
     game->Run(0.5f);
     EXPECT_EQ(Fever().targetFill, filled);
-    EXPECT_TRUE(game->See().Shows("EQUIP WHEELS FIRST"));
+    EXPECT_TRUE(Shows("EQUIP WHEELS FIRST"));
 }
 
 TEST_F(FeverTest, AFullTankDrainsAndOffersALongerFever) {

@@ -5,6 +5,7 @@
 #include "merge/board/Board.h"
 #include "meta/challenger/ChallengerCar.h"
 #include "meta/challenger/ChallengerCarManager.h"
+#include "race/drive/PlayerCar.h"
 #include "screens/popups/IGMManager.h"
 #include "track/road/ChunkGenerator.h"
 
@@ -119,13 +120,13 @@ TEST_P(DropTest, EndsAsThePlayerExpects) {
 
     EXPECT_EQ(Parts(), drop.after);
     EXPECT_EQ(MergeController::instance->DraggedItem(), nullptr);
-    EXPECT_EQ(game->See().Shows("EQUIP LEVEL 3 OR HIGHER"), drop.complains);
+    EXPECT_EQ(Shows("EQUIP LEVEL 3 OR HIGHER"), drop.complains);
     for (MergeType type : kPartKinds) {
         const MergeItem* fitted = InventoryManager::instance->GetSlot(type)->assignedMergeItem;
         EXPECT_EQ(Car().GetActiveLevel(type), fitted ? fitted->level : 0);
         EXPECT_EQ(PreferenceManager::GetCarModLevel(type), fitted ? fitted->level : 0);
     }
-    const PlayerController& player = *Main::instance->playerController;
+    const PlayerController& player = PlayerCar();
     EXPECT_FLOAT_EQ(player.modSpeed, player.baseUpgradeMultiplier * Car().TotalScore() * player.drag_ground);
     EXPECT_EQ(ChunkGenerator::instance->metalWheelsActive, !drop.after.contains(kTireSlot));
 }
@@ -159,7 +160,7 @@ TEST_F(BoardTest, ARewardPartHandsTheBoardBackWhereverItIsFitted) {
         game->Run(1.5f);
         EXPECT_EQ(Car().GetActiveLevel(weakest.type), weakest.level + 2);
         EXPECT_EQ(game->See().FindSlot("RewardSlot"), nullptr);
-        EXPECT_TRUE(game->See().CanPress("buy"));
+        EXPECT_TRUE(CanPress("buy"));
         EXPECT_TRUE(MergeBoard::instance->GetItems(false).empty());
     }
 }
@@ -170,7 +171,7 @@ TEST_F(BoardTest, OnlyTheFirstMergeToALevelIsAnnounced) {
         Put({{"Cell00", {kEngine, 4}}, {"Cell01", {kEngine, 4}}});
         Drag("Cell00", "Cell01");
         game->Run(0.5f);
-        EXPECT_EQ(game->See().Shows("NEW PART!"), first);
+        EXPECT_EQ(Shows("NEW PART!"), first);
         game->Run(1);
     }
 }

@@ -23,12 +23,6 @@ protected:
                            level, more));
     }
 
-    bool Shows(std::string_view words) const { return game->See().Shows(words); }
-    bool CanPress(std::string_view button) const { return game->See().CanPress(button); }
-    bool ComesToShow(std::string_view words, float mostSeconds) {
-        return game->RunUntil([&] { return Shows(words); }, mostSeconds);
-    }
-
     /// Asks for a video with that button and sits through it.
     void WatchVideo(std::string_view button) {
         game->ClickWhenReady(button);

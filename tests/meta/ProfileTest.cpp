@@ -24,16 +24,16 @@ TEST_F(Profile, AnEmptyNameBecomesTheDefaultOne) {
     game->Click("continue");
     game->Run(0.5f);
     EXPECT_EQ(PreferenceManager::GetPlayerName(), "Player#46259");
-    EXPECT_FALSE(game->See().Shows("YOUR NAME"));
+    EXPECT_FALSE(Shows("YOUR NAME"));
 }
 
 TEST_F(Profile, KeepsTheTypedNameAsPlainTextAndTheChosenFlag) {
     game->Click("name");
     game->Type("x");
     game->Key("Backspace");
-    EXPECT_FALSE(game->See().CanPress("continue"));
+    EXPECT_FALSE(CanPress("continue"));
     game->Type("<size=9>Zoë");
-    EXPECT_TRUE(game->See().Shows("<size=9>Zoë"));
+    EXPECT_TRUE(Shows("<size=9>Zoë"));
 
     game->Click("flag");
     game->Run(0.5f);
@@ -42,7 +42,7 @@ TEST_F(Profile, KeepsTheTypedNameAsPlainTextAndTheChosenFlag) {
     game->Run(0.5f);
     EXPECT_EQ(PreferenceManager::GetPlayerName(), "<size=9>Zoë");
     EXPECT_EQ(PreferenceManager::GetPlayerFlagIndex(), 7);
-    EXPECT_FALSE(game->See().Shows("YOUR FLAG"));
+    EXPECT_FALSE(Shows("YOUR FLAG"));
 }
 
 TEST_F(Profile, TheNamePageMakesRoomForTheKeyboardUntilReturn) {

@@ -4,13 +4,12 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/Scene.h"
-#include "frame/flow/Main.h"
 #include "frame/shared/RaceMode.h"
 #include "merge/MergeController.h"
 #include "race/ai/AIController.h"
 #include "race/ai/AIManager.h"
 #include "race/drift/DriftManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/flow/RaceDifficultyManager.h"
 #include "race/flow/RaceManager.h"
 #include "race/powerups/Collectible.h"
@@ -24,7 +23,7 @@ namespace vantorq {
 /// The whole game on a level without introductions, with short cuts into a race.
 class RaceTest : public GameTest {
 protected:
-    static PlayerController& Car() { return *Main::instance->playerController; }
+    static PlayerController& Car() { return PlayerCar(); }
 
     void LaunchLevel(int level = 6) {
         Launch(fmt::format(R"({{"fakeLevel": {0}, "tutorialPlayed_fever": 1, "tutorialPlayed_drag": 1,

@@ -18,7 +18,7 @@ TEST_F(RaceScreensTest, ThereIsNoRaceWithoutTires) {
     LaunchAt(3, R"("Tires_level": 0)");
     game->ClickWhenReady("race");
     game->Run(0.5f);
-    EXPECT_TRUE(game->See().Shows("EQUIP THE WHEELE FOR THE RACE"));
+    EXPECT_TRUE(Shows("EQUIP THE WHEELE FOR THE RACE"));
     EXPECT_FALSE(game->See().FindButton("race-regular"));
 }
 
@@ -26,12 +26,12 @@ TEST_F(RaceScreensTest, DriftIsLockedUntilItIsUnlocked) {
     LaunchAt(3);
     game->ClickWhenReady("race");
     game->Run(0.5f);
-    EXPECT_FALSE(game->See().CanPress("race-drift"));
+    EXPECT_FALSE(CanPress("race-drift"));
     game->Click("close");
     PreferenceManager::SetUnlocked(PreferenceManager::kDriftMode);
     game->ClickWhenReady("race");
     game->Run(0.5f);
-    EXPECT_TRUE(game->See().CanPress("race-drift"));
+    EXPECT_TRUE(CanPress("race-drift"));
 }
 
 TEST_F(RaceScreensTest, AfterTheFirstLossTheRaceWaitsForTwoFreeBoosters) {
@@ -73,9 +73,9 @@ TEST_F(RaceScreensTest, OnlyAnOwnedSkillSpendsACharge) {
     EXPECT_EQ(PreferenceManager::GetSkillCount(), 1);
     EXPECT_EQ(Time::Scale(), 1);
     game->Run(2.5f);
-    EXPECT_FALSE(game->See().CanPress("nos"));
+    EXPECT_FALSE(CanPress("nos"));
     game->Run(1);
-    EXPECT_TRUE(game->See().CanPress("nos"));
+    EXPECT_TRUE(CanPress("nos"));
 }
 
 TEST_F(RaceScreensTest, VideoButtonsCanBePressedExactlyWhileAVideoIsReady) {
@@ -88,8 +88,8 @@ TEST_F(RaceScreensTest, VideoButtonsCanBePressedExactlyWhileAVideoIsReady) {
         root.Add<RepairButton>();
         root.SetActive(true);
         game->Run(0.1f);
-        EXPECT_EQ(game->See().CanPress("nos"), ready);
-        EXPECT_EQ(game->See().CanPress("repair"), ready);
+        EXPECT_EQ(CanPress("nos"), ready);
+        EXPECT_EQ(CanPress("repair"), ready);
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(RaceScreensTest, TheWarningCanBeOverruled) {
     game->Click("race-anyway");
     game->Run(0.5f);
     EXPECT_FALSE(game->See().FindButton("race-anyway"));
-    EXPECT_TRUE(game->See().CanPress("race-regular"));
+    EXPECT_TRUE(CanPress("race-regular"));
 }
 
 TEST_F(RaceScreensTest, TheDriftScoreGivesWayToAPromptOffTheRoad) {
@@ -134,7 +134,7 @@ TEST_F(RaceScreensTest, TheDriftScoreGivesWayToAPromptOffTheRoad) {
     game->ClickWhenReady("race-drift");
     ASSERT_TRUE(game->RunUntil([] { return RaceManager::instance->raceReady; }, 10));
     game->Run(0.5f);
-    const auto isPrompted = [&] { return game->See().Shows("BACK TO THE ROAD!"); };
+    const auto isPrompted = [&] { return Shows("BACK TO THE ROAD!"); };
     game->Press(kOpenRoad);
     game->Run(3);
     EXPECT_FALSE(isPrompted());

@@ -44,7 +44,7 @@ TEST_P(RaceRewardTest, IsPaidExactlyOnce) {
     Win();
     const int money = CompletePanel::Instance->rewardMoney;
     ASSERT_GT(money, 0);
-    EXPECT_TRUE(game->See().Shows("1ST"));
+    EXPECT_TRUE(Shows("1ST"));
 
     switch (GetParam()) {
         case Leaving::Never: game->Key("H"); break;
@@ -71,11 +71,11 @@ TEST_F(ResultScreensTest, TheLastShareOfACarRaisesTheCarLevelAndHoldsTheClaimUnt
     LevelManager::instance->currentLevelData.unlockable = RewardType::Car;
     Win();
     EXPECT_EQ(PreferenceManager::GetCarLevel(), 3);
-    EXPECT_TRUE(game->See().Shows("66%"));
-    EXPECT_FALSE(game->See().CanPress("claim"));
+    EXPECT_TRUE(Shows("66%"));
+    EXPECT_FALSE(CanPress("claim"));
     game->Run(3);
     EXPECT_EQ(RewardManager::instance->rewardImage->Fill(), 1);
-    EXPECT_TRUE(game->See().CanPress("claim"));
+    EXPECT_TRUE(CanPress("claim"));
 }
 
 TEST_F(ResultScreensTest, DriftIsAnnouncedWhateverTheCarLevel) {
@@ -84,7 +84,7 @@ TEST_F(ResultScreensTest, DriftIsAnnouncedWhateverTheCarLevel) {
     LevelManager::instance->currentLevelData.unlockable = RewardType::Drift;
     Win();
     game->Run(4);
-    EXPECT_TRUE(game->See().Shows("DRIFT UNLOCKED!"));
+    EXPECT_TRUE(Shows("DRIFT UNLOCKED!"));
 }
 
 TEST_F(ResultScreensTest, ALostRaceListsThePlayerLastAndRestartsAtTheMergeScreen) {
@@ -106,7 +106,7 @@ TEST_F(ResultScreensTest, ALostEasyRaceRestartsAtTheStartLine) {
     RaceDifficultyManager::instance->ForceDifficulty(GameDifficulty::Easy);
     Lose();
     game->ClickWhenReady("restart");
-    EXPECT_TRUE(game->RunUntil([&] { return game->See().CanPress("booster-speed"); }, 10));
+    EXPECT_TRUE(game->RunUntil([&] { return CanPress("booster-speed"); }, 10));
 }
 
 TEST_F(ResultScreensTest, DecliningThePlainRewardPopUpPaysTheRealPlace) {

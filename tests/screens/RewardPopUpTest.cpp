@@ -29,7 +29,7 @@ TEST_F(RewardPopUpTest, RewardsAreGrantedAtOnceAndThePopUpsReused) {
     EXPECT_EQ(Scene::FindAll<InGameReward>().size(), 4u);
 
     game->Run(2);
-    EXPECT_FALSE(game->See().Shows("EARNED"));
+    EXPECT_FALSE(Shows("EARNED"));
     Reward(RewardType::Currency_Money, 1);
     EXPECT_EQ(IGMManager::instance->rewardPanel->ChildCount(), 4);
 }
@@ -46,11 +46,11 @@ TEST_F(RewardPopUpTest, APartRewardIsCappedAndWaitsToBeFitted) {
     game->Run(0.5f);
     EXPECT_EQ(PlayerCar().carModifier->GetActiveLevel(MergeType::Tires), 24);
     EXPECT_FALSE(HandAnimator::instance->rewardHand->IsActiveInHierarchy());
-    EXPECT_TRUE(game->See().CanPress("race"));
+    EXPECT_TRUE(CanPress("race"));
 
     Reward(RewardType::Currency_Mod, 1);
     game->Run(0.5f);
-    EXPECT_TRUE(game->See().Shows("MAX LEVEL ALREADY REACHED"));
+    EXPECT_TRUE(Shows("MAX LEVEL ALREADY REACHED"));
     EXPECT_FALSE(game->See().FindSlot("RewardSlot"));
 }
 
@@ -85,7 +85,7 @@ TEST_F(RewardPopUpTest, ALossMessageFloatsAwayAndStartsAgainFromItsPlace) {
     for (int showing = 0; showing < 2; ++showing) {
         IGMManager::instance->InGameMessage("YOU LOST");
         game->Run(0.5f);
-        EXPECT_TRUE(game->See().Shows("YOU LOST"));
+        EXPECT_TRUE(Shows("YOU LOST"));
         EXPECT_NEAR(popUp.Position().y - rest, 50, 4);
     }
     game->Run(1.2f);

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "frame/store/PreferenceManager.h"
+#include "race/drive/PlayerCar.h"
 #include "race/flow/RaceManager.h"
-#include "screens/PlayerCar.h"
 #include "support/GameTest.h"
 
 namespace vantorq {

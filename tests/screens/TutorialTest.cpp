@@ -23,10 +23,6 @@ protected:
         const int level = LevelManager::instance->GetRewardLevel(feature);
         Launch(fmt::format(R"({{"fakeLevel": {0}, "GarageLevelIsPlayed{0}": 1, {1}}})", level, keys));
     }
-
-    bool WaitFor(std::string_view text, float seconds = 10) {
-        return game->RunUntil([&] { return game->See().Shows(text); }, seconds);
-    }
 };
 
 TEST_F(TutorialTest, TheFirstLevelStartsAfreshButKeepsTheSettings) {
@@ -63,7 +59,7 @@ TEST_F(TutorialTest, TheGuideDoesNotLetATireBeMergedPastTheLevelItAsksFor) {
     ASSERT_TRUE(game->RunUntil(
         [&] {
             player.TapCar(game->See());
-            return game->See().Shows("EQUIP YOUR LEVEL 3");
+            return Shows("EQUIP YOUR LEVEL 3");
         },
         30));
     const View view = game->See();
@@ -83,35 +79,35 @@ TEST_F(TutorialTest, TheRaceButtonReturnsWhenTheChallengerGivesUpWaiting) {
     ChallengerCarManager::Instance->car->DeActiveTime = 1;
     game->Run(2);
     EXPECT_FALSE(game->See().hand);
-    EXPECT_TRUE(game->See().CanPress("race"));
+    EXPECT_TRUE(CanPress("race"));
 }
 
 TEST_F(TutorialTest, OnlyTheFirstPistonMergeIsShownInSlowMotion) {
     LaunchAtIntroduction(RewardType::DragIntro);
     game->ClickWhenReady("challenger");
-    ASSERT_TRUE(WaitFor("MERGE TO STAY AHEAD"));
+    ASSERT_TRUE(ComesToShow("MERGE TO STAY AHEAD"));
     EXPECT_EQ(Time::Scale(), 0.25f);
     game->Run(2.5f);
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_TRUE(game->RunUntil([&] { return game->See().CanPress("race"); }, 15));
+    EXPECT_TRUE(game->RunUntil([&] { return CanPress("race"); }, 15));
     EXPECT_TRUE(PreferenceManager::IsDragTutorialPlayed());
 }
 
 TEST_F(TutorialTest, TheFinishEndsTheNosHintAndItsSlowMotion) {
     LaunchAtIntroduction(RewardType::Shop);
     StartRace();
-    ASSERT_TRUE(WaitFor("TAP TO USE"));
+    ASSERT_TRUE(ComesToShow("TAP TO USE"));
     EXPECT_EQ(Time::Scale(), 0.25f);
     Finish();
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_FALSE(game->See().Shows("TAP TO USE"));
+    EXPECT_FALSE(Shows("TAP TO USE"));
 }
 
 TEST_F(TutorialTest, TheNosHintIsSkippedWithNeitherChargeNorVideo) {
     options.launch.noAds = true;
     LaunchAtIntroduction(RewardType::Shop, R"("NosCount": 0)");
     StartRace();
-    EXPECT_FALSE(WaitFor("TAP TO USE", 6));
+    EXPECT_FALSE(ComesToShow("TAP TO USE", 6));
     EXPECT_EQ(Time::Scale(), 1);
 }
 
@@ -126,7 +122,7 @@ TEST_F(TutorialTest, TheCarShopHintLeadsToAPurchase) {
     game->Run(1);
     EXPECT_LT(PreferenceManager::GetDiamond(), 500);
     EXPECT_TRUE(PreferenceManager::IsGarageTutorialPlayed());
-    EXPECT_TRUE(game->See().CanPress("continue"));
+    EXPECT_TRUE(CanPress("continue"));
 }
 
 TEST_F(TutorialTest, TheCarShopHintIsSkippedWhenNoCarIsAffordable) {
@@ -134,7 +130,7 @@ TEST_F(TutorialTest, TheCarShopHintIsSkippedWhenNoCarIsAffordable) {
     game->ClickWhenReady("garage");
     game->Run(2);
     EXPECT_FALSE(game->See().hand);
-    EXPECT_TRUE(game->See().CanPress("continue"));
+    EXPECT_TRUE(CanPress("continue"));
 }
 
 TEST_F(TutorialTest, TheOnboardingHintsAskForTheMergeAndThenForTheFitting) {
@@ -144,11 +140,11 @@ TEST_F(TutorialTest, TheOnboardingHintsAskForTheMergeAndThenForTheFitting) {
     game->Run(1);
     RaceDifficultyManager::instance->requiredCount = 4;
     ObjectiveManager::instance->InitOnboardingObjectives(UIZone::Top);
-    ASSERT_TRUE(WaitFor("MERGE LEVEL 4 TIRES"));
-    EXPECT_FALSE(WaitFor("EQUIP", 2));
+    ASSERT_TRUE(ComesToShow("MERGE LEVEL 4 TIRES"));
+    EXPECT_FALSE(ComesToShow("EQUIP", 2));
     const View view = game->See();
     game->Drag(view.FindSlot("Cell00")->at, view.FindSlot("Cell01")->at);
-    ASSERT_TRUE(WaitFor("EQUIP YOUR LEVEL 4 TIRES"));
+    ASSERT_TRUE(ComesToShow("EQUIP YOUR LEVEL 4 TIRES"));
     game->Drag(view.FindSlot("Cell01")->at, view.car->at);
     game->Run(1);
     EXPECT_FALSE(ObjectiveManager::instance->node().IsActive());

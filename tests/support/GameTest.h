@@ -25,6 +25,13 @@ protected:
     void Restart() { Launch(); }
     void ExpectProblems(int count) { expectedProblems_ += count; }
 
+    bool Shows(std::string_view words) const { return game->See().Shows(words); }
+    bool CanPress(std::string_view button) const { return game->See().CanPress(button); }
+    /// Runs until the words are on the screen. False when the time ran out first.
+    bool ComesToShow(std::string_view words, float mostSeconds = 10) {
+        return game->RunUntil([&] { return Shows(words); }, mostSeconds);
+    }
+
     TempFolder folder;
     /// May be changed before Launch.
     Options options;

@@ -26,7 +26,7 @@ TEST_F(LevelTest, LevelsFallIntoChaptersOfFour) {
         const char* name;
     } cases[]{{1, 0, 1, "chapter-city"},   {4, 0, 4, "chapter-city"},  {5, 1, 1, "chapter-desert"},
               {16, 3, 4, "chapter-rural"}, {17, 4, 1, "chapter-city"}, {0, 0, 4, "chapter-city"}};
-    LaunchAt(7);
+    LaunchLevel(7);
     for (const auto& [level, chapter, place, name] : cases) {
         EXPECT_EQ(Levels().GetChapterIndex(level), chapter) << level;
         EXPECT_EQ(Levels().GetRepeatLevel(level), place) << level;
@@ -39,7 +39,7 @@ TEST_F(LevelTest, LevelsFallIntoChaptersOfFour) {
 }
 
 TEST_F(LevelTest, TheFifthChapterHasItsOwnRoadsButTheFirstChaptersDifficulty) {
-    LaunchAt(18);
+    LaunchLevel(18);
     EXPECT_EQ(Levels().GetRoadData().name, Chapters()[4].levels[1].name);
     EXPECT_EQ(Levels().obstacleManager->currentObstacleData.name, Chapters()[4].levels[1].name);
     EXPECT_EQ(Levels().GetCurrentLevelData().name, Chapters()[0].levels[1].name);
@@ -57,7 +57,7 @@ TEST_F(LevelTest, SkippingLevelsGivesTheirRewardsWithoutIntroductions) {
 
 TEST_F(LevelTest, RainFallsAroundTheCarOnlyInTheRainyWeather) {
     for (int level : {10, 11, 30}) {
-        LaunchAt(level);
+        LaunchLevel(level);
         const WeatherManager& weather = *Scene::Find<WeatherManager>();
         const bool rainy = level != 11;
         EXPECT_EQ(weather.ActiveWeather().name == "Rainy", rainy);

@@ -27,7 +27,7 @@ TEST(DodgeTest, RivalsPassOnTheSideNearerTheCentreLine) {
 }
 
 TEST_F(ObstacleTest, ObstaclesMoveOverToTheRaceSplineWithoutShifting) {
-    LaunchAt(8);
+    LaunchLevel(8);
     MergeController::instance->OnStartRace();
     ASSERT_TRUE(game->RunUntil([] { return ChunkGenerator::instance->GetFinishChunk() != nullptr; }, 1));
     std::vector<std::pair<Ref<Obstacle>, Vec3>> before;
@@ -76,7 +76,7 @@ TEST_F(ObstacleTest, ATunnelHoldsTheCarStraighterAndTheCameraCloser) {
 }
 
 TEST_F(ObstacleTest, AFastCarStaysOnTheRoadOverACrest) {
-    LaunchAt(3);
+    LaunchLevel(3);
     Tune(40, 200);
     LineUp();
     ClearTheRoad();
@@ -116,7 +116,7 @@ TEST_F(ObstacleTest, SpikesPutThePlayerBack) {
 }
 
 TEST_F(ObstacleTest, TheSuvMovesIntoThePlayersLine) {
-    LaunchAt(7);
+    LaunchLevel(7);
     LineUp();
     SplinePositioner& suv = *Scene::Find<SUVObstacle>()->spPositioner;
     suv.SetOffsetX(6);
@@ -149,7 +149,7 @@ TEST_F(ObstacleTest, TheBuildingsBehindTheFinishShatter) {
 }
 
 TEST_F(ObstacleTest, TrafficKeepsItsNumberLeavesTheLastLaneFreeAndIsReused) {
-    LaunchAt(6);
+    LaunchLevel(6);
     LineUp();
     TrafficManager& traffic = *Levels().trafficManager;
     game->Run(8);

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(RoadTest, TheIdleRoadStaysSeamlessAndNearTheOrigin) {
-    LaunchAt(6);
+    LaunchLevel(6);
     ChunkGenerator& road = *ChunkGenerator::instance;
     for (int frame = 0; frame < 600; ++frame) {
         road.speed = 5000;
@@ -62,7 +62,7 @@ TEST_F(RoadTest, TheIdleRoadStaysSeamlessAndNearTheOrigin) {
 }
 
 TEST_F(RoadTest, TheIdleRoadRunsSlowerOnBareWheelsAndBurstsAfterAFitting) {
-    LaunchAt(6);
+    LaunchLevel(6);
     ChunkGenerator& road = *ChunkGenerator::instance;
     game->Run(4);
     EXPECT_NEAR(road.speed, Car().IdleSpeed(), 0.1);
@@ -82,7 +82,7 @@ TEST_F(RoadTest, EveryLevelsRoadIsWhole) {
     // The second lap, since a first level is always the tutorial's.
     for (int level = 21; level <= 40; ++level) {
         SCOPED_TRACE(level);
-        LaunchAt(level);
+        LaunchLevel(level);
         LineUp();
         ExpectSoundRoad();
     }
@@ -90,7 +90,7 @@ TEST_F(RoadTest, EveryLevelsRoadIsWhole) {
 
 TEST_F(RoadTest, LoopRoadsStopGrowingAtLevel100) {
     for (const auto& [level, length] : {std::pair{19, 560}, {45, 1260}, {100, 4252}, {1000, 4252}}) {
-        LaunchAt(level);
+        LaunchLevel(level);
         LineUp();
         const auto& pieces = ChunkGenerator::instance->RoadChunks();
         const auto winding =
@@ -101,7 +101,7 @@ TEST_F(RoadTest, LoopRoadsStopGrowingAtLevel100) {
 }
 
 TEST_F(RoadTest, ADriftRoadHasVergesAndAWeightedLength) {
-    LaunchAt(6);
+    LaunchLevel(6);
     LineUp(RaceMode::Drift);
     ExpectSoundRoad();
     EXPECT_TRUE(GroundAt(RaceSpline().Evaluate(0.4).Beside({11, 0})).value().node().Get<Chunk>());
@@ -114,7 +114,7 @@ TEST_F(RoadTest, ADriftRoadHasVergesAndAWeightedLength) {
 }
 
 TEST_F(RoadTest, APieceWithABakedLayoutIsStoodInFor) {
-    LaunchAt(6);
+    LaunchLevel(6);
     ObstacleData_Level& record = Levels().GetCurrentLevelData();
     record.chunk_Data[1].hasChunkData = true;
     ChunkGenerator::instance->experimentalRefChunk = record.idleChunk;
@@ -125,7 +125,7 @@ TEST_F(RoadTest, APieceWithABakedLayoutIsStoodInFor) {
 
 TEST_F(RoadTest, ThinningKeepsOrClearsEachGroupByTheLevelsChance) {
     for (const auto& [chance, survives] : {std::pair{0.f, true}, {1.f, false}}) {
-        LaunchAt(5);
+        LaunchLevel(5);
         LineUp();
         Levels().GetCurrentLevelData().obstacleSkipChance = chance;
         Levels().obstacleManager->currentObstacleData.collectibleSkipChance = chance;
@@ -139,7 +139,7 @@ TEST_F(RoadTest, ThinningKeepsOrClearsEachGroupByTheLevelsChance) {
 }
 
 TEST_F(RoadTest, AChaptersSceneryIsTiledAlongTheRaceSpline) {
-    LaunchAt(6);
+    LaunchLevel(6);
     const Template tile = []() -> Node& { return Node::Create("Tile").Add<SplineMesh>().node(); };
     const Template scenery = [tile]() -> Node& {
         TrackEnvironment& environment = Node::Create("Scenery").Add<TrackEnvironment>();
@@ -160,7 +160,7 @@ TEST_F(RoadTest, AChaptersSceneryIsTiledAlongTheRaceSpline) {
 }
 
 TEST_F(RoadTest, TheEndBridgeShowsOnlyTheChaptersCliffs) {
-    LaunchAt(6);
+    LaunchLevel(6);
     Node& site = Node::Create("End Bridge");
     EndBridge& bridge = site.Add<EndBridge>();
     bridge.bridge_start = site.AddChild("Start");
@@ -178,7 +178,7 @@ TEST_F(RoadTest, TheEndBridgeShowsOnlyTheChaptersCliffs) {
 TEST_F(RoadTest, RivalsLineUpAheadAndCanBeResetAtAnyFrameRate) {
     for (int rate : {60, 10}) {
         options.framesPerSecond = rate;
-        LaunchAt(6);
+        LaunchLevel(6);
         LineUp();
         const auto rivals = Scene::FindAll<AIController>();
         ASSERT_EQ(rivals.size(), 3) << rate;
@@ -192,7 +192,7 @@ TEST_F(RoadTest, RivalsLineUpAheadAndCanBeResetAtAnyFrameRate) {
 
 TEST_F(RoadTest, TheLastLevelOfEveryChapterCanBeDrivenInGoodTime) {
     for (int level : {4, 8, 12, 16, 20}) {
-        LaunchAt(level);
+        LaunchLevel(level);
         Tune(level / 2, 2 * level);
         LineUp();
         const RaceReport race = RaceDriver(*game).Drive();

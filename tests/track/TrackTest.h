@@ -1,7 +1,5 @@
 #pragma once
 
-#include <fmt/core.h>
-
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/spline/Spline.h"
@@ -18,16 +16,10 @@ protected:
     static LevelManager& Levels() { return *LevelManager::instance; }
     static Spline& RaceSpline() { return *TrackGenerator::instance->trackComputer; }
 
-    void LaunchAt(int level) {
-        Launch(fmt::format(R"({{"fakeLevel": {0}, "GarageLevelIsPlayed{0}": 1, "tutorialPlayed_0": 1,
-            "tutorialPlayed_fever": 1, "tutorialPlayed_drag": 1, "nosTutorialPlayed": 1, "BoostersTutorialPlayed": 1,
-            "ModRewardTutorialPlayed": 1, "spin_unlocked": 1, "mode-drift": 1}})",
-                           level));
-    }
     /// Starts a race at that level and puts the player's car `distance` short of the first thing of that kind.
     template <class Kind>
     Ref<Kind> Approach(int level, float distance) {
-        LaunchAt(level);
+        LaunchLevel(level);
         LineUp();
         HoldToStart();
         const Ref<Kind> thing = Scene::Find<Kind>();

@@ -15,8 +15,8 @@
 #include "meta/skills/Skill.h"
 #include "meta/skills/SkillManager.h"
 #include "playtest/Playtest.h"
+#include "race/drive/PlayerCar.h"
 #include "race/flow/RaceDifficultyManager.h"
-#include "screens/PlayerCar.h"
 #include "screens/hints/ObjectiveArea.h"
 
 namespace vantorq {

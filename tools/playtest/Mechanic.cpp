@@ -13,7 +13,7 @@
 #include "merge/hud/ModButtonsManager.h"
 #include "merge/hud/ModPurchaseButton.h"
 #include "playtest/Playtest.h"
-#include "screens/PlayerCar.h"
+#include "race/drive/PlayerCar.h"
 #include "screens/tutorial/Landmarks.h"
 
 namespace vantorq {

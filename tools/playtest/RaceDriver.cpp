@@ -9,7 +9,7 @@
 #include "race/camera/CamManager.h"
 #include "race/drift/DriftController.h"
 #include "race/drive/CarConstraint.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/flow/RaceDifficultyManager.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/RankManager.h"
@@ -100,7 +100,7 @@ void RaceDriver::PutFingerDown() {
     touchDown_ = Screen::Size() * kGrip;
     finger_ = 0;
     nextLook_ = 0;
-    carAtTouchDown_ = ScreenXBeside(*Main::instance->playerController, 0);
+    carAtTouchDown_ = ScreenXBeside(PlayerCar(), 0);
     game_.Press(touchDown_);
 }
 

@@ -13,7 +13,7 @@
 #include "merge/board/MergeBoard.h"
 #include "merge/board/MergeBoardSlot.h"
 #include "merge/board/MergeItem.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/flow/RankManager.h"
 #include "screens/tutorial/HandAnimator.h"
 
@@ -64,7 +64,7 @@ std::optional<Vec2> SeeHand() {
 
 std::optional<View::Car> SeeCar() {
     if (!Main::instance || !Main::instance->playerController || !Camera::Main()) return std::nullopt;
-    const PlayerController& car = *Main::instance->playerController;
+    const PlayerController& car = PlayerCar();
     const bool racing = Main::instance->Race;
     return View::Car{.at = FlipY(Camera::Main()->WorldToScreen(car.node().Position())),
                      .speed = racing ? car.Speed() : Ratio(car.MaxSpeed(), car.drag_ground),

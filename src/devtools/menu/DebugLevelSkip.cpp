@@ -4,12 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "frame/data/Data.h"
-#include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
 #include "frame/shared/Helper.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/car/CarModifier.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "track/level/LevelManager.h"
 
 namespace vantorq {
@@ -46,7 +45,7 @@ void DebugLevelSkip::Apply() {
 
 void DebugLevelSkip::RewriteLevelRecords() const {
     PlayerData& save = Data::playerData;
-    const int score = std::clamp(Main::instance->playerController->carModifier->TotalScore(), 1, kHighestSavedScore);
+    const int score = std::clamp(PlayerCar().carModifier->TotalScore(), 1, kHighestSavedScore);
     for (int level = LevelManager::instance->currentLevel; level < skipToLevel_; ++level) {
         Log::Info("saving lvl : {}", level);
         save.ModifyPlayerLevelData(level, 1, score, false);

@@ -18,7 +18,7 @@
 #include "frame/store/PreferenceManager.h"
 #include "merge/MergeController.h"
 #include "merge/car/CarModifier.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 
 namespace vantorq {
 
@@ -52,7 +52,7 @@ void DebugMenuManager::OnCheatDiamond() {
 }
 
 void DebugMenuManager::OnCheatMod() {
-    PlayerController& car = *Main::instance->playerController;
+    PlayerController& car = PlayerCar();
     car.carModifier->ActivateIncrementally(true);
     car.UpdateModSpeed(car.carModifier->TotalScore());
 }

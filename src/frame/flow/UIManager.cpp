@@ -27,7 +27,7 @@
 #include "meta/ranking/LeaderboardManager.h"
 #include "meta/traffic/IdleTrafficCarsManager.h"
 #include "race/drive/CarConstraint.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/flow/RaceDifficultyManager.h"
 #include "race/flow/RaceManager.h"
 #include "race/flow/RankManager.h"
@@ -63,7 +63,7 @@ void Fade(CanvasGroup& group, float alpha, float seconds) {
 }
 
 CarConstraint& PlayerConstraint() {
-    return *Main::instance->playerController->constraint;
+    return *PlayerCar().constraint;
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void UIManager::StartGame() {
     Main::Init();
     FireLevelStartedEvent();
     MergeBoard::instance->SlotsModSpawnOP();
-    Main::instance->playerController->IdleRotActive = true;
+    PlayerCar().IdleRotActive = true;
 }
 
 void UIManager::CompleteLevel() {
@@ -149,7 +149,7 @@ void UIManager::Lose() {
 
 void UIManager::SaveResult(bool won) {
     constexpr int kPlayed = 1, kNotPlayed = 0;
-    const int score = Main::instance->playerController->carModifier->TotalScore();
+    const int score = PlayerCar().carModifier->TotalScore();
     const int level = LevelManager::instance->currentLevel;
     Data::playerData.ModifyPlayerLevelData(level, kPlayed, score, !won);
     Data::playerData.ModifyPlayerLevelData(Helper::SaturatingAdd(level, 1), kNotPlayed, score, won);

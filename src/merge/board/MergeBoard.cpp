@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
-#include "frame/flow/Main.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/MergeController.h"
 #include "merge/board/Board.h"
@@ -19,7 +18,7 @@
 #include "meta/challenger/ChallengerCarManager.h"
 #include "meta/shop/GarageManager.h"
 #include "race/camera/CamManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "track/road/ChunkGenerator.h"
 
 namespace vantorq {
@@ -121,7 +120,7 @@ void MergeBoard::UpdateBoard() {
 }
 
 void MergeBoard::UpdateTags() {
-    const CarModifier& car = *Main::instance->playerController->carModifier;
+    const CarModifier& car = *PlayerCar().carModifier;
     for (MergeItem* item : GetItems(true)) {
         if (item->IsPiston()) {
             item->SetActiveTag(item->level == MergeController::instance->PistonLevel);

@@ -16,7 +16,7 @@
 #include "merge/hud/ModPurchaseButton.h"
 #include "merge/visuals/ModInfoRenderer.h"
 #include "meta/experience/PlayerExpManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/flow/RaceDifficultyManager.h"
 #include "race/wheels/TireSpinner.h"
 #include "race/wheels/WheelsManager.h"
@@ -197,7 +197,7 @@ void CarModifier::ActivateMod(MergeType modType, int level, FitOptions options) 
         GrantExperience(modType, level);
     }
     if (modType == MergeType::Tires) {
-        if (Main::instance) Main::instance->playerController->wheelsManager->tireSpinner->SetSizeLerp(1);
+        if (Main::instance) PlayerCar().wheelsManager->tireSpinner->SetSizeLerp(1);
         SetMetalWheels(false);
     }
 }

@@ -1,7 +1,6 @@
 #include "merge/controller/MergeSteps.h"
 
 #include "frame/audio/SoundManager.h"
-#include "frame/flow/Main.h"
 #include "frame/settings/HapticManager.h"
 #include "merge/board/InventoryManager.h"
 #include "merge/board/MergeBoard.h"
@@ -9,7 +8,7 @@
 #include "merge/board/MergeItem.h"
 #include "merge/car/CarModifier.h"
 #include "merge/hud/ModButtonsManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/flow/RaceDifficultyManager.h"
 
 namespace vantorq::merge_steps {
@@ -19,7 +18,7 @@ MergeBoard& TheBoard() {
 }
 
 CarModifier& Car() {
-    return *Main::instance->playerController->carModifier;
+    return *PlayerCar().carModifier;
 }
 
 MergeBoardSlot& CarSlotFor(const MergeItem& item) {
@@ -35,7 +34,7 @@ void RateRace() {
 }
 
 void FollowFittedParts() {
-    Main::instance->playerController->UpdateModSpeed(static_cast<float>(Car().TotalScore()));
+    PlayerCar().UpdateModSpeed(static_cast<float>(Car().TotalScore()));
     ModButtonsManager::instance->ButtonsUIupdate();
 }
 

@@ -17,14 +17,13 @@
 #include "frame/shared/CurveManager.h"
 #include "frame/shared/TimeManager.h"
 #include "merge/board/BoardPointer.h"
-#include "merge/board/InventoryManager.h"
-#include "merge/board/MergeBoardSlot.h"
+#include "merge/board/TireSlot.h"
 #include "merge/car/CarAnimator.h"
 #include "merge/fever/FeverRV.h"
 #include "meta/challenger/ChallengerCar.h"
 #include "meta/challenger/ChallengerCarManager.h"
 #include "race/camera/CamManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/drive/WinParticleController.h"
 #include "race/flow/RaceManager.h"
 #include "screens/hints/ObjectiveManager.h"
@@ -105,7 +104,7 @@ void FeverMode::OnPress() {
 
     if (allowInput) {
         EarnTap();
-    } else if (InventoryManager::instance->GetSlot(MergeType::Tires)->IsAvailable()) {
+    } else if (!HasTires()) {
         ObjectiveManager::instance->PrintCustom(UIZone::Car, "EQUIP <color=#7BFF60>WHEELS</color> FIRST", 1);
     }
 }
@@ -131,7 +130,7 @@ void FeverMode::SetBoostFeverMode() {
 }
 
 void FeverMode::SetFeverMode(bool enter) {
-    PlayerController& player = *Main::instance->playerController;
+    PlayerController& player = PlayerCar();
     isInFever = enter;
     ShowEffects(enter);
     player.SetFeverMultipliers(enter ? feverBonusSpeed : -feverBonusSpeed, enter ? feverFovMultiplier : 1, enter);

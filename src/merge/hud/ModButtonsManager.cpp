@@ -6,14 +6,13 @@
 #include "engine/ui/controls/Button.h"
 #include "frame/ads/ADManager.h"
 #include "frame/economy/MoneyManager.h"
-#include "frame/flow/Main.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/MergeController.h"
 #include "merge/PartKinds.h"
 #include "merge/board/MergeBoard.h"
 #include "merge/car/CarModifier.h"
 #include "merge/hud/ModPurchaseButton.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 
 namespace vantorq {
 namespace {
@@ -66,7 +65,7 @@ void ModButtonsManager::ADTrigger() {
     const ADManager& ads = *ADManager::instance;
     if (candidates.size() < 2 || PreferenceManager::GetFakeLevel() <= ads.rv_bonusMod_min_lvl) return;
 
-    const CarModifier& car = *Main::instance->playerController->carModifier;
+    const CarModifier& car = *PlayerCar().carModifier;
     ModPurchaseButton* dearest = nullptr;
     for (ModPurchaseButton* button : candidates) {
         const int reach = car.GetActiveLevel(button->type) + ads.rv_bonusMod_modLvl;

@@ -1,11 +1,10 @@
 #include "merge/visuals/Outlines.h"
 
 #include "engine/render/Outline.h"
-#include "frame/flow/Main.h"
 #include "merge/board/MergeBoardSlot.h"
 #include "merge/board/MergeItem.h"
 #include "merge/car/CarModifier.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 
 namespace vantorq {
 
@@ -23,7 +22,7 @@ void Outlines::SetItemOutline(const MergeItem& item, OutlineStyle style) {
 }
 
 void Outlines::SetPlayerCarOutline(OutlineStyle style) {
-    if (Node* body = Main::instance->playerController->carModifier->ActiveBody()) Set(*body, style);
+    if (Node* body = PlayerCar().carModifier->ActiveBody()) Set(*body, style);
 }
 
 }  // namespace vantorq

@@ -14,7 +14,7 @@
 #include "meta/traffic/RollWheels.h"
 #include "meta/wheel/SpinManager.h"
 #include "race/camera/CamManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "screens/hud/CurrencyUI.h"
 #include "screens/hud/PlayerDragCanvas.h"
 #include "screens/popups/IGMManager.h"
@@ -36,10 +36,6 @@ constexpr float kPanelOpenSeconds = 0.5f, kPanelShrinkSeconds = 0.25f;
 /// The outline's alpha changes by this much a second.
 constexpr float kOutlinePulseRate = 3;
 constexpr int kPrizeGems = 2;
-
-PlayerController& Player() {
-    return *Main::instance->playerController;
-}
 
 /// At most one decimal, and none that is 0.
 std::string FormatDistance(float distance) {
@@ -82,7 +78,7 @@ void ChallengerCar::DriveIn() {
     QuestionPanelActiveOP(false);
     bar->node().SetActive(false);
 
-    const Vec3 player = Player().node().Position();
+    const Vec3 player = PlayerCar().node().Position();
     const Vec3 beside{player.x + kLaneOffset, node().Parent()->Position().y, player.z};
     forwardPos_ = beside + kForward * kReach;
     backPos_ = beside - kForward * kReach;
@@ -142,7 +138,7 @@ void ChallengerCar::StartRace() {
     CurrencyUI::instance->SetActive(false, false);
     ChallengerCarManager::Instance->CanvasActiveOP(true);
     IsRace = true;
-    Player().DragCanvasSetActive(true);
+    PlayerCar().DragCanvasSetActive(true);
     Main::instance->ChallengeModActiveOP();
     Tween::StopAll(*QuestionPanel);
     Tween::Scale(*QuestionPanel, 0, kPanelShrinkSeconds).OnComplete([panel = QuestionPanel] { panel->Destroy(); });
@@ -164,7 +160,7 @@ void ChallengerCar::RunTimers() {
 }
 
 void ChallengerCar::SetDist() const {
-    const float lead = Player().node().Position().z - node().Position().z;
+    const float lead = PlayerCar().node().Position().z - node().Position().z;
     PlayerDragCanvas::Instance->SetDist(FormatDistance(lead) + "<size=-0.05>ft</size>", lead > 0 ? kGreen : kRed);
 }
 

@@ -15,8 +15,7 @@
 #include "frame/store/PreferenceManager.h"
 #include "merge/MergeController.h"
 #include "merge/board/Board.h"
-#include "merge/board/InventoryManager.h"
-#include "merge/board/MergeBoardSlot.h"
+#include "merge/board/TireSlot.h"
 #include "meta/challenger/ChallengerCar.h"
 #include "meta/challenger/ChallengerCarBar.h"
 #include "meta/wheel/SpinManager.h"
@@ -47,8 +46,7 @@ bool IsWaitingForVideo() {
 }
 
 bool IsWaitingForTires() {
-    return PreferenceManager::GetFakeLevel() != kLevelWithoutTires &&
-           !InventoryManager::instance->GetSlot(MergeType::Tires)->assignedMergeItem;
+    return PreferenceManager::GetFakeLevel() != kLevelWithoutTires && !HasTires();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "frame/store/PreferenceManager.h"
 #include "merge/car/CarModifier.h"
 #include "meta/skills/SkillManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "screens/popups/IGMManager.h"
 
 namespace vantorq {
@@ -116,7 +116,7 @@ Routine PlayerExpManager::FillLerp(float targetFillRate, float duration) {
 
 void PlayerExpManager::LevelUp() {
     IGMManager::instance->InGameReward(RewardType::Currency_SkillPoint, 1);
-    Main::instance->playerController->LevelUP();
+    PlayerCar().LevelUP();
 
     const Skill* next = SkillManager::instance->GetUnlockSkill();
     if (!next) return;

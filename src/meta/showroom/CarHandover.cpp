@@ -7,7 +7,7 @@
 #include "frame/store/PreferenceManager.h"
 #include "merge/car/CarBody.h"
 #include "merge/car/CarModifier.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 
 namespace vantorq {
 
@@ -19,7 +19,7 @@ int GetTotalRewardSinceLastCar() {
 void HandOverCar(int carId) {
     constexpr float kFlashSeconds = 0.5f;
     Data::playerData.ActivateCar(carId, true);
-    PlayerController& car = *Main::instance->playerController;
+    PlayerController& car = PlayerCar();
     Main::LoadCar(car);
     car.carModifier->ActiveBodyScript()->Highlight(kWhite, true, CurveType::Bell, kFlashSeconds);
 }

@@ -15,7 +15,6 @@
 #include "frame/data/Data.h"
 #include "frame/economy/DiamondManager.h"
 #include "frame/effects/FXManager.h"
-#include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/board/MergeBoard.h"
@@ -27,7 +26,7 @@
 #include "meta/showroom/GarageCar.h"
 #include "meta/showroom/GarageCarSlot.h"
 #include "race/camera/CamManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "screens/hints/ObjectiveArea.h"
 
 namespace vantorq::VantorqGarage {
@@ -101,7 +100,7 @@ void GarageManager::Init() {
     continueButton->node().SetActive(levelIndex_ != kFirstLevel);
     SetActive(true);
     CarCostsUpdate();
-    if (const CarBody* worn = Main::instance->playerController->carModifier->ActiveBodyScript()) LoadCar(*worn);
+    if (const CarBody* worn = PlayerCar().carModifier->ActiveBodyScript()) LoadCar(*worn);
 }
 
 void GarageManager::Update() {
@@ -252,7 +251,7 @@ void GarageManager::BuyButtonClicked() {
     HandOverCar(carId);
     PreferenceManager::SetCarLevel(carId);
     PreferenceManager::SetGarageLevelIsPlayed(levelIndex_, true);
-    Main::instance->playerController->carModifier->ActiveBodyScript()->Placement().ApplyTransformData();
+    PlayerCar().carModifier->ActiveBodyScript()->Placement().ApplyTransformData();
     DiamondManager::instance->SpendDiamond(currentCarSlot_->cost);
 
     for (GarageCarSlot* slot : carSlots) slot == currentCarSlot_ ? slot->Buy() : slot->DeActive();

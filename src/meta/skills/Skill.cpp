@@ -6,7 +6,6 @@
 #include "engine/ui/Label.h"
 #include "frame/economy/DiamondManager.h"
 #include "frame/economy/MoneyManager.h"
-#include "frame/flow/Main.h"
 #include "frame/shared/Helper.h"
 #include "frame/store/PreferenceManager.h"
 #include "frame/widgets/ColorGroup.h"
@@ -14,7 +13,7 @@
 #include "merge/car/CarModifier.h"
 #include "merge/visuals/ModInfoRenderer.h"
 #include "meta/skills/SkillManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "screens/popups/IGMManager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "track/level/LevelManager.h"
@@ -47,7 +46,7 @@ void Skill::AcquireSkill() {
     InventoryManager::instance->SlotsUnlockUpdate();
     ApplyEffect();
     SkillManager::instance->UpdateUI();
-    Main::instance->playerController->carModifier->mInfoRenderer->StatUpdate();
+    PlayerCar().carModifier->mInfoRenderer->StatUpdate();
 }
 
 void Skill::ApplyEffect() const {

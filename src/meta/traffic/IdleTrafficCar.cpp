@@ -1,13 +1,12 @@
 #include "meta/traffic/IdleTrafficCar.h"
 
 #include "engine/physics/Physics.h"
-#include "frame/flow/Main.h"
 #include "meta/ranking/ActiveLeaderboardManager.h"
 #include "meta/ranking/CarInfoHandler.h"
 #include "meta/ranking/LeaderboardManager.h"
 #include "meta/traffic/IdleTrafficCarsManager.h"
 #include "meta/traffic/RollWheels.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "track/road/ChunkGenerator.h"
 
 namespace vantorq {
@@ -23,10 +22,6 @@ constexpr int kRestartRankStep = 4;
 /// The pass ray runs under the road, where nothing but the player's trigger box is in its way.
 constexpr float kRayDepth = 0.5f;
 
-PlayerController& Player() {
-    return *Main::instance->playerController;
-}
-
 }  // namespace
 
 void IdleTrafficCar::Start() {
@@ -38,7 +33,7 @@ void IdleTrafficCar::Update() {
     const float fallingBack = ChunkGenerator::instance->speed - movementSpeed_;
     node().SetPosition(node().Position() - node().Forward() * fallingBack * Time::Delta());
 
-    const float playerZ = Player().node().Position().z;
+    const float playerZ = PlayerCar().node().Position().z;
     const float lead = node().Position().z - playerZ;
     if (lead < -kFarthestBehind || lead > kFarthestAhead) RestartOP(lead > 0);
     DetectPass(playerZ);
@@ -50,7 +45,7 @@ void IdleTrafficCar::SetActive(bool active) {
 }
 
 void IdleTrafficCar::UpdateSpeed() {
-    movementSpeed_ = Player().IdleSpeed() / kPlayerAdvantage;
+    movementSpeed_ = PlayerCar().IdleSpeed() / kPlayerAdvantage;
 }
 
 void IdleTrafficCar::ChangeBody() {
@@ -59,7 +54,7 @@ void IdleTrafficCar::ChangeBody() {
 
 void IdleTrafficCar::RestartOP(bool isForward) {
     Vec3 position = node().Position();
-    position.z = Player().node().Position().z + (isForward ? -kRestartDistance : kRestartDistance);
+    position.z = PlayerCar().node().Position().z + (isForward ? -kRestartDistance : kRestartDistance);
     node().SetPosition(position);
     rankControl_ = true;
     handler->rankChanger(isForward, kRestartRankStep);
@@ -70,7 +65,7 @@ void IdleTrafficCar::RestartOP(bool isForward) {
 void IdleTrafficCar::DetectPass(float playerZ) {
     const Vec3 position = node().Position();
     const auto hit = Physics::Raycast(position - kUp * kRayDepth, kRight);
-    if (!hit || !hit->node().IsWithin(Player().node())) {
+    if (!hit || !hit->node().IsWithin(PlayerCar().node())) {
         rankControl_ = true;
     } else if (std::exchange(rankControl_, false)) {
         handler->rankChanger(playerZ > position.z, 1);

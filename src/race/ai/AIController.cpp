@@ -5,13 +5,12 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/spline/SplineProjector.h"
-#include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
 #include "frame/shared/Layers.h"
 #include "merge/car/CarBody.h"
 #include "merge/car/CarModifier.h"
 #include "race/ai/AIManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/wheels/WheelsManager.h"
 
 namespace vantorq {
@@ -67,7 +66,7 @@ float AIController::Strength() const {
 }
 
 float AIController::PlayerLead() const {
-    return (Main::instance->playerController->Progress() - Progress()) * roadLength_;
+    return (PlayerCar().Progress() - Progress()) * roadLength_;
 }
 
 float AIController::CalculateGhostSpeed() const {
@@ -108,7 +107,7 @@ void AIController::ToAlphaMode() {
 Routine AIController::StaySeeThrough() {
     SetGhostModeForReset(true);
     co_await Seconds(kSeeThroughSeconds);
-    while (Distance(node().Position(), Main::instance->playerController->node().Position()) <= kClearOfPlayer) {
+    while (Distance(node().Position(), PlayerCar().node().Position()) <= kClearOfPlayer) {
         co_await NextPhysicsStep();
     }
     SetGhostModeForReset(false);

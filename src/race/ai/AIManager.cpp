@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "engine/spline/SplineProjector.h"
 #include "frame/data/Data.h"
-#include "frame/flow/Main.h"
 #include "frame/shared/Tags.h"
 #include "merge/MergeController.h"
 #include "merge/board/MergeItemPooler.h"
@@ -12,7 +11,7 @@
 #include "race/ai/AIController.h"
 #include "race/ai/AISteering.h"
 #include "race/drive/CarConstraint.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/flow/RaceDifficultyManager.h"
 #include "track/road/TrackGenerator.h"
 
@@ -69,7 +68,7 @@ void AIManager::AssignCarBody(AIController& car) {
 }
 
 void AIManager::AssignModifications(AIController& car) {
-    const PlayerController& player = *Main::instance->playerController;
+    const PlayerController& player = PlayerCar();
     for (MergeType type : MergeItemPooler::instance->savedMergeItems) {
         const int level = DrawPartLevel(type, player.carModifier->GetActiveLevel(type));
         if (level > 0) car.carModifier->ActivateMod(type, level);

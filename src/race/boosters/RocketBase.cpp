@@ -1,10 +1,9 @@
 #include "race/boosters/RocketBase.h"
 
 #include "engine/physics/Collider.h"
-#include "frame/flow/Main.h"
 #include "race/ai/AIController.h"
 #include "race/ai/AIManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/powerups/Collectible.h"
 #include "race/powerups/Rocket.h"
 
@@ -16,13 +15,13 @@ void RocketBase::Awake() {
 
 // Run by the car, since the base itself is hidden unless it was taken as a booster.
 void RocketBase::CallTripleRocketFire() {
-    Main::instance->playerController->StartRoutine(TripleRocketFire());
+    PlayerCar().StartRoutine(TripleRocketFire());
 }
 
 Routine RocketBase::TripleRocketFire() {
     co_await Seconds(0.25f);
     for (int i = 0; i < rocketCount; ++i) {
-        PlayerController& player = *Main::instance->playerController;
+        PlayerController& player = PlayerCar();
         Node& shot = Instantiate(rocket, player.node().Position(), kNoRotation);
         // A rocket beyond the last rival finds a target for itself.
         const auto& rivals = AIManager::instance->aiCars;

@@ -2,9 +2,8 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
-#include "frame/flow/Main.h"
 #include "frame/shared/CurveManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/flow/RaceDifficultyManager.h"
 
 namespace vantorq {
@@ -23,7 +22,7 @@ void SpeedBooster::SetActive(bool active) {
         node().SetActive(false);
         return;
     }
-    PlayerController& car = *Main::instance->playerController;
+    PlayerController& car = PlayerCar();
     car.baseSpeed *= CalculateMultiplier();
     Log::Info("Player BaseSpeed : {}", car.baseSpeed);
     node().SetScale(0);

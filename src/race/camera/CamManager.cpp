@@ -22,7 +22,7 @@ constexpr float kRaceFovGain = 3;
 constexpr float kEaseRate = 3;
 
 /// Null in a scene without a race.
-const PlayerController* PlayerCar() {
+const PlayerController* FindPlayerCar() {
     return Main::instance ? Main::instance->playerController.Get() : nullptr;
 }
 
@@ -125,12 +125,12 @@ void CamManager::TumbleShake() {
 }
 
 void CamManager::MeasureSpline() {
-    const PlayerController* car = PlayerCar();
+    const PlayerController* car = FindPlayerCar();
     if (const Spline* track = car ? car->projector->GetSpline() : nullptr) splineLength_ = track->Length();
 }
 
 void CamManager::Update() {
-    const PlayerController* car = PlayerCar();
+    const PlayerController* car = FindPlayerCar();
     if (!car) return;
     if (currentID == CamID::Race || currentID == CamID::Drift) RaiseWithPitch(*car);
     if (followTarget) MoveFollowTarget(*car);

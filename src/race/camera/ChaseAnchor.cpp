@@ -1,16 +1,15 @@
 #include "race/camera/ChaseAnchor.h"
 
 #include "engine/spline/SplineProjector.h"
-#include "frame/flow/Main.h"
 #include "race/camera/CamManager.h"
 #include "race/drive/CarConstraint.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/flow/RaceManager.h"
 
 namespace vantorq {
 
 void ChaseAnchor::LateUpdate() {
-    const PlayerController& car = *Main::instance->playerController;
+    const PlayerController& car = PlayerCar();
     const CamManager& cameras = *CamManager::instance;
     const Vec3 seen = car.node().DrawPose().position;
     if (!RaceManager::instance->hasRaceStarted) {

@@ -4,7 +4,7 @@
 #include "engine/render/effects/TrailRenderer.h"
 #include "frame/flow/Main.h"
 #include "race/ai/AIManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/flow/RaceDifficultyManager.h"
 #include "race/flow/RaceManager.h"
 #include "race/powerups/CollectibleManager.h"
@@ -29,12 +29,12 @@ void DriftManager::FitGoalToCar() {
     constexpr float kFullGoalSpeed = 50;
     // Below 1 because pulling away takes as long in any car.
     constexpr float kFalloff = 0.85f;
-    const PlayerController& car = *Main::instance->playerController;
+    const PlayerController& car = PlayerCar();
     maxLength *= std::pow(Ratio(kFullGoalSpeed * car.drag_ground, car.baseSpeed + car.modSpeed), kFalloff);
 }
 
 void DriftManager::SetUpTires() {
-    const PlayerController& car = *Main::instance->playerController;
+    const PlayerController& car = PlayerCar();
     for (const auto& wheel : car.wheelsManager->wheelColliders) wheel->sidewaysStiffness = 0;
     for (TrailRenderer* trail : car.node().GetAllInChildren<TrailRenderer>(Search::IncludeInactive)) {
         trail->node().SetActive(true);

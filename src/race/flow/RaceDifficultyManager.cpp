@@ -12,7 +12,7 @@
 #include "merge/car/CarModifier.h"
 #include "race/ai/AIManager.h"
 #include "race/drift/DriftManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "track/level/LevelManager.h"
 #include "track/level/LevelRecords.h"
 
@@ -38,7 +38,7 @@ void RaceDifficultyManager::Init() {
     const auto& multipliers = Data::mainParameters.gameParameters.difficultyMultipliers;
     difficultyMultipliers.assign(multipliers.begin(), multipliers.end());
     requiredCount = GetRequiredCount_FromFormula(PreferenceManager::GetFakeLevel());
-    CalculateDifficulty(Main::instance->playerController->carModifier->TotalScore());
+    CalculateDifficulty(PlayerCar().carModifier->TotalScore());
 }
 
 int RaceDifficultyManager::GetRequiredCount_FromFormula(int level) {

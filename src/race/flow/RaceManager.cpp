@@ -3,14 +3,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/spline/SplineProjector.h"
 #include "frame/audio/SoundManager.h"
-#include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
 #include "frame/settings/HapticManager.h"
 #include "merge/visuals/ModParticlesManager.h"
 #include "race/ai/AIManager.h"
 #include "race/camera/CamManager.h"
 #include "race/drift/DriftController.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/flow/RankManager.h"
 #include "race/flow/RankUI.h"
 #include "screens/hud/TopSpeedManager.h"
@@ -39,7 +38,7 @@ void RaceManager::SetRace(bool start) {
     SoundManager::instance->SetCrowdSound(false);
     CamManager::instance->PlayCamShake(0.5f, 1.5f);
 
-    Main::instance->playerController->SetRaceMode(start);
+    PlayerCar().SetRaceMode(start);
     if (isRaceDrift) {
         DriftController::instance->SetActive(start);
         UIManager::instance->SetDriftProgressBar(true);

@@ -12,11 +12,10 @@
 #include "engine/spline/SplineProjector.h"
 #include "frame/audio/SoundManager.h"
 #include "frame/effects/FXManager.h"
-#include "frame/flow/Main.h"
 #include "frame/settings/HapticManager.h"
 #include "race/ai/AIController.h"
 #include "race/camera/CamManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/powerups/Collectible.h"
 #include "track/obstacles/Ramp.h"
 #include "track/traffic/TrafficCar.h"
@@ -37,26 +36,22 @@ constexpr float kPaceGain = 1.5f, kFastestPace = 2;
 constexpr float kBlastAside = 40000;
 constexpr std::pair kBlastUp{30000, 45000}, kBlastBack{40000, 55000};
 
-PlayerController& Player() {
-    return *Main::instance->playerController;
-}
-
 /// The nearest ahead of the player; failing that, any.
 Node* FindRival() {
     const std::vector<AIController*> rivals = Scene::FindAll<AIController>();
     const AIController* nearest = nullptr;
     for (const AIController* rival : rivals) {
-        if (rival->Progress() <= Player().Progress()) continue;
+        if (rival->Progress() <= PlayerCar().Progress()) continue;
         if (!nearest || rival->Progress() < nearest->Progress()) nearest = rival;
     }
     return nearest ? &nearest->node() : rivals.empty() ? nullptr : &rivals.front()->node();
 }
 
 Node* FindObstacleAhead() {
-    const Spline& track = *Player().projector->GetSpline();
+    const Spline& track = *PlayerCar().projector->GetSpline();
     for (const Obstacle* obstacle : Scene::FindAll<Obstacle>()) {
         Node& candidate = obstacle->node();
-        if (!candidate.Get<Ramp>() && track.Project(candidate.Position()).percent > Player().Progress()) {
+        if (!candidate.Get<Ramp>() && track.Project(candidate.Position()).percent > PlayerCar().Progress()) {
             return &candidate;
         }
     }
@@ -67,7 +62,7 @@ Node* FindObstacleAhead() {
 
 void Rocket::Collect() {
     if (std::exchange(isCollect_, true)) return;
-    PlayerController& player = Player();
+    PlayerController& player = PlayerCar();
     player.haveRocket = true;
     FXManager::PlayFX(FX::Powerup, &player.node(), player.node().Position(), 1.5f);
     SoundManager::Play(SoundFX::Pop);
@@ -99,7 +94,7 @@ Routine Rocket::ShootController() {
     co_await Seconds(shootTime);
     Tween::RotateBy(*body, {0, 0, 180}, 1);
     isShoot_ = true;
-    Player().haveRocket = false;
+    PlayerCar().haveRocket = false;
     if (!shootTarget) Radar();
 
     exhaust->Play();

@@ -4,8 +4,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
-#include "frame/flow/Main.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/wheels/TireSpinner.h"
 #include "race/wheels/WheelsManager.h"
 #include "track/obstacles/Ramp.h"
@@ -18,7 +17,7 @@ void Shield::Awake() {
 }
 
 void Shield::SetActive(bool up) {
-    PlayerController& car = *Main::instance->playerController;
+    PlayerController& car = PlayerCar();
     if (up != active) {
         TireSpinner& wheels = *car.wheelsManager->tireSpinner;
         wheels.SetSizeLerp(wheels.TargetSize() + (up ? 1 : -1));

@@ -9,7 +9,7 @@
 #include "frame/flow/UIManager.h"
 #include "frame/shared/Layers.h"
 #include "race/drift/DriftManager.h"
-#include "screens/PlayerCar.h"
+#include "race/drive/PlayerCar.h"
 #include "track/road/Chunk.h"
 
 namespace vantorq {

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTween.h"
-#include "screens/PlayerCar.h"
+#include "race/drive/PlayerCar.h"
 
 namespace vantorq {
 namespace {

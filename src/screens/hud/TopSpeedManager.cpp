@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTween.h"
 #include "frame/store/PreferenceManager.h"
-#include "screens/PlayerCar.h"
+#include "race/drive/PlayerCar.h"
 #include "track/level/LevelManager.h"
 
 namespace vantorq {

@@ -14,7 +14,7 @@
 #include "merge/car/CarModifier.h"
 #include "merge/hud/MergeUI.h"
 #include "meta/wheel/SpinManager.h"
-#include "screens/PlayerCar.h"
+#include "race/drive/PlayerCar.h"
 #include "screens/hints/ObjectiveManager.h"
 #include "screens/skills/SkillsPanelButton.h"
 #include "screens/tutorial/HandAnimator.h"

@@ -7,11 +7,11 @@
 #include "frame/audio/SoundManager.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/fever/FeverMode.h"
+#include "race/drive/PlayerCar.h"
 #include "race/powerups/CollectibleManager.h"
 #include "race/powerups/FlightController.h"
 #include "race/powerups/Shield.h"
 #include "race/steering/PlayerSteering.h"
-#include "screens/PlayerCar.h"
 #include "screens/skills/NosButton.h"
 #include "screens/skills/NosCanvas.h"
 

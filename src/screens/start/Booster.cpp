@@ -12,7 +12,7 @@
 #include "race/boosters/NosBase.h"
 #include "race/boosters/RocketBase.h"
 #include "race/boosters/SpeedBooster.h"
-#include "screens/PlayerCar.h"
+#include "race/drive/PlayerCar.h"
 #include "screens/start/BoosterManager.h"
 
 namespace vantorq {

@@ -5,9 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "frame/flow/UIManager.h"
-#include "merge/board/InventoryManager.h"
 #include "merge/board/MergeBoard.h"
-#include "merge/board/MergeBoardSlot.h"
+#include "merge/board/TireSlot.h"
 #include "merge/hud/MergeUI.h"
 #include "meta/wheel/SpinManager.h"
 #include "screens/hints/ObjectiveManager.h"
@@ -17,7 +16,7 @@ namespace vantorq {
 
 void LevelSelectionPanel::SetPanel(bool active) {
     constexpr float kHintSeconds = 2;
-    if (InventoryManager::instance->GetSlot(MergeType::Tires)->IsAvailable()) {
+    if (!HasTires()) {
         ObjectiveManager::instance->PrintCustom(UIZone::Car, "EQUIP THE <color=#7BFF60>WHEELE</color> FOR THE RACE",
                                                 kHintSeconds);
         Log::Info("NO WHEELS, NO RACE");

@@ -2,8 +2,8 @@
 
 #include "merge/fever/FeverMode.h"
 #include "race/boosters/RocketBase.h"
+#include "race/drive/PlayerCar.h"
 #include "race/steering/PlayerSteering.h"
-#include "screens/PlayerCar.h"
 #include "screens/start/HeadStartPanel.h"
 #include "screens/start/TapToStartPanel.h"
 

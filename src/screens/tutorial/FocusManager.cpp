@@ -1,7 +1,7 @@
 #include "screens/tutorial/FocusManager.h"
 
 #include "engine/core/Log.h"
-#include "merge/board/MergeBoardSlot.h"
+#include "merge/board/TireSlot.h"
 #include "screens/tutorial/Landmarks.h"
 
 namespace vantorq {

@@ -2,16 +2,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
-#include "merge/board/InventoryManager.h"
-#include "merge/board/MergeBoardSlot.h"
 #include "race/camera/CamManager.h"
-#include "screens/PlayerCar.h"
+#include "race/drive/PlayerCar.h"
 
 namespace vantorq {
-
-MergeBoardSlot& TireSlot() {
-    return *InventoryManager::instance->GetSlot(MergeType::Tires);
-}
 
 Vec2 ScreenPoint::OnBoard(const Node& node) {
     return CamManager::instance->mergeCam->WorldToScreen(node.Position());

@@ -4,11 +4,7 @@
 
 namespace vantorq {
 
-class MergeBoardSlot;
 class Node;
-
-/// The car's slot for tires.
-MergeBoardSlot& TireSlot();
 
 /// Where the things that the tutorial points at are on the screen, in pixels.
 namespace ScreenPoint {

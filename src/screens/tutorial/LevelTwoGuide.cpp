@@ -8,6 +8,7 @@
 #include "merge/board/MergeBoard.h"
 #include "merge/board/MergeBoardSlot.h"
 #include "merge/board/MergeItem.h"
+#include "merge/board/TireSlot.h"
 #include "merge/fever/FeverMode.h"
 #include "merge/hud/MergeUI.h"
 #include "merge/hud/ModButtonsManager.h"

@@ -5,7 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "frame/shared/CurveManager.h"
-#include "screens/PlayerCar.h"
+#include "race/drive/PlayerCar.h"
 #include "track/road/ChunkGenerator.h"
 
 namespace vantorq {

@@ -2,8 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/spline/SplinePositioner.h"
-#include "frame/flow/Main.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 
 namespace vantorq {
 
@@ -12,7 +11,7 @@ float Ramp::GetInversePositionX(float /*roadWidth*/) const {
 }
 
 void Ramp::Start() {
-    if (triggerCollider) Main::instance->playerController->TriggerColliderIgnoreCollRamp(*triggerCollider);
+    if (triggerCollider) PlayerCar().TriggerColliderIgnoreCollRamp(*triggerCollider);
 }
 
 }  // namespace vantorq

@@ -3,9 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/spline/SplinePositioner.h"
 #include "engine/spline/SplineProjector.h"
-#include "frame/flow/Main.h"
 #include "frame/shared/Tags.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "race/steering/Steering.h"
 
 namespace vantorq {
@@ -15,7 +14,7 @@ float SUVObstacle::GetInversePositionX(float roadWidth) const {
 }
 
 void SUVObstacle::Start() {
-    steering_ = Main::instance->playerController->node().GetInChildren<Steering>();
+    steering_ = PlayerCar().node().GetInChildren<Steering>();
 }
 
 void SUVObstacle::Update() {

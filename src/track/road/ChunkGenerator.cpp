@@ -3,13 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "frame/flow/Main.h"
-#include "merge/board/InventoryManager.h"
-#include "merge/board/MergeBoardSlot.h"
 #include "merge/board/MergeItem.h"
+#include "merge/board/TireSlot.h"
 #include "merge/fever/FeverMode.h"
 #include "meta/challenger/ChallengerCar.h"
 #include "meta/challenger/ChallengerCarManager.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "track/level/LevelManager.h"
 #include "track/road/Chunk.h"
 
@@ -38,11 +37,6 @@ bool IsShown(const Chunk* chunk) {
     return chunk->node().IsActiveInHierarchy();
 }
 
-bool HasTires() {
-    const MergeBoardSlot* slot = InventoryManager::instance->GetSlot(MergeType::Tires);
-    return slot && !slot->IsAvailable();
-}
-
 }  // namespace
 
 void ChunkGenerator::Update() {
@@ -66,7 +60,7 @@ void ChunkGenerator::SpeedOP() {
     const ChallengerCar* challenger = ChallengerCarManager::Instance ? ChallengerCarManager::Instance->car : nullptr;
     const bool speedUp = challenger && challenger->node().IsActiveInHierarchy() && challenger->ToBack;
 
-    float target = Main::instance->playerController->IdleSpeed();
+    float target = PlayerCar().IdleSpeed();
     if (speedUp || FeverMode::instance->isInFever) {
         target *= kRushFactor;
     } else if (!HasTires()) {

@@ -3,9 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/spline/SplineProjector.h"
-#include "frame/flow/Main.h"
 #include "frame/shared/Layers.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "track/traffic/TrafficCar.h"
 
 namespace vantorq {
@@ -30,7 +29,7 @@ void TrafficManager::Init(TrafficData trafficData, Spline& spComputer) {
     SetEnabled(true);
     trafficData_ = std::move(trafficData);
     spComputer_ = spComputer;
-    playerProjector_ = Main::instance->playerController->node().GetInChildren<SplineProjector>();
+    playerProjector_ = PlayerCar().node().GetInChildren<SplineProjector>();
     carPool_.clear();
     activeCars_.clear();
     ChangeActiveLanePositions(false);

@@ -12,7 +12,7 @@ protected:
     void Enter(int gems) {
         Launch(fmt::format(R"({{"fakeLevel": 8, "Diamond": {}, "tutorialPlayed_garage": 1}})", gems));
         game->ClickWhenReady("garage");
-        ASSERT_TRUE(game->RunUntil([&] { return game->See().CanPress("tab-rare"); }, 10));
+        ASSERT_TRUE(game->RunUntil([&] { return CanPress("tab-rare"); }, 10));
     }
     void Click(std::string_view button) {
         game->Click(button);
@@ -32,16 +32,16 @@ TEST_F(ShopTest, ACarIsSoldForExactlyItsPriceAndKept) {
     EXPECT_EQ(Data::LoadPlayerData().GetActiveCarIndex(), 4);
 
     Click("continue");
-    EXPECT_TRUE(game->RunUntil([&] { return game->See().CanPress("race"); }, 10));
+    EXPECT_TRUE(game->RunUntil([&] { return CanPress("race"); }, 10));
 }
 
 TEST_F(ShopTest, LookingAtALockedCarLeavesTheOwnedOneToBeEquippedAgain) {
     Enter(0);
     Click("car-3");
-    EXPECT_FALSE(game->See().Shows("OWNED"));
+    EXPECT_FALSE(Shows("OWNED"));
     EXPECT_EQ(Data::playerData.GetActiveCarIndex(), 1);
     Click("car-1");
-    EXPECT_TRUE(game->See().Shows("OWNED"));
+    EXPECT_TRUE(Shows("OWNED"));
 }
 
 TEST_F(ShopTest, TheWayInClosesWhenARaceBegins) {
@@ -56,10 +56,10 @@ TEST_F(ShopTest, TheWayInClosesWhenARaceBegins) {
 TEST_F(ShopTest, RareCarsArriveWhenTheirCountdownEnds) {
     Enter(0);
     Click("tab-rare");
-    EXPECT_TRUE(game->See().Shows("RARE CARS ARRIVE IN"));
+    EXPECT_TRUE(Shows("RARE CARS ARRIVE IN"));
     game->ShiftClock(30 * 24 * 3600);
     game->Run(2);
-    EXPECT_TRUE(game->See().CanPress("get-car-15"));
+    EXPECT_TRUE(CanPress("get-car-15"));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(ShowroomRules, TheOfferBeginsWithThePlayersOwnCar) {
 
 TEST_F(ShowroomTest, ANewPlayerMustChooseACarAndThenDrivesIt) {
     LaunchAt(1, 1);
-    EXPECT_TRUE(game->See().Shows("CHOOSE YOUR CAR"));
+    EXPECT_TRUE(Shows("CHOOSE YOUR CAR"));
     EXPECT_EQ(game->See().buttons.size(), 3u);
 
     game->Click("car-slot-2");
@@ -49,7 +49,7 @@ TEST_F(ShowroomTest, ANewPlayerMustChooseACarAndThenDrivesIt) {
     EXPECT_EQ(Data::LoadPlayerData().GetActiveCarIndex(), 3);
     EXPECT_EQ(PreferenceManager::GetDiamond(), 0);
     EXPECT_FLOAT_EQ(PreferenceManager::GetGarageLevelFillValue(), 0.3f);
-    EXPECT_FALSE(game->See().Shows("SHOWROOM"));
+    EXPECT_FALSE(Shows("SHOWROOM"));
 }
 
 TEST_F(ShowroomTest, VideosTopUpAShortfallAndABoughtShowroomStaysShut) {
@@ -58,7 +58,7 @@ TEST_F(ShowroomTest, VideosTopUpAShortfallAndABoughtShowroomStaysShut) {
     game->Click("car-slot-2");
     for (const char* offer : {"+1", "+3"}) {
         EXPECT_FALSE(game->See().FindButton("buy-car"));
-        EXPECT_TRUE(game->See().Shows(offer));
+        EXPECT_TRUE(Shows(offer));
         game->Click("gem-video");
         game->Run(8);
     }
@@ -74,9 +74,9 @@ TEST_F(ShowroomTest, APlayerWithoutGemsCanLeaveAndIsAskedAgain) {
     LaunchAt(9, 0);
     game->Click("continue");
     game->Run(1);
-    EXPECT_TRUE(game->See().CanPress("race"));
+    EXPECT_TRUE(CanPress("race"));
     Restart();
-    EXPECT_TRUE(game->See().CanPress("car-slot-0"));
+    EXPECT_TRUE(CanPress("car-slot-0"));
 }
 
 TEST_F(ShowroomTest, TheBetterOfTwoCarsCostsOneGemMoreAndIsOfferedOnce) {
@@ -114,7 +114,7 @@ TEST_F(ShowroomTest, TheSelectionLeadsOnToTheShop) {
     LaunchAt(11, 0, 3);
     game->ClickWhenReady("car-offer");
     game->ClickWhenReady("more-cars");
-    EXPECT_TRUE(game->RunUntil([&] { return game->See().CanPress("tab-rare"); }, 10));
+    EXPECT_TRUE(game->RunUntil([&] { return CanPress("tab-rare"); }, 10));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "content/kit/Kit.h"
 #include "content/kit/SortOrder.h"
+#include "content/panels/Tracks.h"
 #include "content/panels/garage/GaragePanels.h"
 #include "content/templates/meta/TimedEvents.h"
-#include "engine/animation/Animator.h"
 #include "frame/widgets/ColorGroup.h"
 #include "meta/shop/GarageManager.h"
 #include "meta/shop/PurchasableItemManager.h"
@@ -60,11 +60,8 @@ Animator& AddUnlockBurst(Parent canvas) {
     Image& rays = AddIcon(canvas, Sized(460, 460), "rays", palette::kGold.WithAlpha(0));
     Animator& animator = rays.node().Add<Animator>();
     animator.clips = {{"burst",
-                       {{{{0, 0.3f}, {0.35f, 1}}, [&rays](float scale) { rays.node().SetScale(scale); }},
-                        {{{0, 0}, {1.4f, -70}},
-                         [&rays](float turn) {
-                             rays.node().SetLocalEuler({0, 0, turn});
-                         }},
+                       {tracks::Scale(rays.node(), {{0, 0.3f}, {0.35f, 1}}),
+                        tracks::Turn(rays.node(), {{0, 0}, {1.4f, -70}}),
                         {{{0, 1}, {0.8f, 1}, {1.4f, 0}}, [&rays](float alpha) { rays.SetAlpha(alpha); }}}}};
     return animator;
 }

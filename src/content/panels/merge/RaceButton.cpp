@@ -1,6 +1,6 @@
 #include "content/kit/Kit.h"
+#include "content/panels/Tracks.h"
 #include "content/panels/merge/MergePanels.h"
-#include "engine/animation/Animator.h"
 #include "merge/hud/MergeUI.h"
 #include "race/flow/RaceDifficultyManager.h"
 #include "screens/start/LevelSelectionPanel.h"
@@ -43,8 +43,7 @@ void AddRaceButton(Node& canvas, MergeUI& hud) {
 
     Node& face = button.node();
     const Curve bounce{{0, 1}, {0.15f, 1.15f}, {0.4f, 1}};
-    face.Add<Animator>().clips = {
-        {std::string(MergeUI::kGoClip), {{bounce, [&face](float size) { face.SetScale(size); }}}}};
+    face.Add<Animator>().clips = {{std::string(MergeUI::kGoClip), {tracks::Scale(face, bounce)}}};
 
     auto& rating = face.Add<RaceDifficultyManager>();
     rating.raceButton = button;

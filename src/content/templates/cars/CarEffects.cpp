@@ -1,6 +1,6 @@
 #include "content/templates/cars/CarEffects.h"
 
-#include "engine/render/effects/ParticleSystem.h"
+#include "content/templates/Emitters.h"
 #include "merge/car/CarModifier.h"
 #include "merge/fever/FeverMode.h"
 #include "merge/visuals/ModParticleOP.h"
@@ -11,10 +11,9 @@ namespace {
 /// From a tail light to the exhaust below it.
 constexpr Vec3 kLampToExhaust{0, -0.32f, -0.35f};
 
+/// Glowing, and waiting to be played.
 ParticleSystem& AddRearEmitter(Node& parent, std::string name, Vec3 localPosition) {
-    Node& node = parent.AddChild(std::move(name), localPosition);
-    node.SetLocalEuler({0, 180, 0});
-    auto& particles = node.Add<ParticleSystem>();
+    ParticleSystem& particles = AddBackwardEmitter(parent, std::move(name), localPosition);
     particles.playOnAwake = false;
     particles.additive = true;
     return particles;
@@ -88,9 +87,7 @@ void AddExhaustSmoke(Node& exhaust, Vec3 tip) {
 }
 
 ParticleSystem& AddEquipSparkles(Node& build) {
-    auto& stars = build.AddChild("Equip Sparkles", {0, 0.5f, 0}).Add<ParticleSystem>();
-    stars.playOnAwake = stars.looping = false;
-    stars.bursts = {{22}};
+    ParticleSystem& stars = AddBurstEmitter(build, "Equip Sparkles", {0, 0.5f, 0}, ParticleShape::Star, 22);
     stars.emitter = ParticleSystem::Emitter::Circle;
     stars.radius = 1.7f;
     stars.speed = {1, 3};
@@ -98,7 +95,6 @@ ParticleSystem& AddEquipSparkles(Node& build) {
     stars.lifetime = {0.5f, 0.9f};
     stars.size = {0.3f, 0.6f};
     stars.spin = {-200, 200};
-    stars.shape = ParticleShape::Star;
     stars.colors = {Rgb(0xffe066), Rgb(0x8dff6a), kWhite};
     stars.sizeOverLife = {{0, 0.3f}, {0.2f, 1}, {1, 0.2f}};
     return stars;

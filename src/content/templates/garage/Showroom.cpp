@@ -1,12 +1,12 @@
 #include "content/templates/garage/Showroom.h"
 
 #include "content/panels/garage/GaragePanels.h"
+#include "content/templates/Emitters.h"
 #include "content/templates/cars/CarBodyTemplate.h"
 #include "content/templates/garage/Studio.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/BlobShadow.h"
-#include "engine/render/effects/ParticleSystem.h"
 #include "merge/car/TransformData.h"
 #include "meta/showroom/GarageManager.h"
 
@@ -30,16 +30,13 @@ void AddCamera(Node& hall) {
 }
 
 ParticleSystem& AddSparkles(Node& hall) {
-    ParticleSystem& sparkles = hall.AddChild("Sparkles", {0, 0.3f, 0}).Add<ParticleSystem>();
-    sparkles.playOnAwake = sparkles.looping = false;
+    ParticleSystem& sparkles = AddBurstEmitter(hall, "Sparkles", {0, 0.3f, 0}, ParticleShape::Sparkle, 36);
     sparkles.duration = 0.1f;
-    sparkles.bursts = {{.count = 36}};
     sparkles.emitter = ParticleSystem::Emitter::Circle;
     sparkles.radius = 2.2f;
     sparkles.speed = {0.2f, 1.2f};
     sparkles.gravity = -6;
     sparkles.lifetime = {0.4f, 0.9f};
-    sparkles.shape = ParticleShape::Sparkle;
     sparkles.size = {0.25f, 0.6f};
     sparkles.colors = {kWhite, Rgb(0xffe27a)};
     sparkles.additive = true;

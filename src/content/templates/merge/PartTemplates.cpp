@@ -1,10 +1,10 @@
 #include "content/templates/merge/PartTemplates.h"
 
 #include "content/models/parts/PartModels.h"
+#include "content/templates/Emitters.h"
 #include "content/templates/merge/PartFace.h"
 #include "content/templates/merge/Stage.h"
 #include "engine/render/Outline.h"
-#include "engine/render/effects/ParticleSystem.h"
 #include "frame/shared/Layers.h"
 #include "frame/shared/Tags.h"
 #include "merge/MergeController.h"
@@ -67,12 +67,9 @@ void AddNewTag(PartFace& face) {
 }
 
 ParticleSystem& AddBurst(Node& parent, ParticleShape shape, int count) {
-    auto& burst = parent.AddChild("Burst", stage::kToCamera).Add<ParticleSystem>();
-    burst.playOnAwake = burst.looping = false;
+    ParticleSystem& burst = AddBurstEmitter(parent, "Burst", stage::kToCamera, shape, count);
     burst.worldSpace = true;
     burst.duration = 0.1f;
-    burst.bursts = {{count}};
-    burst.shape = shape;
     return burst;
 }
 

@@ -1,17 +1,8 @@
 #include "content/templates/race/RaceEffects.h"
 
-#include "engine/render/effects/ParticleSystem.h"
+#include "content/templates/Emitters.h"
 
 namespace vantorq {
-namespace {
-
-ParticleSystem& AddBackwardEmitter(Node& parent, const char* name, Vec3 position) {
-    Node& node = parent.AddChild(name, position);
-    node.SetLocalEuler({0, 180, 0});
-    return node.Add<ParticleSystem>();
-}
-
-}  // namespace
 
 ParticleSystem& AddJetFlame(Node& parent, Vec3 position, Color color, float size) {
     ParticleSystem& flame = AddBackwardEmitter(parent, "Flame", position);

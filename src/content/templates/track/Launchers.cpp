@@ -3,11 +3,10 @@
 #include "content/models/track/ObstacleModels.h"
 #include "content/templates/track/Site.h"
 #include "engine/physics/Collider.h"
-#include "frame/flow/Main.h"
 #include "frame/shared/Layers.h"
 #include "frame/shared/Tags.h"
 #include "race/contacts/TrackTriggers.h"
-#include "race/drive/PlayerController.h"
+#include "race/drive/PlayerCar.h"
 #include "track/obstacles/Ramp.h"
 #include "track/props/GlowController.h"
 
@@ -34,7 +33,7 @@ void Pulse(MeshRenderer& renderer) {
 Vec3 CarriedSpeed(float share) {
     constexpr float kSlowestCruise = 50;
     constexpr float kLaunchSpeed = kLaunchStrength * 1.2f;
-    const PlayerController& car = *Main::instance->playerController;
+    const PlayerController& car = PlayerCar();
     return kForward * (std::max(kSlowestCruise, Ratio(car.MaxSpeed(), car.drag_ground)) * share - kLaunchSpeed);
 }
 

@@ -1,4 +1,4 @@
-#include "screens/PlayerCar.h"
+#include "race/drive/PlayerCar.h"
 #include "screens/start/Booster.h"
 #include "screens/start/BoosterManager.h"
 #include "screens/start/TapToStartPanel.h"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "merge/board/InventoryManager.h"
+#include "merge/board/MergeBoardSlot.h"
+
+namespace vantorq {
+
+/// The car's slot for tires.
+inline MergeBoardSlot& TireSlot() {
+    return *InventoryManager::instance->GetSlot(MergeType::Tires);
+}
+
+/// Without them the car neither rolls nor races.
+inline bool HasTires() {
+    return !TireSlot().IsAvailable();
+}
+
+}  // namespace vantorq
