@@ -7,7 +7,7 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
-#include "engine/platform/Window.h"
+#include "engine/platform/UserDataFolder.h"
 
 namespace vantorq {
 namespace {

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     try {
         Play(ParseOptions(Program::Game, argc, argv));
         return EXIT_SUCCESS;
-    } catch (const std::runtime_error& failure) {
+    } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
         return EXIT_FAILURE;
     }

@@ -5,7 +5,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "frame/data/Data.h"
 #include "frame/store/PreferenceManager.h"
-#include "playtest/Autoplayer.h"
+#include "playtest/players/Autoplayer.h"
 #include "support/GameTest.h"
 
 namespace vantorq {

@@ -1,6 +1,6 @@
 #include "frame/shared/TimeManager.h"
-#include "playtest/LanePicker.h"
-#include "playtest/RaceDriver.h"
+#include "playtest/players/LanePicker.h"
+#include "playtest/players/RaceDriver.h"
 #include "race/RaceTest.h"
 #include "race/drift/DriftController.h"
 #include "race/powerups/FlightController.h"

@@ -7,7 +7,7 @@
 #include "frame/shared/Tags.h"
 #include "frame/shared/TimeManager.h"
 #include "merge/fever/FeverMode.h"
-#include "playtest/LanePicker.h"
+#include "playtest/players/LanePicker.h"
 #include "race/RaceTest.h"
 #include "race/ai/AIController.h"
 #include "race/ai/AIManager.h"

@@ -4,7 +4,7 @@
 #include "frame/shared/Tags.h"
 #include "merge/board/InventoryManager.h"
 #include "merge/board/MergeBoardSlot.h"
-#include "playtest/RaceDriver.h"
+#include "playtest/players/RaceDriver.h"
 #include "race/ai/AIController.h"
 #include "race/drive/CarConstraint.h"
 #include "race/finish/EndBridge.h"

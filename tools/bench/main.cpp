@@ -10,8 +10,8 @@
 #include "engine/platform/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "frame/shared/SceneIndex.h"
-#include "playtest/Autoplayer.h"
-#include "playtest/RaceDriver.h"
+#include "playtest/players/Autoplayer.h"
+#include "playtest/players/RaceDriver.h"
 
 namespace vantorq {
 namespace {

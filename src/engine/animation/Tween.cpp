@@ -180,7 +180,14 @@ void TweenRunner::Update() {
     // A tween that a callback starts begins with the next frame.
     for (size_t i = 0, count = tweens_.size(); i < count; ++i) {
         TweenState& tween = *tweens_[i];
-        if (tween.IsRunning()) Guarded(tween.owner.Get(), [&] { tween.Advance(); });
+        if (!tween.IsRunning()) continue;
+        // One that fails could never reach its end, and would fail again in every frame.
+        bool failed = true;
+        Guarded(tween.owner.Get(), [&] {
+            tween.Advance();
+            failed = false;
+        });
+        if (failed) tween.Stop();
     }
     std::erase_if(tweens_, [](const auto& tween) { return !tween->IsRunning(); });
 }

@@ -1,7 +1,6 @@
 #include "engine/physics/Physics.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
-#include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/detail/Geometry.h"
@@ -25,14 +24,6 @@ struct Filter {
 PhysicsWorld& FreshWorld() {
     PhysicsWorld::Current().Refresh();
     return PhysicsWorld::Current();
-}
-
-std::vector<Collider*> Overlap(const Probe& probe, Filter accepts) {
-    std::vector<Collider*> colliders;
-    FreshWorld().ForEachNear(probe.Bounds(), [&](const Shape& shape) {
-        if (accepts(shape) && Sweep(probe, {}, shape)) colliders.push_back(&shape.GetCollider());
-    });
-    return colliders;
 }
 
 }  // namespace
@@ -69,12 +60,12 @@ std::optional<RaycastHit> BoxCast(Vec3 center, Vec3 halfSize, Vec3 direction, Qu
 
 std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers, Triggers triggers) {
     const btBoxShape box(ToBullet(halfSize));
-    return Overlap({box, ToBullet(center, rotation)}, {layers, triggers});
-}
-
-std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
-    const btSphereShape sphere(radius);
-    return Overlap({sphere, ToBullet(center, kNoRotation)}, {layers, triggers});
+    const Probe probe{box, ToBullet(center, rotation)};
+    std::vector<Collider*> colliders;
+    FreshWorld().ForEachNear(probe.Bounds(), [&](const Shape& shape) {
+        if (Filter{layers, triggers}(shape) && Sweep(probe, {}, shape)) colliders.push_back(&shape.GetCollider());
+    });
+    return colliders;
 }
 
 void IgnoreCollision(Collider& a, Collider& b, bool ignore) {

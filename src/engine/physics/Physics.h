@@ -34,8 +34,6 @@ std::optional<RaycastHit> BoxCast(Vec3 center, Vec3 halfSize, Vec3 direction, Qu
                                   LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit);
 std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation = kNoRotation,
                                   LayerMask layers = LayerMask::All(), Triggers triggers = Triggers::Hit);
-std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All(),
-                                     Triggers triggers = Triggers::Hit);
 
 /// Neither contacts nor trigger events arise between the two.
 void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);

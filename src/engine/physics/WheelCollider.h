@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/Physics.h"
+#include "engine/scene/Component.h"
 
 namespace vantorq {
 
@@ -24,15 +24,9 @@ public:
     /// The rate, per second, at which a sideways slide dies at a stiffness of 1.
     float sideGrip = 12;
     float sidewaysStiffness = 1;
-    /// Degrees to the right.
-    float steerAngle = 0;
 
     /// As of the last physics step.
     bool IsGrounded() const { return grounded_; }
-    /// Meaningful while grounded.
-    const RaycastHit& GroundHit() const { return ground_; }
-    /// How far the hub is pushed above its rest; negative when it hangs.
-    float Compression() const { return compression_; }
 
 private:
     friend class physics::Suspension;
@@ -42,8 +36,10 @@ private:
     void TellBody();
 
     bool grounded_ = false;
+    /// How far the hub is pushed above its rest; negative when it hangs.
     float compression_ = 0;
-    RaycastHit ground_;
+    /// Meaningful while grounded.
+    Vec3 groundNormal_;
 };
 
 }  // namespace vantorq

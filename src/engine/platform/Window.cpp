@@ -24,10 +24,18 @@ bool DrawsInSoftware() {
     return !name || SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe");
 }
 
-/// Without a display SDL falls back on a driver that shows nothing.
-bool FellBackOnNothing() {
+bool ShowsNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+    return driver == "offscreen" || driver == "dummy";
+}
+
+/// Shrinks a window that would hang over the desktop's edge, as a portrait one does on most laptops.
+glm::ivec2 FitOnDesktop(glm::ivec2 size) {
+    constexpr float kShareBesideFrame = 0.92f;
+    SDL_Rect desktop{};
+    if (ShowsNothing() || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+    const float room = std::min(Ratio(desktop.w, size.x), Ratio(desktop.h, size.y));
+    return room > 0 && room < 1 ? glm::ivec2(Vec2(size) * room * kShareBesideFrame) : size;
 }
 
 }  // namespace
@@ -40,7 +48,8 @@ Window::Libraries::Libraries(Mode mode) {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
-    if (FellBackOnNothing()) {
+    // Without a display SDL falls back, unasked, on a driver that shows nothing.
+    if (ShowsNothing() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         SDL_Quit();
         throw std::runtime_error("there is no display to open a window on");
     }
@@ -53,9 +62,10 @@ Window::Libraries::~Libraries() {
 
 Window::Window(const std::string& title, int width, int height, Mode mode)
     : libraries_(mode), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
-    if (!Open(title, width, height, 0)) Fail("OpenGL ES 3 is not available");
+    const glm::ivec2 size = FitOnDesktop({width, height});
+    if (!Open(title, size, 0)) Fail("OpenGL ES 3 is not available");
     // Smoothed edges cost a real GPU next to nothing, but would halve a software driver's frame rate.
-    if (!DrawsInSoftware() && !Open(title, width, height, kSmoothingSamples) && !Open(title, width, height, 0)) {
+    if (!DrawsInSoftware() && !Open(title, size, kSmoothingSamples) && !Open(title, size, 0)) {
         Fail("OpenGL ES 3 is not available");
     }
 
@@ -68,7 +78,7 @@ Window::Window(const std::string& title, int width, int height, Mode mode)
 
 Window::~Window() = default;
 
-bool Window::Open(const std::string& title, int width, int height, int samples) {
+bool Window::Open(const std::string& title, glm::ivec2 size, int samples) {
     context_.reset();
     window_.reset();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -81,7 +91,7 @@ bool Window::Open(const std::string& title, int width, int height, int samples) 
 
     constexpr Uint32 kFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     window_.reset(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, kFlags));
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, kFlags));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     return context_ != nullptr;
 }
@@ -116,6 +126,8 @@ void Window::Handle(const SDL_Event& event) {
 
 void Window::HandleWindowEvent(int what) {
     switch (what) {
+        // On a display of another density the same window has more pixels, or fewer.
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: FitPicture(); break;
         // The release may never arrive, and the finger must not stay down for ever.
         case SDL_WINDOWEVENT_FOCUS_LOST: Input::Release(); break;
@@ -162,11 +174,6 @@ bool Window::IsPacedAt(int framesPerSecond) const {
     SDL_DisplayMode display{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &display);
     return SDL_GL_GetSwapInterval() != 0 && display.refresh_rate > 0 && display.refresh_rate <= framesPerSecond + 1;
-}
-
-std::filesystem::path UserDataFolder(const std::string& game) {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", game.c_str()), &SDL_free);
-    return folder ? folder.get() : game;
 }
 
 }  // namespace vantorq

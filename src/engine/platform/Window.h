@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -42,7 +41,7 @@ private:
         ~Libraries();
     };
 
-    bool Open(const std::string& title, int width, int height, int samples);
+    bool Open(const std::string& title, glm::ivec2 size, int samples);
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int what);
     void SetHidden(bool hidden);
@@ -56,8 +55,5 @@ private:
     bool hidden_ = false;
     bool closed_ = false;
 };
-
-/// The folder in which this user's programs keep their data, for the game of that name.
-std::filesystem::path UserDataFolder(const std::string& game);
 
 }  // namespace vantorq

@@ -72,11 +72,13 @@ void Renderer::DrawCamera(const Camera& camera) {
     }
 }
 
+// In one read, since a GPU may resolve all of a smoothed frame for each.
 Bitmap Renderer::Capture() const {
     Bitmap bitmap(viewport_.width, viewport_.height);
-    for (int y = 0; y < bitmap.height; ++y) {
-        glReadPixels(viewport_.x, viewport_.y + bitmap.height - 1 - y, bitmap.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                     &bitmap.At(0, y));
+    glReadPixels(viewport_.x, viewport_.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(&bitmap.At(0, top), &bitmap.At(0, top) + bitmap.width, &bitmap.At(0, bottom));
     }
     for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
     return bitmap;

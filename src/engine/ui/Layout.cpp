@@ -1,6 +1,8 @@
 #include "engine/ui/Layout.h"
 
+#include <algorithm>
 #include <numeric>
+#include <ranges>
 
 #include "engine/ui/UiRect.h"
 
@@ -11,13 +13,18 @@ float Span(const std::vector<float>& lengths, float gap) {
     return std::accumulate(lengths.begin(), lengths.end(), gap * (static_cast<float>(lengths.size()) - 1));
 }
 
+auto ActiveChildren(const Node& node) {
+    return node.Children() | std::views::filter(&Node::IsActive);
+}
+
 }  // namespace
 
 void Layout::Arrange() {
-    arranged_ = Fingerprint();
+    arranged_.clear();
     std::vector<UiRect*> items;
-    for (const Node* child : node().Children()) {
-        if (UiRect* item = child->Get<UiRect>(); item && child->IsActive()) items.push_back(item);
+    for (Node* child : ActiveChildren(node())) {
+        arranged_.emplace_back(child);
+        if (UiRect* item = child->Get<UiRect>()) items.push_back(item);
     }
     if (items.empty()) return;
 
@@ -44,15 +51,7 @@ void Layout::Arrange() {
 }
 
 void Layout::LateUpdate() {
-    if (Fingerprint() != arranged_) Arrange();
-}
-
-size_t Layout::Fingerprint() const {
-    size_t print = 0;
-    for (const Node* child : node().Children()) {
-        if (child->IsActive()) print = print * 31 + std::hash<const Node*>{}(child);
-    }
-    return print;
+    if (!std::ranges::equal(ActiveChildren(node()), arranged_, {}, {}, &Ref<Node>::Get)) Arrange();
 }
 
 }  // namespace vantorq

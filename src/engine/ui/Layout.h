@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace vantorq {
@@ -19,14 +21,13 @@ public:
     /// Resizes its own rectangle round the children, as the content of a scroll view needs.
     bool fitsWidth = false, fitsHeight = false;
 
-    void Arrange();
-
 private:
     void OnEnable() override { Arrange(); }
     void LateUpdate() override;
-    size_t Fingerprint() const;
+    void Arrange();
 
-    size_t arranged_ = 0;
+    /// The active children as of the last arranging.
+    std::vector<Ref<Node>> arranged_;
 };
 
 }  // namespace vantorq

@@ -19,12 +19,6 @@ Affine LocalPose(const Node& node) {
     return {Vec2(rotation * kRight) * node.Scale().x, Vec2(rotation * kUp) * node.Scale().y, node.LocalPosition()};
 }
 
-template <class Map>
-Rect BoundsOfCorners(const Rect& rect, Map map) {
-    const Vec2 a = map(rect.min), b = map(rect.At({1, 0})), c = map(rect.max), d = map(rect.At({0, 1}));
-    return {glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
-}
-
 Rect CanvasToScreen(const Canvas& canvas, const Rect& rect) {
     bool seen = true;
     const Rect bounds = BoundsOfCorners(rect, [&](Vec2 corner) {
@@ -84,21 +78,6 @@ void GatherTree(const Node& node, UiItem state, std::vector<UiItem>& items) {
 }
 
 }  // namespace
-
-Affine Affine::operator*(const Affine& inner) const {
-    return {x * inner.x.x + y * inner.x.y, x * inner.y.x + y * inner.y.y, (*this)(inner.origin)};
-}
-
-std::optional<Vec2> Affine::Undo(Vec2 p) const {
-    const float determinant = x.x * y.y - x.y * y.x;
-    if (std::abs(determinant) < 1e-8f) return std::nullopt;
-    p -= origin;
-    return Vec2{p.x * y.y - p.y * y.x, p.y * x.x - p.x * x.y} / determinant;
-}
-
-Rect Affine::Bounds(const Rect& rect) const {
-    return BoundsOfCorners(rect, *this);
-}
 
 std::vector<UiItem> UiItem::Gather() {
     std::vector<UiItem> items;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ui/Rect.h"
+#include "engine/ui/Affine.h"
 
 namespace vantorq {
 
@@ -11,17 +11,6 @@ class Canvas;
 class Graphic;
 class Node;
 class PointerHandler;
-
-/// A flat change of space: where the axes and the origin of one space lie in another.
-struct Affine {
-    Vec2 x{1, 0}, y{0, 1}, origin;
-
-    Vec2 operator()(Vec2 p) const { return origin + x * p.x + y * p.y; }
-    Affine operator*(const Affine& inner) const;
-    /// None when the space is squashed flat.
-    std::optional<Vec2> Undo(Vec2 p) const;
-    Rect Bounds(const Rect& rect) const;
-};
 
 /// A graphic or a control with all that it inherits from the nodes above it. Good for the present frame only.
 struct UiItem {

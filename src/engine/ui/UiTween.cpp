@@ -2,7 +2,6 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/controls/Slider.h"
 
 namespace vantorq::UiTween {
 namespace {
@@ -37,16 +36,8 @@ Tween Fill(Image& image, float fill, float duration) {
     return Property(image, &Image::Fill, &Image::SetFill, fill, duration);
 }
 
-Tween Slide(Slider& slider, float value, float duration) {
-    return Property(slider, &Slider::Value, &Slider::SetValue, value, duration);
-}
-
 Tween Move(UiRect& rect, Vec2 position, float duration) {
     return Property(rect, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition, position, duration);
-}
-
-Tween Resize(UiRect& rect, Vec2 size, float duration) {
-    return Property(rect, &UiRect::Size, &UiRect::SetSize, size, duration);
 }
 
 }  // namespace vantorq::UiTween

@@ -8,7 +8,6 @@ namespace vantorq {
 class CanvasGroup;
 class Graphic;
 class Image;
-class Slider;
 class UiRect;
 
 /// Tweens of UI. Each belongs to the component that it changes, so `Tween::StopAll(component)` stops it.
@@ -18,10 +17,8 @@ Tween Fade(CanvasGroup& group, float alpha, float duration);
 Tween Fade(Graphic& graphic, float alpha, float duration);
 Tween Tint(Graphic& graphic, Color color, float duration);
 Tween Fill(Image& image, float fill, float duration);
-Tween Slide(Slider& slider, float value, float duration);
 /// To an anchored position.
 Tween Move(UiRect& rect, Vec2 position, float duration);
-Tween Resize(UiRect& rect, Vec2 size, float duration);
 
 }  // namespace UiTween
 }  // namespace vantorq

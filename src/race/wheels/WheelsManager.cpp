@@ -1,6 +1,7 @@
 #include "race/wheels/WheelsManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/MeshRenderer.h"

@@ -58,5 +58,11 @@ TEST_F(Tweens, AClipFollowsItsCurveWithoutOvershootAndRestsOnItsLastPose) {
     EXPECT_FALSE(animator.IsPlaying());
 }
 
+TEST_F(Tweens, OneThatFailsIsLoggedOnceAndDropped) {
+    Tween::Value(Spawn(), 0, 1, 0.1f, [](float scale) { Ref<Node>()->SetScale(scale); });
+    RunSeconds(1);
+    ExpectProblems(1);
+}
+
 }  // namespace
 }  // namespace vantorq

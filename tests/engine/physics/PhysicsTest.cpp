@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "support/EngineTest.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/mesh/Contour.h"
+#include "engine/render/pictures/Contour.h"
 
 namespace vantorq {
 namespace {

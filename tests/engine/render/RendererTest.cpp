@@ -1,5 +1,6 @@
 #include <sanitizer/lsan_interface.h>
 
+#include "engine/platform/Assets.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,6 +9,9 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/render/mesh/MeshBuilder.h"
 #include "engine/render/pictures/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/draw/UiPass.h"
 #include "support/EngineTest.h"
 
 namespace vantorq {
@@ -144,6 +148,16 @@ TEST_F(RendererTest, AStillFillsItsPictureOnAClearBackground) {
     EXPECT_EQ(picture.At(0, 0).a, 0);
     EXPECT_EQ(picture.At(2, 16).a, 255);
     EXPECT_EQ(picture.At(16, 29).a, 255);
+}
+
+TEST_F(RendererTest, MoreLargeIconsThanTheAtlasHoldsAreAllDrawn) {
+    constexpr int kIcons = 12;
+    renderer.AddPass(MakeUiPass());
+    Node& canvas = Spawn("Canvas");
+    canvas.Add<Canvas>();
+    const std::vector<std::string> icons = Assets::List("icons");
+    for (int i = 0; i < kIcons; ++i) canvas.AddChild("Icon").Add<Image>().sprite = Sprite(icons.at(i));
+    EXPECT_EQ(Draw().triangles, 2 * kIcons);
 }
 
 }  // namespace

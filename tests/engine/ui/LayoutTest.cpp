@@ -48,5 +48,17 @@ TEST_F(LayoutTest, ARowClosesUpWhenAChildIsHidden) {
     EXPECT_EQ(row.Child(2).LocalPosition().x, 60);
 }
 
+TEST_F(LayoutTest, AChildThatReplacesADestroyedOneIsPlacedWhereverItsMemoryLies) {
+    Node& row = AddRow(*root, Sized(1000, 100), 20);
+    AddGroup(row, "Staying", Sized(100, 100));
+    for (int round = 0; round < 10; ++round) {
+        Node& item = AddGroup(row, "Passing", Sized(100, 100));
+        item.Destroy();
+        float placedAt = 0;
+        engine.RunFrame(kFrame, [&] { placedAt = item.LocalPosition().x; });
+        EXPECT_EQ(placedAt, 60);
+    }
+}
+
 }  // namespace
 }  // namespace vantorq

@@ -32,6 +32,7 @@ TEST(Text, WhatIsNoTagStaysInTheText) {
 
 TEST(Text, BrokenUtf8IsDroppedAndTheRestSurvives) {
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("a\xff\x80é\xe2\x82€🏁")), "aé€🏁");
+    EXPECT_EQ(DecodeUtf8("\xc0\x80 \xed\xa0\x80 \xf7\xbf\xbf\xbf"), U"  ") << "overlong, a surrogate, beyond Unicode";
 }
 
 TEST(Text, LettersThatNestStandCloserAndDigitsDoNot) {

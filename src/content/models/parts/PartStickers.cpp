@@ -7,7 +7,7 @@
 #include "content/kit/Palette.h"
 #include "content/models/parts/PartModels.h"
 #include "engine/core/EnumNames.h"
-#include "engine/render/mesh/Contour.h"
+#include "engine/render/pictures/Contour.h"
 
 namespace vantorq {
 namespace {

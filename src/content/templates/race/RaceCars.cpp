@@ -4,6 +4,7 @@
 #include "content/panels/race/RaceMarkers.h"
 #include "content/templates/cars/CarBuild.h"
 #include "content/templates/race/PlayerGear.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/effects/BlobShadow.h"

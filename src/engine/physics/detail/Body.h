@@ -48,7 +48,6 @@ public:
 
     RigidBody& Owner() const { return owner_; }
     Node& GetNode() const { return owner_.node(); }
-    const Suspension& GetSuspension() const { return suspension_; }
     Vec3 CenterOfMass() const { return GetNode().Position() + GetNode().Rotation() * center_; }
     /// How far it went in the last step; zero when it was placed rather than moved.
     Vec3 StepMotion() const { return stepMotion_; }

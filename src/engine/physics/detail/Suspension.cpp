@@ -37,7 +37,7 @@ void Suspension::FeelGround(const Body& body) {
             });
         wheel->grounded_ = hit && dot(hit->normal, up) > kSteepestGround;
         wheel->compression_ = wheel->grounded_ ? rest - hit->distance : -wheel->travel;
-        if (hit) wheel->ground_ = *hit;
+        if (hit) wheel->groundNormal_ = hit->normal;
     }
 }
 
@@ -65,16 +65,14 @@ void Suspension::AddSprings(const WheelCollider& wheel, const RigidBody& body, V
     // Preloaded with exactly what gravity adds in a step, so that at rest it is not compressed at all.
     const float weight = body.useGravity ? load * Length(Physics::kGravity) / (1 + body.drag * step) : 0;
 
-    const Vec3 normal = wheel.ground_.normal;
+    const Vec3 normal = wheel.groundNormal_;
     springs_.push_back({.direction = normal,
                         .arm = arm,
                         .push = (weight + stiffness * (wheel.compression_ + excess * kBumpStop)) * step,
                         .damping = (stiffness * step + damper) * step,
                         .pushesOnly = true});
 
-    const Vec3 heading =
-        body.node().Rotation() * Vec3(std::sin(Radians(wheel.steerAngle)), 0, std::cos(Radians(wheel.steerAngle)));
-    springs_.push_back({.direction = Normalized(cross(normal, heading)),
+    springs_.push_back({.direction = Normalized(cross(normal, body.node().Forward())),
                         .arm = arm,
                         .damping = load * wheel.sideGrip * wheel.sidewaysStiffness * step});
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelCollider.h"
 
 namespace vantorq::physics {

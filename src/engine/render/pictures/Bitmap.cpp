@@ -35,11 +35,6 @@ Bitmap Adopt(SDL_Surface* loaded, std::string_view name) {
     return bitmap;
 }
 
-Bitmap Rasterize(std::string_view svg, int width, int height, std::string_view name) {
-    const SdlStream stream = StreamOver(svg);
-    return Adopt(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr, name);
-}
-
 }  // namespace
 
 Pixel ToPixel(Color color) {
@@ -49,13 +44,11 @@ Pixel ToPixel(Color color) {
 Bitmap::Bitmap(int columns, int rows, Color fill)
     : width(columns), height(rows), pixels(columns * rows, ToPixel(fill)) {}
 
-Bitmap Bitmap::FromSvgText(std::string_view svg, int width, int height) {
-    return Rasterize(svg, width, height, "in an SVG text");
-}
-
 Bitmap Bitmap::FromSvgAsset(std::string_view name, int width, int height) {
     const auto svg = Assets::Read(name);
-    return svg ? Rasterize(*svg, width, height, name) : Bitmap();
+    if (!svg) return {};
+    const SdlStream stream = StreamOver(*svg);
+    return Adopt(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr, name);
 }
 
 Bitmap Bitmap::FromPngAsset(std::string_view name) {

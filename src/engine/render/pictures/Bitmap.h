@@ -18,9 +18,8 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int columns, int rows, Color fill = kClear);
 
-    /// These three log an error and give an empty image when the picture cannot be read. An SVG keeps its proportions
+    /// These two log an error and give an empty image when the picture cannot be read. An SVG keeps its proportions
     /// within the given size.
-    static Bitmap FromSvgText(std::string_view svg, int width, int height);
     static Bitmap FromSvgAsset(std::string_view name, int width, int height);
     static Bitmap FromPngAsset(std::string_view name);
 

@@ -5,24 +5,12 @@
 #include <fmt/core.h>
 
 namespace vantorq {
-namespace {
-
-TexturePtr Shared(const std::string& name, Texture::Painter painter) {
-    static std::unordered_map<std::string, TexturePtr> textures;
-    TexturePtr& texture = textures[name];
-    if (!texture) texture = Texture::Painted(std::move(painter));
-    return texture;
-}
-
-}  // namespace
 
 TexturePtr Texture::Svg(const std::string& asset, int width, int height) {
-    return Shared(fmt::format("{} {}x{}", asset, width, height),
-                  [=] { return Bitmap::FromSvgAsset(asset, width, height); });
-}
-
-TexturePtr Texture::Png(const std::string& asset) {
-    return Shared(asset, [=] { return Bitmap::FromPngAsset(asset); });
+    static std::unordered_map<std::string, TexturePtr> textures;
+    TexturePtr& texture = textures[fmt::format("{} {}x{}", asset, width, height)];
+    if (!texture) texture = Painted([=] { return Bitmap::FromSvgAsset(asset, width, height); });
+    return texture;
 }
 
 TexturePtr Texture::Painted(Painter painter) {

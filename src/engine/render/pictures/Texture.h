@@ -41,9 +41,8 @@ public:
     /// Nothing for a camera's target.
     using Source = std::variant<std::monostate, Painter, Still>;
 
-    /// These two are shared: the same arguments give the same texture.
+    /// Shared: the same arguments give the same texture.
     static TexturePtr Svg(const std::string& asset, int width, int height);
-    static TexturePtr Png(const std::string& asset);
     static TexturePtr Painted(Painter painter);
     static TexturePtr OfStill(Still still, int width, int height);
     /// For a camera to draw into.
@@ -51,7 +50,7 @@ public:
 
     Texture(Source source, glm::ivec2 size) : source_(std::move(source)), size_(size) {}
 
-    /// In pixels. Asking a PNG or a painted texture makes it load.
+    /// In pixels. Asking an SVG or a painted texture makes it load.
     glm::ivec2 Size() const;
     const Source& GetSource() const { return source_; }
     /// Runs the painter, which the texture must have. A picture that cannot be read comes out as one clear pixel.

@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kSide = 2048;
 constexpr int kShelfStep = 12;
-// Pictures come in sizes that are powers of two, so that a growing icon is not drawn anew on every frame.
-constexpr unsigned kSmallestPicture = 32;
 
 Bitmap Halved(const Bitmap& image) {
     Bitmap half(image.width / 2, image.height / 2);
@@ -53,7 +51,7 @@ const Atlas::Entry& Atlas::Glyph(char32_t character) {
 }
 
 const Atlas::Entry& Atlas::Picture(const std::string& asset, float pixels, bool grey) {
-    const int side = std::bit_ceil(static_cast<unsigned>(Clamp(pixels, kSmallestPicture, kLargestPicture)));
+    const int side = std::bit_ceil(static_cast<unsigned>(Clamp(pixels, kSmallestPicture, largestPicture_)));
     const auto [entry, isNew] = pictures_.try_emplace({asset, side, grey});
     if (!isNew) return entry->second;
     Bitmap image = Load(asset, side);
@@ -63,7 +61,8 @@ const Atlas::Entry& Atlas::Picture(const std::string& asset, float pixels, bool 
     return entry->second = Store(image, {{}, Vec2(image.width, image.height)});
 }
 
-void Atlas::Clear() {
+void Atlas::Clear(unsigned largestPicture) {
+    largestPicture_ = largestPicture;
     glyphs_.clear();
     pictures_.clear();
     shelves_.clear();

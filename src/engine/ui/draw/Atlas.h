@@ -21,8 +21,8 @@ public:
         Rect area;
     };
 
-    /// In pixels across.
-    static constexpr unsigned kLargestPicture = 512;
+    /// In pixels across. The sizes are powers of two, so that a growing icon is not drawn anew on every frame.
+    static constexpr unsigned kSmallestPicture = 32, kLargestPicture = 512;
 
     Atlas();
 
@@ -32,7 +32,8 @@ public:
     const GlTexture& texture() const { return texture_; }
 
     bool HasOverflowed() const { return overflowed_; }
-    void Clear();
+    /// Starts over, and keeps the pictures to come within that size.
+    void Clear(unsigned largestPicture);
 
 private:
     Entry Store(const Bitmap& image, Rect area);
@@ -43,6 +44,7 @@ private:
     /// The next free corner on the shelf of each height, and where the next shelf begins.
     std::map<int, glm::ivec2> shelves_;
     int top_ = 0;
+    unsigned largestPicture_ = kLargestPicture;
     bool overflowed_ = false;
 };
 

@@ -72,8 +72,10 @@ private:
 
     void Draw(Gpu& gpu, const std::vector<Shown>& shown, const Mat4& viewProjection, bool inWorld) {
         Paint(shown);
-        if (atlas_.HasOverflowed()) {
-            atlas_.Clear();
+        // On a dense display one screen's icons alone may not fit; they are then drawn from smaller copies.
+        for (unsigned side = Atlas::kLargestPicture; atlas_.HasOverflowed() && side >= Atlas::kSmallestPicture;
+             side /= 2) {
+            atlas_.Clear(side);
             Paint(shown);
         }
         if (painter_.Batches().empty()) return;

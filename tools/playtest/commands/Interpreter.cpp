@@ -1,4 +1,4 @@
-#include "playtest/Interpreter.h"
+#include "playtest/commands/Interpreter.h"
 
 #include <iostream>
 #include <sstream>
@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/EnumNames.h"
-#include "playtest/Answers.h"
-#include "playtest/RaceDriver.h"
+#include "playtest/commands/Answers.h"
+#include "playtest/players/RaceDriver.h"
 
 namespace vantorq {
 namespace {
@@ -15,6 +15,8 @@ namespace {
 constexpr float kLongestRun = 1e6f;
 constexpr double kLongestClockShift = 1e10;
 constexpr int kHighestLevel = 10000;
+constexpr float kFarthestPoint = 1e6f;
+/// Seconds that "click" and "expect" wait.
 constexpr float kPatience = 20;
 
 }  // namespace
@@ -44,17 +46,18 @@ public:
     }
 
     float Seconds() { return static_cast<float>(Number(0, kLongestRun)); }
-    Vec2 Point() { return Vec2{Number(-kLongestRun, kLongestRun), Number(-kLongestRun, kLongestRun)}; }
+    Vec2 Point() { return Vec2{Number(-kFarthestPoint, kFarthestPoint), Number(-kFarthestPoint, kFarthestPoint)}; }
 
 private:
     std::istringstream words_;
 };
 
-void Interpreter::Serve(std::istream& commands, std::ostream& answers) {
+bool Interpreter::Serve(std::istream& commands, std::ostream& answers) {
     for (std::string line; std::getline(commands, line);) {
         Arguments arguments(line);
         const std::string command = arguments.Word();
         if (command.empty() || command.starts_with('#')) continue;
+        if (command == "quit") return true;
 
         Json answer;
         try {
@@ -63,8 +66,8 @@ void Interpreter::Serve(std::istream& commands, std::ostream& answers) {
             answer = {{"error", failure.what()}};
         }
         answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
-        if (command == "quit") return;
     }
+    return false;
 }
 
 Json Interpreter::Execute(const std::string& command, Arguments& arguments) {
@@ -84,7 +87,7 @@ Json Interpreter::Execute(const std::string& command, Arguments& arguments) {
         game_.Resize(ToInt(size.x), ToInt(size.y));
     } else if (command == "expect") {
         Expect(arguments);
-    } else if (command != "quit" && !Touch(command, arguments)) {
+    } else if (!Touch(command, arguments)) {
         throw PlayError("unknown command \"" + command + "\"");
     }
     return Json::object();

@@ -1,11 +1,11 @@
-#include "playtest/Answers.h"
+#include "playtest/commands/Answers.h"
 
 #include <cctype>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/EnumNames.h"
-#include "playtest/RaceDriver.h"
+#include "playtest/players/RaceDriver.h"
 
 namespace vantorq {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "playtest/Monkey.h"
+#include "playtest/players/Monkey.h"
 
 namespace vantorq {
 
@@ -15,7 +15,8 @@ public:
     explicit Interpreter(Playtest& game) : game_(game), monkey_(game) {}
 
     /// Until "quit" or the end of the input. Blank lines and lines that begin with '#' get no answer.
-    void Serve(std::istream& commands, std::ostream& answers);
+    /// True after "quit", whose answer is left to the caller, since it must wait until the game has closed.
+    bool Serve(std::istream& commands, std::ostream& answers);
 
 private:
     class Arguments;

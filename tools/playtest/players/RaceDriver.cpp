@@ -1,11 +1,11 @@
-#include "playtest/RaceDriver.h"
+#include "playtest/players/RaceDriver.h"
 
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/spline/SplineProjector.h"
 #include "frame/flow/Main.h"
-#include "playtest/LanePicker.h"
+#include "playtest/players/LanePicker.h"
 #include "race/camera/CamManager.h"
 #include "race/drift/DriftController.h"
 #include "race/drive/CarConstraint.h"

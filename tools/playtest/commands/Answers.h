@@ -3,8 +3,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/render/RenderPass.h"
-#include "playtest/Autoplayer.h"
 #include "playtest/View.h"
+#include "playtest/players/Autoplayer.h"
 
 // The driver's records in the form in which it answers.
 namespace vantorq {

@@ -1,4 +1,4 @@
-#include "playtest/Mechanic.h"
+#include "playtest/players/Mechanic.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "playtest/Mechanic.h"
-#include "playtest/RaceDriver.h"
+#include "playtest/players/Mechanic.h"
+#include "playtest/players/RaceDriver.h"
 
 namespace vantorq {
 

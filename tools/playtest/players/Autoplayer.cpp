@@ -1,4 +1,4 @@
-#include "playtest/Autoplayer.h"
+#include "playtest/players/Autoplayer.h"
 
 #include <fmt/core.h>
 

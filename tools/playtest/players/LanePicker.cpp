@@ -1,4 +1,4 @@
-#include "playtest/LanePicker.h"
+#include "playtest/players/LanePicker.h"
 
 #include <ranges>
 

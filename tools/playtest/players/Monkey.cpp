@@ -1,4 +1,4 @@
-#include "playtest/Monkey.h"
+#include "playtest/players/Monkey.h"
 
 #include "engine/platform/Input.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/mesh/Contour.h"
+#include "engine/render/pictures/Contour.h"
 
 namespace vantorq {
 namespace {
