@@ -2,7 +2,6 @@
 #include "frame/store/PreferenceStore.h"
 #include "merge/BoardTest.h"
 #include "merge/MergeController.h"
-#include "merge/board/Board.h"
 #include "meta/challenger/ChallengerCar.h"
 #include "meta/challenger/ChallengerCarManager.h"
 #include "race/drive/PlayerCar.h"

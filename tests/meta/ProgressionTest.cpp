@@ -3,7 +3,6 @@
 #include "meta/MetaTest.h"
 #include "meta/experience/PlayerExpManager.h"
 #include "meta/map/LevelArea.h"
-#include "meta/map/LevelMap.h"
 #include "meta/skills/SkillManager.h"
 
 namespace vantorq {

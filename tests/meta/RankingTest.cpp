@@ -4,7 +4,6 @@
 #include "frame/store/PreferenceStore.h"
 #include "meta/MetaTest.h"
 #include "meta/ranking/CarInfoHandler.h"
-#include "meta/ranking/LeaderboardManager.h"
 #include "meta/traffic/IdleTrafficCarsManager.h"
 #include "race/flow/RankManager.h"
 #include "race/flow/RankUI.h"

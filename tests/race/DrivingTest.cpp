@@ -1,6 +1,5 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/spline/SplineProjector.h"
 #include "frame/data/Data.h"
 #include "frame/shared/Layers.h"
 #include "merge/car/CarBody.h"

@@ -5,7 +5,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/spline/SplineProjector.h"
 #include "frame/shared/Tags.h"
-#include "frame/shared/TimeManager.h"
 #include "merge/fever/FeverMode.h"
 #include "playtest/players/LanePicker.h"
 #include "race/RaceTest.h"
@@ -23,7 +22,6 @@
 #include "race/powerups/Shield.h"
 #include "race/wheels/TireSpinner.h"
 #include "race/wheels/WheelsManager.h"
-#include "track/obstacles/Ramp.h"
 #include "track/road/ClampArea.h"
 
 namespace vantorq {

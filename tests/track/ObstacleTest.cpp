@@ -5,7 +5,6 @@
 #include "race/contacts/TrackTriggers.h"
 #include "race/drive/CarConstraint.h"
 #include "track/TrackTest.h"
-#include "track/level/TrackChunkManager.h"
 #include "track/obstacles/Ramp.h"
 #include "track/obstacles/SUVObstacle.h"
 #include "track/obstacles/TollGates.h"

@@ -12,6 +12,7 @@
 #include "track/props/PresserController.h"
 #include "track/props/RoadRandomizer.h"
 #include "track/traffic/Train.h"
+#include "track/traffic/TrainSpawner.h"
 
 namespace vantorq {
 namespace {

@@ -1,7 +1,6 @@
 #include "meta/challenger/ChallengerCarManager.h"
 
 #include "engine/core/Random.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTween.h"
 #include "engine/ui/controls/Button.h"

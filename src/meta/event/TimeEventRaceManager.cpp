@@ -1,6 +1,5 @@
 #include "meta/event/TimeEventRaceManager.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,6 +1,5 @@
 #include "meta/offers/SoftCurrencyRV_Custom.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -1,6 +1,5 @@
 #include "meta/ranking/ActiveLeaderboardManager.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTween.h"
 #include "frame/audio/SoundManager.h"
 #include "frame/store/PreferenceManager.h"

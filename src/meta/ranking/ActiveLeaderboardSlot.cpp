@@ -1,6 +1,5 @@
 #include "meta/ranking/ActiveLeaderboardSlot.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "frame/store/PreferenceManager.h"
 

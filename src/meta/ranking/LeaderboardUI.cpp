@@ -1,6 +1,5 @@
 #include "meta/ranking/LeaderboardUI.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"

@@ -3,7 +3,6 @@
 #include "frame/data/Data.h"
 #include "frame/economy/DiamondManager.h"
 #include "frame/flow/Main.h"
-#include "frame/shared/CurveManager.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/car/CarBody.h"
 #include "merge/car/CarModifier.h"

@@ -1,6 +1,5 @@
 #include "meta/skills/Skill.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

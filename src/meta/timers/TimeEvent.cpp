@@ -1,6 +1,5 @@
 #include "meta/timers/TimeEvent.h"
 
-#include "engine/core/Log.h"
 #include "engine/ui/Label.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/hud/ModButtonsManager.h"

@@ -5,7 +5,6 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "engine/spline/SplineProjector.h"
 #include "engine/ui/controls/Slider.h"
-#include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
 #include "frame/shared/CurveManager.h"
 #include "frame/store/PreferenceManager.h"

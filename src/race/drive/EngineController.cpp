@@ -5,8 +5,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/spline/SplineProjector.h"
-#include "frame/flow/Main.h"
-#include "frame/flow/UIManager.h"
 #include "frame/shared/Layers.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/car/CarBody.h"

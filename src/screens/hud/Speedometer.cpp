@@ -1,6 +1,5 @@
 #include "screens/hud/Speedometer.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTween.h"

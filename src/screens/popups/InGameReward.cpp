@@ -10,7 +10,6 @@
 #include "frame/shared/Helper.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/board/MergeBoard.h"
-#include "merge/board/MergeBoardSlot.h"
 #include "merge/car/CarModifier.h"
 #include "merge/hud/MergeUI.h"
 #include "meta/wheel/SpinManager.h"

@@ -1,6 +1,5 @@
 #include "track/obstacles/Ramp.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/spline/SplinePositioner.h"
 #include "race/drive/PlayerCar.h"
 

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/effects/ParticleSystem.h"
 #include "frame/flow/Main.h"
-#include "merge/board/MergeItem.h"
 #include "merge/board/TireSlot.h"
 #include "merge/fever/FeverMode.h"
 #include "meta/challenger/ChallengerCar.h"

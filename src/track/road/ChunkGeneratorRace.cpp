@@ -9,7 +9,6 @@
 #include "track/level/LevelManager.h"
 #include "track/road/Chunk.h"
 #include "track/road/ChunkGenerator.h"
-#include "track/road/SoftResetPoint.h"
 
 namespace vantorq {
 namespace {

@@ -12,12 +12,4 @@ void Train::SetOff(Spline& line, double startPercent, float speed) {
     After(kWait, [this, speed] { follower->speed = speed; });
 }
 
-void TrainSpawner::Awake() {
-    Spline& line = *node().Get<Spline>();
-    for (int i = 1; i < trainCount; ++i) {
-        Instantiate(trainParent, &node()).GetInChildren<Train>()->SetOff(line, percent, trainSpeeds);
-        percent += percentPlusVal;
-    }
-}
-
 }  // namespace vantorq

@@ -5,7 +5,6 @@
 #include "content/sounds/Sounds.h"
 #include "content/templates/meta/MetaTables.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "frame/widgets/ColorGroup.h"
 #include "meta/wheel/SpinButton.h"
 #include "meta/wheel/SpinManager.h"

@@ -1,7 +1,6 @@
 #include "content/templates/race/RaceCars.h"
 
 #include "content/panels/hud/CarTags.h"
-#include "content/panels/race/RaceMarkers.h"
 #include "content/templates/cars/CarBuild.h"
 #include "content/templates/race/PlayerGear.h"
 #include "engine/physics/Physics.h"

@@ -19,6 +19,7 @@
 #include "track/props/RoadRandomizer.h"
 #include "track/road/ClampArea.h"
 #include "track/traffic/Train.h"
+#include "track/traffic/TrainSpawner.h"
 
 namespace vantorq {
 namespace features {
