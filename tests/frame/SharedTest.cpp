@@ -30,6 +30,13 @@ TEST_F(SharedTest, TheRewardTextCutsToOneDecimal) {
     for (const auto& [number, text] : cases) EXPECT_EQ(MoneyManager::ValueToString(number), text);
 }
 
+TEST_F(SharedTest, OnlyAMembersExactNameParses) {
+    EXPECT_EQ(Helper::ParseEnum<MergeType>("Tires"), MergeType::Tires);
+    for (const char* name : {"tires", "Tire", ""}) {
+        EXPECT_THROW(Helper::ParseEnum<MergeType>(name), std::invalid_argument) << name;
+    }
+}
+
 TEST_F(SharedTest, TagSearchesGoDeepFirstAndStopAtAMatch) {
     Node& root = Spawn();
     Node& grandchild = root.AddChild("first").AddChild("grandchild");

@@ -2,6 +2,7 @@
 #include "frame/store/PreferenceStore.h"
 #include "merge/BoardTest.h"
 #include "merge/MergeController.h"
+#include "merge/board/LockModUI.h"
 #include "meta/challenger/ChallengerCar.h"
 #include "meta/challenger/ChallengerCarManager.h"
 #include "race/drive/PlayerCar.h"
@@ -248,6 +249,18 @@ TEST_F(BubbleTest, ItRefusesToMergeAndRunsOut) {
     EXPECT_EQ(Parts()["Cell01"], (Part{kEngine, 10}));
     game->Run(ADManager::instance->rvBubble_appearDuration);
     EXPECT_TRUE(Slot(cell).IsAvailable());
+}
+
+TEST_F(BubbleTest, ItsCountdownAlsoRunsAsARoutine) {
+    Begin();
+    MergeBoardSlot& cell = Slot(BlowBubble());
+    cell.lockModUI->StopTimer();
+    ADManager::instance->rvBubble_appearDuration = 2;
+    cell.lockModUI->StartRoutine(cell.lockModUI->SetTimerOnRV());
+    game->Run(1.9f);
+    EXPECT_TRUE(cell.HoldsBubble());
+    game->Run(0.2f);
+    EXPECT_TRUE(cell.IsAvailable());
 }
 
 class ChallengeTest : public BoardTest {

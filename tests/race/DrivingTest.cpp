@@ -8,6 +8,7 @@
 #include "playtest/players/RaceDriver.h"
 #include "race/RaceTest.h"
 #include "race/drive/CarConstraint.h"
+#include "race/finish/FinishLineDetector.h"
 #include "race/flow/RankManager.h"
 
 namespace vantorq {
@@ -107,6 +108,18 @@ TEST_F(DrivingTest, ACarThatIsOverturnedOrOffTheRoadIsPutBack) {
     EXPECT_GT(Car().node().Up().y, 0.9f);
     EXPECT_LT(std::abs(LanePicker(Car()).Offset()), 8);
     EXPECT_GT(Car().Speed(), 10);
+}
+
+TEST_F(DrivingTest, ACarThatIsThrownHighOverTheLineStillFinishes) {
+    LaunchLevel();
+    LineUp();
+    HoldToStart();
+    game->Run(1);
+    const Node& line = FinishLineDetector::instance->node();
+    Car().node().SetPosition(line.Position() + line.Up() * 10.f + kUp * 150.f);
+    Car().rb->SetVelocity(line.Up() * -60.f);
+    game->Run(1);
+    EXPECT_NE(View::CurrentPhase(), View::Phase::Race);
 }
 
 TEST_F(DrivingTest, ARaceTakesAsLongAtAnyFrameRate) {

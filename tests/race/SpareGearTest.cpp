@@ -1,5 +1,6 @@
 // What no level uses yet, but a designer may bind to a scene.
 
+#include "content/models/worlds/Road.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
@@ -7,6 +8,7 @@
 #include "frame/shared/Layers.h"
 #include "merge/car/CarBody.h"
 #include "merge/car/CarModifier.h"
+#include "playtest/players/LanePicker.h"
 #include "race/RaceTest.h"
 #include "race/contacts/CustomGravity.h"
 #include "race/drive/CarConstraint.h"
@@ -20,6 +22,7 @@
 #include "support/EngineTest.h"
 #include "track/level/LevelManager.h"
 #include "track/road/Chunk.h"
+#include "track/road/ChunkGenerator.h"
 #include "track/road/Cliff.h"
 
 namespace vantorq {
@@ -116,6 +119,22 @@ TEST_F(SpareGearTest, DevelopersCanPutTheCarBackByKey) {
     EXPECT_LT(Distance(Car().node().Position(), Car().resetPos), 1);
 }
 
+TEST_F(SpareGearTest, DevelopersCanHoldTheSteeringStillByKey) {
+    options.launch.developerTools = true;
+    LaunchLevel();
+    game->ClickWhenReady("continue");
+    game->Run(4);
+    LineUp();
+    ClearTheRoad();
+    HoldToStart();
+    for (bool held : {true, false}) {
+        Input::HoldKey("V", held);
+        game->Move(Grip() + Vec2(90, 0));
+        game->Run(1.5f);
+        EXPECT_EQ(LanePicker(Car()).Offset() < 1, held);
+    }
+}
+
 TEST_F(SpareGearTest, AWreckIsDentedAndLosesItsWheels) {
     LaunchLevel();
     Car().CarBending({30, 0, -500});
@@ -130,19 +149,31 @@ TEST_F(SpareGearTest, AWreckIsDentedAndLosesItsWheels) {
     EXPECT_TRUE(wheel->Get<RigidBody>());
 }
 
-TEST_F(SpareGearTest, TheDriftRoadCanBeLaidAnewInAHundredParts) {
+TEST_F(SpareGearTest, TheDriftRoadCanBeLaidAnewWiderAndInAHundredParts) {
     LaunchLevel();
     LineUp(RaceMode::Drift);
-    Node& road = Node::Create("Road");
     DriftManager& drift = *DriftManager::instance;
-    drift.roadSplineMesh = road.Add<SplineMesh>();
-    drift.roadSplineMesh->SetSpline(Car().projector->GetSpline());
-    drift.roadMesh = [](MeshBuilder&, const PathSpan&) {};
-    road.SetActive(true);
-
     drift.ChangeRoadMesh();
     game->Frame();
-    EXPECT_EQ(road.ChildCount(), 100);
+
+    const Node& road = drift.roadSplineMesh->node();
+    ASSERT_EQ(road.ChildCount(), 100);
+    const MeshRenderer& part = *road.Child(0).Get<MeshRenderer>();
+    EXPECT_EQ(part.materials.at(0).color, drift.roadMat.color);
+    EXPECT_EQ(part.materials.at(1).color, drift.sideRoadMat.color);
+    float edge = 0;
+    for (const Vertex& vertex : part.mesh->Data().vertices) edge = std::max(edge, vertex.position.x);
+    EXPECT_NEAR(edge, kBarrierX * 1.1725f, 0.01f);
+}
+
+TEST_F(SpareGearTest, AStartLineCanBePutOnAnIdlePiece) {
+    LaunchLevel();
+    ChunkGenerator& road = *ChunkGenerator::instance;
+    EXPECT_FALSE(road.startLine->IsActive());
+    const Node& piece = road.GetChunks(1).at(0)->node();
+    road.AddStartLineToChunk(piece);
+    EXPECT_TRUE(road.startLine->IsActive());
+    EXPECT_NEAR(road.startLine->Position().z, road.GetStartPosZ(piece) + 1, 0.01f);
 }
 
 TEST_F(SpareGearTest, TheEndBridgeShowsItsChaptersCliffsAndLaysRoadBeyondThem) {

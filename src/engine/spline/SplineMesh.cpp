@@ -13,11 +13,17 @@ Bounds RoughBounds(const PathSpan& span, Vec3 reach) {
 
 }  // namespace
 
+SplineSample PathSpan::At(float distance) const {
+    SplineSample sample = path->At(from + distance);
+    sample.right *= widthScale;
+    return sample;
+}
+
 std::vector<PathSpan> PathSpan::Split(float partLength) const {
     const int count = std::max(1, RoundToInt(Length() / partLength));
     std::vector<PathSpan> parts;
     for (int i = 0; i < count; ++i) {
-        parts.push_back({path, from + Length() * i / count, from + Length() * (i + 1) / count});
+        parts.push_back({path, from + Length() * i / count, from + Length() * (i + 1) / count, widthScale});
     }
     return parts;
 }
@@ -46,7 +52,7 @@ void SplineMesh::CatchUp() {
 
     covered_ = spline->LocalPath();
     const PathSpan span{covered_, spline->Length(0, clipFrom_), spline->Length(0, clipTo_)};
-    if (shape) BuildParts(span);
+    if (shape) BuildParts({span.path, span.from, span.to, widthScale});
     if (!colliderProfiles.empty()) {
         auto* collider = node().Get<MeshCollider>();
         (collider ? *collider : node().Add<MeshCollider>()).SetMesh(SweepProfiles(span));
@@ -61,7 +67,8 @@ void SplineMesh::BuildParts(const PathSpan& span) {
         Node& holder = node().AddChild("Part");
         holder.SetLayer(node().GetLayer());
         holder.Add<MeshRenderer>(std::make_shared<Mesh>([shape = shape, part](MeshBuilder& mesh) { shape(mesh, part); },
-                                                        RoughBounds(part, reach)));
+                                                        RoughBounds(part, reach * widthScale)),
+                                 materials);
         parts_.emplace_back(holder);
     }
 }

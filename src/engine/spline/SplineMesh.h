@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/spline/SplineUser.h"
 
 namespace vantorq {
@@ -15,10 +16,12 @@ struct PathSpan {
     std::shared_ptr<const Path> path;
     float from = 0;
     float to = 0;
+    /// The length of the `right` of its samples, so that whatever is laid `Beside` them is that much wider.
+    float widthScale = 1;
 
     float Length() const { return to - from; }
     /// `distance` counts from the span's start.
-    SplineSample At(float distance) const { return path->At(from + distance); }
+    SplineSample At(float distance) const;
     /// Equal parts, as near that length as can be.
     std::vector<PathSpan> Split(float partLength) const;
 };
@@ -34,6 +37,10 @@ public:
     std::function<void(MeshBuilder&, const PathSpan&)> shape;
     /// Parts are drawn or culled one by one.
     float partLength = 50;
+    /// One for each section of `shape`.
+    std::vector<Material> materials{Material{}};
+    /// Stretches the meshes to either side of the spline, but not the collider.
+    float widthScale = 1;
     /// How far `shape` strays from the spline along each axis.
     Vec3 reach{10};
 

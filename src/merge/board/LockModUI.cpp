@@ -24,17 +24,25 @@ void LockModUI::ResetObj() {
     bar->SetFill(1);
 }
 
+Routine LockModUI::SetTimerOnRV() {
+    const float duration = ADManager::instance->rvBubble_appearDuration;
+    for (float elapsed = 0; CountDown(elapsed, duration); elapsed += Time::Delta()) co_await NextFrame();
+}
+
 void LockModUI::Update() {
-    if (!timerActive_) return;
-    if (counter_ >= duration_) {
+    if (timerActive_ && CountDown(counter_, duration_)) counter_ += Time::Delta();
+}
+
+bool LockModUI::CountDown(float elapsed, float duration) {
+    if (elapsed >= duration) {
         timerActive_ = false;
         slot->ClearSlot();
-        return;
+        return false;
     }
-    const float left = 1 - counter_ / duration_;
+    const float left = 1 - elapsed / duration;
     bar->color = gradient.Evaluate(left);
     bar->SetFill(left);
-    counter_ += Time::Delta();
+    return true;
 }
 
 }  // namespace vantorq

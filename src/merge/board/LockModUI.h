@@ -17,12 +17,16 @@ public:
     Gradient gradient;
 
     void CallSetTimerOnRV();
+    /// The same countdown as a routine, on a clock of its own.
+    Routine SetTimerOnRV();
     void StopTimer() { timerActive_ = false; }
     /// Back in its place, with a full bar.
     void ResetObj();
 
 private:
     void Update() override;
+    /// Shows how much is left, or ends the bubble and answers false.
+    bool CountDown(float elapsed, float duration);
 
     float counter_ = 0;
     float duration_ = 0;

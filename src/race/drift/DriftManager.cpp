@@ -44,8 +44,10 @@ void DriftManager::SetUpTires() {
 
 void DriftManager::ChangeRoadMesh() {
     constexpr float kPartCount = 100;
-    if (!roadSplineMesh) return;
+    constexpr float kWidening = 0.1725f;
     roadSplineMesh->shape = roadMesh;
+    roadSplineMesh->widthScale += kWidening;
+    roadSplineMesh->materials = {roadMat, sideRoadMat};
     roadSplineMesh->partLength = roadSplineMesh->GetSpline()->Length() / kPartCount;
     roadSplineMesh->Rebuild();
 }

@@ -16,6 +16,8 @@ public:
     /// A road laid along the race spline, and the look that ChangeRoadMesh gives it.
     Ref<SplineMesh> roadSplineMesh;
     decltype(SplineMesh::shape) roadMesh;
+    Material roadMat;
+    Material sideRoadMat;
     /// The drift road's measure, against which points count.
     float maxLength = 0;
     /// How fast points fill the progress bar; higher for an easier race.

@@ -7,10 +7,14 @@ void PendulumObstacle::Awake() {
     clock_ = Time::Now();
 }
 
+Quat PendulumObstacle::RotationIn(float seconds) const {
+    const auto swing = static_cast<float>(rotation * std::sin(kPi * freq * (clock_ + seconds)));
+    return FromEuler(restAngles_.x, swing, restAngles_.z);
+}
+
 void PendulumObstacle::FixedUpdate() {
     clock_ += Time::Delta();
-    const auto swing = static_cast<float>(rotation * std::sin(kPi * freq * clock_));
-    node().SetLocalEuler({restAngles_.x, swing, restAngles_.z});
+    node().SetLocalRotation(RotationIn(0));
 }
 
 }  // namespace vantorq

@@ -12,6 +12,9 @@ public:
     /// Passes through the middle each second.
     float freq = 1;
 
+    /// Its node's local rotation that many seconds from now.
+    Quat RotationIn(float seconds) const;
+
 private:
     void Awake() override;
     void FixedUpdate() override;

@@ -7,6 +7,7 @@
 #include "engine/spline/SplineProjector.h"
 #include "frame/shared/Layers.h"
 #include "frame/shared/Tags.h"
+#include "playtest/players/Swing.h"
 #include "race/drive/PlayerController.h"
 #include "track/obstacles/Ramp.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 /// A lane is looked down in straight stretches, which follow a bend closely enough.
 constexpr float kStretch = 35;
+/// What lies beyond only distracts from what must be dodged first.
+constexpr float kFarthestLook = 165;
 /// The room that the car wants, across and up.
 constexpr Vec2 kHalfSize{1.6f, 1};
 constexpr float kCarLength = 5;
@@ -35,9 +38,29 @@ float LanePicker::Offset() const {
     return dot(car_.node().Position() - road.position, road.right);
 }
 
+template <class See>
+void LanePicker::LookAlong(float offset, Vec2 halfSize, float seconds, See see) const {
+    const Spline& track = *car_.projector->GetSpline();
+    const float start = car_.Progress() * track.Length();
+    const auto place = [&](float ahead) {
+        return track.Evaluate(track.PercentAt(start + ahead)).Beside({offset, kEyeHeight});
+    };
+
+    const float reach = Clamp(car_.Speed() * seconds, kStretch, kFarthestLook);
+    for (float ahead = -kLookBehind; ahead < reach; ahead += kStretch) {
+        const Vec3 from = place(ahead), way = place(ahead + kStretch) - from;
+        for (const Collider* thing : Physics::OverlapBox(from + way / 2.f, {halfSize, kStretch / 2}, LookRotation(way),
+                                                         ~LayerMask{Layers::kChunk, Layers::kGhost})) {
+            const float distance = ahead + dot(thing->node().Position() - from, Normalized(way));
+            if (distance >= -kCarLength) see(*thing, distance);
+        }
+    }
+}
+
 float LanePicker::Pick(Taste taste) const {
-    std::array<Outlook, kLaneCount> outlooks;
+    Outlooks outlooks;
     for (int lane = 0; lane < kLaneCount; ++lane) outlooks[lane] = Survey(LaneOffset(lane), taste.lookAheadSeconds);
+    ForeseeSwings(outlooks, taste.lookAheadSeconds);
 
     const float offset = Offset();
     const int own = std::clamp(RoundToInt(offset / kLaneSpacing) + kLaneCount / 2, 0, kLaneCount - 1);
@@ -56,26 +79,31 @@ float LanePicker::Pick(Taste taste) const {
 }
 
 LanePicker::Outlook LanePicker::Survey(float offset, float seconds) const {
-    const Spline& track = *car_.projector->GetSpline();
-    const float start = car_.Progress() * track.Length();
-    const auto place = [&](float ahead) {
-        return track.Evaluate(track.PercentAt(start + ahead)).Beside({offset, kEyeHeight});
-    };
-
     Outlook outlook;
-    const float reach = std::max(car_.Speed() * seconds, kStretch);
-    for (float ahead = -kLookBehind; ahead < reach; ahead += kStretch) {
-        const Vec3 from = place(ahead), way = place(ahead + kStretch) - from;
-        const Quat heading = LookRotation(way);
-        for (const Collider* thing : Physics::OverlapBox(from + way / 2.f, {kHalfSize.x, kHalfSize.y, kStretch / 2},
-                                                         heading, ~LayerMask{Layers::kChunk, Layers::kGhost})) {
-            const float distance = ahead + dot(thing->node().Position() - from, Normalized(way));
-            if (distance < -kCarLength) continue;
-            if (thing->node().HasTag(Tags::kCollectible)) outlook.hasPickup |= distance > 0;
-            if (IsHazard(*thing)) outlook.clearFor = std::min(outlook.clearFor, SecondsUntil(*thing, distance));
+    LookAlong(offset, kHalfSize, seconds, [&](const Collider& thing, float distance) {
+        if (thing.node().HasTag(Tags::kCollectible)) outlook.hasPickup |= distance > 0;
+        if (IsHazard(thing) && !Swing::IsSwung(thing)) {
+            outlook.clearFor = std::min(outlook.clearFor, SecondsUntil(thing, distance));
         }
-    }
+    });
     return outlook;
+}
+
+void LanePicker::ForeseeSwings(Outlooks& outlooks, float seconds) const {
+    constexpr Vec2 kWholeRoad{12, 12};
+    constexpr float kHeadroom = 2.5f, kBerth = 2;
+    LookAlong(0, kWholeRoad, seconds, [&](const Collider& thing, float distance) {
+        if (!Swing::IsSwung(thing)) return;
+        const SplineSample road = car_.projector->GetSpline()->Project(thing.node().Position());
+        const float arrival = Ratio(std::max(0.f, distance), car_.Speed());
+        for (Vec3 point : Swing::PointsIn(thing, arrival)) {
+            if (dot(point - road.position, road.up) > kHeadroom) continue;
+            for (int lane = 0; lane < kLaneCount; ++lane) {
+                if (std::abs(dot(point - road.position, road.right) - LaneOffset(lane)) > kBerth) continue;
+                outlooks[lane].clearFor = std::min(outlooks[lane].clearFor, arrival);
+            }
+        }
+    });
 }
 
 bool LanePicker::IsHazard(const Collider& thing) const {

@@ -36,9 +36,15 @@ private:
         float clearFor = 1e3f;
         bool hasPickup = false;
     };
+    using Outlooks = std::array<Outlook, kLaneCount>;
 
     static float LaneOffset(int lane) { return (lane - kLaneCount / 2) * kLaneSpacing; }
+    /// Calls `see(thing, distance)` for whatever is in a corridor along the road.
+    template <class See>
+    void LookAlong(float offset, Vec2 halfSize, float seconds, See see) const;
     Outlook Survey(float offset, float seconds) const;
+    /// Blocks the lanes that swinging things will be in when the car gets to them.
+    void ForeseeSwings(Outlooks& outlooks, float seconds) const;
     bool IsHazard(const Collider& thing) const;
     float SecondsUntil(const Collider& thing, float distance) const;
 

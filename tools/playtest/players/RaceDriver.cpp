@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kLongestStart = 30;
 constexpr float kLongestRace = 600;
-constexpr float kSecondsBetweenLooks = 0.1f;
+constexpr float kSecondsBetweenLooks = 0.05f;
 /// Screen widths a second.
 constexpr float kFingerSpeed = 3;
 constexpr float kFarthestReach = 0.49f;

@@ -82,4 +82,18 @@ void ModelRoadTrim(MeshBuilder& mesh, const PathSpan& span, Setting setting, uin
     setting.district.trim(road);
 }
 
+void ModelDriftSurface(MeshBuilder& mesh, const PathSpan& span) {
+    constexpr float kLift = 3 * kPaintHeight;
+    for (const PathSpan& slab : span.Split(kSlab)) {
+        const SplineSample start = slab.At(0), end = slab.At(slab.Length());
+        const auto lay = [&](int section, float left, float right) {
+            mesh.Section(section).Paint(kWhite).Quad(start.Beside({left, kLift}), end.Beside({left, kLift}),
+                                                     end.Beside({right, kLift}), start.Beside({right, kLift}));
+        };
+        lay(0, -kRoadHalfWidth, kRoadHalfWidth);
+        lay(1, -kBarrierX, -kRoadHalfWidth);
+        lay(1, kRoadHalfWidth, kBarrierX);
+    }
+}
+
 }  // namespace vantorq

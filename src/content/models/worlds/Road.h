@@ -17,5 +17,7 @@ inline constexpr float kBarrierX = 8.8f;
 void ModelRoadStretch(MeshBuilder& mesh, const PathSpan& span, Setting setting, uint64_t seed, float verge = 0);
 /// Models the small things along that stretch, which need only be drawn nearby.
 void ModelRoadTrim(MeshBuilder& mesh, const PathSpan& span, Setting setting, uint64_t seed, float verge = 0);
+/// Models a bare surface to lay over a road, in white: the asphalt in section 0, its two edges in section 1.
+void ModelDriftSurface(MeshBuilder& mesh, const PathSpan& span);
 
 }  // namespace vantorq

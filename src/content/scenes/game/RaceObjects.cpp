@@ -1,5 +1,6 @@
 #include "content/kit/Kit.h"
 #include "content/kit/SortOrder.h"
+#include "content/models/worlds/Road.h"
 #include "content/panels/race/RaceMarkers.h"
 #include "content/scenes/game/GameObjects.h"
 #include "content/templates/race/Cameras.h"
@@ -39,12 +40,23 @@ void AddRivals(Node& parent) {
     rivals.ghostCurves = {Curve::Constant(1),
                           {{0, 1}, {0.7f, 1}, {1, 0.7f}},
                           {{0, 1}, {0.6f, 0.9f}, {0.85f, 0.6f}, {1, 0.55f}},
-                          Curve::Straight({{0, 1}, {0.25f, 1.8f}, {0.55f, 1.8f}, {0.78f, 0.56f}, {1, 0.44f}}),
+                          Curve::Straight({{0, 1}, {0.25f, 1.8f}, {0.55f, 1.8f}, {0.74f, 0.56f}, {1, 0.42f}}),
                           {{0, 0.9f}, {0.3f, 0.7f}, {0.6f, 0.5f}, {1, 0.38f}}};
     // A quick starter, one who comes on in the middle and one who blows hot and cold: places change hands.
     rivals.fakeSpeedCurves = {{{0, 1.1f}, {0.3f, 1.04f}, {0.6f, 0.95f}, {1, 0.97f}},
                               {{0, 0.97f}, {0.4f, 1.07f}, {0.7f, 1}, {1, 0.95f}},
                               {{0, 1.04f}, {0.25f, 0.95f}, {0.55f, 1.05f}, {1, 0.96f}}};
+}
+
+void AddDriftManager(SceneBuilder& scene, Node& parent) {
+    auto& drift = parent.Add<DriftManager>();
+    scene.Link(drift.obstacleManager);
+    drift.roadMesh = ModelDriftSurface;
+    drift.roadMat.color = Rgb(0x343a4e);
+    drift.sideRoadMat.color = palette::kOrange;
+    SplineMesh& road = parent.AddChild("Drift Surface").Add<SplineMesh>();
+    drift.roadSplineMesh = road;
+    scene.Later([&road] { road.SetSpline(SceneBuilder::Require("Race Spline")->Get<Spline>()); });
 }
 
 void AddPickupManager(Node& parent) {
@@ -68,7 +80,7 @@ void AddRaceObjects(SceneBuilder& scene) {
 
     Node& race = scene.AddRoot("Race");
     race.Add<RaceManager>();
-    scene.Link(race.Add<DriftManager>().obstacleManager);
+    AddDriftManager(scene, race);
     auto& ranks = race.Add<RankManager>();
     ranks.playerRank = AddPlayerRank(hud);
     ranks.playerRank->projector = projector;

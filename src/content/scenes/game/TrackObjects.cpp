@@ -1,5 +1,6 @@
 #include "content/models/worlds/Road.h"
 #include "content/scenes/game/GameObjects.h"
+#include "content/templates/race/FinishZone.h"
 #include "content/templates/track/RoadPieces.h"
 #include "content/templates/track/Traffic.h"
 #include "content/templates/track/Weather.h"
@@ -63,6 +64,8 @@ void AddIdleRoad(Node& level) {
     road.length = 8;
     road.chunkSize = kIdlePieceLength;
     road.windlineFX = AddWindLines(level);
+    road.startLine = level.Attach(MakeStartLine());
+    road.startLine->SetActive(false);
 }
 
 Node& AddSideWalls(Node& parent, Spline& track) {

@@ -39,8 +39,12 @@ void AddChequers(MeshBuilder& mesh, int columns, int rows, float side) {
     }
 }
 
-void AddGantry(MeshBuilder& mesh) {
+void AddLine(MeshBuilder& mesh) {
     mesh.At({0, kPaintLift, 0}, [&] { AddChequers(mesh, 10, 4, kRoadWidth / 10); });
+}
+
+void AddGantry(MeshBuilder& mesh) {
+    AddLine(mesh);
     mesh.Mirrored([&] {
         mesh.Paint(palette::kRed).TaperedBox({kPostX, 7.5f, 0}, {2, 15, 2}, Vec2(0.7f));
         mesh.Paint(kWhite).Box({kPostX, 0.7f, 0}, {2.4f, 1.4f, 2.4f}).Box({kPostX, 5, 0}, {1.9f, 0.8f, 1.9f});
@@ -139,12 +143,18 @@ Node& MakeFinishZone() {
     return zone;
 }
 
+Node& MakeStartLine() {
+    Node& line = Node::Create("Start Line");
+    line.Add<MeshRenderer>(Mesh::Shared("start-line", AddLine));
+    return line;
+}
+
 Node& MakeFinishLineDetector() {
     Node& line = Node::Create("Finish Line");
     line.SetPosition({0, -1000, 0});
     // On the road its y axis runs back along it and its z axis down. It is wide and tall enough for any flight or
     // slide.
-    line.Add<BoxCollider>(Vec3(160, 2, 160)).SetTrigger();
+    line.Add<BoxCollider>(Vec3(400, 2, 1000)).SetTrigger();
 
     Node& fx = line.AddChild("Finish Effect");
     fx.SetLocalRotation(Inverse(FromEuler(90, 180, 0)));

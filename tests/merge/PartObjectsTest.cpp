@@ -1,0 +1,50 @@
+#include "content/kit/Kit.h"
+#include "merge/BoardTest.h"
+#include "merge/board/MergeItemPooler.h"
+#include "merge/visuals/MPHeffect.h"
+
+namespace vantorq {
+namespace {
+
+using PartObjectsTest = BoardTest;
+
+TEST_F(PartObjectsTest, ANewPartBeginsWithThePoseGivenToItsTemplate) {
+    Begin();
+    MergeItemPooler& pool = *MergeItemPooler::instance;
+    MergePrefab& prefab = pool.mergeItemPrefabs.back();
+    Node& holder = Node::Create("Holder");
+    holder.SetPosition({1, 0, 0});
+    prefab.SetParent(&holder);
+    prefab.SetPosition({3, 2, 0});
+    prefab.SetRotation(FromEuler(0, 90, 0));
+    prefab.SetLocalScale(Vec3(2));
+
+    const Node& part = pool.GetMergeItem(prefab.itemType, prefab.itemLevel).node();
+    EXPECT_EQ(part.LocalPosition(), Vec3(2, 2, 0));
+    EXPECT_NEAR(part.Forward().x, 1, 1e-3f);
+    EXPECT_EQ(part.Scale(), Vec3(2));
+
+    prefab.SetLocalPosition(kUp);
+    EXPECT_EQ(pool.GetMergeItem(prefab.itemType, prefab.itemLevel).node().LocalPosition(), kUp);
+}
+
+TEST_F(PartObjectsTest, AFloatingSpeedLeavesItsParentDriftsAndIsGoneAfterASecond) {
+    Begin();
+    Node& holder = Node::Create("Holder");
+    Canvas& canvas = kit::AddWorldCanvas(holder, "Speed", {}, {12, 4}, 1);
+    const Ref<MPHeffect> effect = canvas.node().Add<MPHeffect>();
+    effect->text = kit::AddLabel(canvas, kit::Fill(), "");
+    holder.SetActive(true);
+
+    effect->ActiveOPS(88);
+    game->Run(0.9f);
+    EXPECT_THAT(effect->text->Text(), testing::HasSubstr(">88<"));
+    EXPECT_FALSE(effect->node().Parent());
+    EXPECT_GT(effect->node().Position().z, 0.5f);
+    EXPECT_LT(effect->text->color.a, 0.5f);
+    game->Run(0.2f);
+    EXPECT_FALSE(effect);
+}
+
+}  // namespace
+}  // namespace vantorq
