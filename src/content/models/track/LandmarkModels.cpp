@@ -48,7 +48,7 @@ void StartGantry(MeshBuilder& mesh) {
 
 void StartGrid(MeshBuilder& mesh) {
     mesh.Paint(kYellow);
-    for (Vec2 box : {Vec2(0, -24), Vec2(-4, -16), Vec2(4, -16), Vec2(-4, -8), Vec2(4, -8)}) {
+    for (Vec2 box : {Vec2(0, -24), Vec2(-4, -16), Vec2(4, -16), Vec2(-2.3f, -8), Vec2(2.3f, -8)}) {
         mesh.At({box.x, 0.04f, box.y}, [&] {
             mesh.Plane({0, 0, 3}, {3.4f, 0.3f}).Mirrored([&] { mesh.Plane({1.6f, 0, 1.9f}, {0.2f, 2}); });
         });

@@ -5,6 +5,7 @@
 #include "content/kit/VideoBadge.h"
 #include "content/panels/garage/GaragePanels.h"
 #include "content/panels/hints/HintBanner.h"
+#include "frame/store/PreferenceManager.h"
 #include "meta/showroom/GarageCarSlot.h"
 #include "meta/showroom/GarageLevel.h"
 #include "meta/showroom/GarageManager.h"
@@ -16,8 +17,13 @@ namespace {
 using namespace kit;
 using Showroom = VantorqGarage::GarageManager;
 
-constexpr Vec2 kSlotSize{326, 410};
+constexpr Vec2 kSlotSize{326, 440};
 constexpr float kSlotPitch = 346;
+
+/// From the lower edge to the cards. The first showroom cannot be left without a car, so it needs one button less.
+float ShelfHeight() {
+    return PreferenceManager::GetFakeLevel() == 1 ? 240 : 370;
+}
 
 /// The node stands on the finger's tip.
 Node& AddHand(Parent slot) {
@@ -28,7 +34,7 @@ Node& AddHand(Parent slot) {
 }
 
 GarageCarSlot& AddSlot(Parent panel, int index) {
-    Image& card = AddCard(panel, Bottom((index - 1) * kSlotPitch, 400, kSlotSize.x, kSlotSize.y));
+    Image& card = AddCard(panel, Bottom((index - 1) * kSlotPitch, ShelfHeight(), kSlotSize.x, kSlotSize.y));
     GarageCarSlot& slot = card.node().Add<GarageCarSlot>();
     MakePressable(card, fmt::format("car-slot-{}", index)).onClick.Add(slot, [&slot] { slot.OnClick(false); });
     slot.greenBackground = Rgb(0x3db85a);
@@ -38,18 +44,32 @@ GarageCarSlot& AddSlot(Parent panel, int index) {
     slot.highlightEffect = frame.node();
     AddIcon(card, Top(0, 50, 300, 230), "glow", kWhite.WithAlpha(0.55f)).keepAspect = false;
     slot.nameText = AddLabel(card, TopBand(20, 56, 20), "", 44);
-    slot.carIcon = AddPicture(card, Top(0, 72, 310, 194), {});
+    slot.carIcon = AddPicture(card, Top(0, 84, 310, 194), {});
 
     // On the first level, where the cars are equals, the level gives way to an invitation.
     slot.carLevel = AddLabel(card, BottomBand(92, 56, 20), "", 32, palette::kGold);
     slot.speedText = slot.carLevel;
-    Image& price = AddBox(card, BottomBand(26, 64, 50), palette::kPale, Shape::kRound);
+    Image& price = AddBox(card, BottomBand(26, 64, 50), palette::kInk, Shape::kRound);
     AddIcon(price, Left(14, 0, 58, 58), "gem");
     slot.carCost = AddLabel(price, Fill(74, 4, 16, 4), "", 54);
 
     slot.buyButtonPos = AddGroup(card, "Buy Spot", Bottom(0, -92, 0, 0));
     slot.hand = AddHand(card);
     return slot;
+}
+
+/// Once its car is bought, a card has no more use for its invitation and its price.
+void AddOwnedMark(GarageCarSlot& slot, Button& buyButton) {
+    Node& mark = AddGroup(slot, "Owned", BottomBand(36, 100, 24));
+    AddTitle(mark, Fill(), "YOURS!", palette::kGold);
+    PopInWhenShown(mark);
+    mark.SetActive(false);
+    buyButton.onClick.Add(slot, [&slot, &mark] {
+        if (!slot.highlightEffect->IsActiveInHierarchy()) return;
+        slot.carLevel->node().SetActive(false);
+        slot.carCost->node().Parent()->SetActive(false);
+        mark.SetActive(true);
+    });
 }
 
 void AddGarageLevel(Parent panel) {
@@ -75,7 +95,7 @@ void AddButtons(Parent panel, Showroom& showroom) {
     AddIcon(video, Right(24, 6, 72, 72), "gem");
     showroom.button_rv = video.node();
 
-    showroom.continueButton = AddButton(panel, "continue", Bottom(0, 60, 560, 150), palette::kOrange, "CONTINUE");
+    showroom.continueButton = AddButton(panel, "continue", Bottom(0, 44, 560, 144), palette::kOrange, "CONTINUE");
     showroom.continueButton->onClick.Add(showroom, &Showroom::ContinueButtonOnClick);
     Image& focus = AddBox(*showroom.continueButton, Fill(-14), kWhite);
     focus.shape = {.radius = 54, .border = 8, .hollow = true};
@@ -98,8 +118,11 @@ void AddShowroomPanel(Showroom& showroom) {
     ImageOf(*showroom.diamondText->node().Parent()).color = palette::kPanel;
     AddLabel(panel, TopBand(205, 110, 160), "SHOWROOM", 100, palette::kGold);
     showroom.chooseYourCar = AddGroup(panel, "Hint", Top(0, 400, 0, 0)).Attach(MakeHintBanner()).Get<ObjectiveArea>();
+    // The counter that the cards stand on reaches past the screen's edges.
+    AddPanel(panel, BottomBand(-60, 60 + ShelfHeight() + kSlotSize.y / 2, -20));
     for (int index = 0; index < 3; ++index) showroom.carSlots.emplace_back(AddSlot(panel, index));
     AddButtons(panel, showroom);
+    for (GarageCarSlot* slot : showroom.carSlots) AddOwnedMark(*slot, *showroom.buyButton);
 
     showroom.resetEffect = AddDim(screen, kWhite);
     showroom.resetEffect->node().SetActive(false);

@@ -13,7 +13,7 @@ namespace {
 
 /// A rival's place and name stand side by side on two canvases of one size, which are shown apart from each other.
 Canvas& AddTagCanvas(Node& anchor, std::string name) {
-    return AddWorldCanvas(anchor, std::move(name), {}, {490, 104}, 3.7f);
+    return AddWorldCanvas(anchor, std::move(name), {}, {490, 104}, 3.3f);
 }
 
 }  // namespace

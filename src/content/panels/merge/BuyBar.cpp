@@ -26,9 +26,8 @@ const char* Caption(MergeType type) {
     }
 }
 
-/// A purple button over the green one, hidden until it is offered.
-AdStatus& AddOffer(ModPurchaseButton& owner, const std::string& suffix, Placement at, Placement videoAt) {
-    Button& button = kit::AddButton(owner, ButtonName(owner.type) + suffix, at, palette::kPurple);
+/// Makes a button a video offer, hidden until it is offered.
+AdStatus& MakeOffer(ModPurchaseButton& owner, Button& button, Placement videoAt) {
     button.node().SetActive(false);
     button.onClick.Add(owner, &ModPurchaseButton::PressAD);
     auto& status = button.node().Add<AdStatus>();
@@ -37,24 +36,33 @@ AdStatus& AddOffer(ModPurchaseButton& owner, const std::string& suffix, Placemen
     return status;
 }
 
+/// A purple button over the whole of the green one.
+AdStatus& AddCover(ModPurchaseButton& buy, const std::string& suffix, std::string_view icon) {
+    Button& button =
+        kit::AddButton(buy, ButtonName(buy.type) + suffix, kit::Sized(kButtonSize.x, kButtonSize.y), palette::kPurple);
+    kit::AddIcon(button, kit::Top(0, 32, 92, 92), icon);
+    return MakeOffer(buy, button, kit::TopRight(-6, -24, 66, 66));
+}
+
+/// This offer stays until its video is watched, so it is a slim tab that leaves the button below it in sight.
+void AddBonusTab(ModPurchaseButton& buy) {
+    Node& reach = kit::AddGroup(buy, "", kit::Top(0, -54, kButtonSize.x, 96));
+    Image& tab = kit::AddBox(reach, kit::TopBand(0, 58, 2), palette::kPurple, 22);
+    tab.shape.border = 5;
+    tab.shape.borderColor = palette::kInk;
+    kit::AddLabel(tab, kit::Left(52, -2, 36, 34), "LV", 26);
+    buy.modBonusLevelText = kit::AddLabel(tab, kit::Right(9, 0, 46, 46), "", 40, palette::kGold);
+    buy.adBonusMod =
+        MakeOffer(buy, kit::MakePressable(reach, ButtonName(buy.type) + "-bonus"), kit::TopLeft(6, 4, 48, 48));
+}
+
 void AddOffers(ModPurchaseButton& buy) {
-    const Placement whole = kit::Sized(kButtonSize.x, kButtonSize.y);
-    const Placement corner = kit::TopRight(-6, -24, 66, 66);
-    const Placement picture = kit::Top(0, 32, 92, 92);
     const Placement caption = kit::BottomBand(22, 46, 10);
-
-    buy.adUnlock = AddOffer(buy, "-unlock", whole, corner);
-    kit::AddIcon(*buy.adUnlock, picture, PartIcon(buy.type));
+    buy.adUnlock = AddCover(buy, "-unlock", PartIcon(buy.type));
     kit::AddLabel(*buy.adUnlock, caption, "UNLOCK", 36);
-
-    buy.adIncome = AddOffer(buy, "-money", whole, corner);
-    kit::AddIcon(*buy.adIncome, picture, "cash");
+    buy.adIncome = AddCover(buy, "-money", "cash");
     buy.incomeText = kit::AddLabel(*buy.adIncome, caption, "", 36);
-
-    // This one stays until its video is watched, so it leaves the button below it in reach.
-    buy.adBonusMod = AddOffer(buy, "-bonus", kit::Top(0, -42, kButtonSize.x, 96), kit::Left(10, 4, 56, 56));
-    kit::AddLabel(*buy.adBonusMod, kit::TopRight(10, 9, 72, 28), "FREE", 26);
-    buy.modBonusLevelText = kit::AddLabel(*buy.adBonusMod, kit::TopRight(10, 34, 72, 46), "", 44, palette::kGold);
+    AddBonusTab(buy);
 }
 
 void AddStates(ModPurchaseButton& buy) {
@@ -86,10 +94,10 @@ ModPurchaseButton& AddPurchaseButton(ModButtonsManager& bar, MergeType type, flo
     button.onClick.Add(bar, [&bar, &button] { bar.ButtonPressOP(button); });
     button.onClick.Add(buy, &ModPurchaseButton::PressOP);
     buy.button = button;
-    buy.icon = kit::AddIcon(button, kit::Top(0, 14, 96, 96), PartIcon(type));
-    buy.labelText = kit::AddLabel(button, kit::BottomBand(64, 28, 12), Caption(type), 26);
+    buy.icon = kit::AddIcon(button, kit::Top(0, 10, 92, 92), PartIcon(type));
+    buy.labelText = kit::AddLabel(button, kit::BottomBand(68, 28, 12), Caption(type), 26);
 
-    Node& pin = kit::AddGroup(buy.labelText->node(), "Level Pin", kit::Center(52, 92, 52, 50));
+    Node& pin = kit::AddGroup(buy.labelText->node(), "Level Pin", kit::Center(52, 82, 52, 50));
     Image& disc = kit::AddBox(pin, kit::Fill(), palette::kInk, Shape::kRound);
     Image& ring = kit::AddBox(pin, kit::Fill(3), kWhite, Shape::kRound);
     ring.shape.hollow = true;
@@ -100,7 +108,10 @@ ModPurchaseButton& AddPurchaseButton(ModButtonsManager& bar, MergeType type, flo
     bar.Buttons.emplace_back(button);
 
     // The price lies over the button rather than in it, so that its red is not greyed out with the rest.
-    buy.costText = kit::AddLabel(root, kit::BottomBand(21, 44, 10), "", 38);
+    // Its white tag comes and goes with the caption.
+    kit::AddBox(*buy.labelText, kit::Center(0, -38, 122, 44), kWhite, 16);
+    buy.costText = kit::AddLabel(root, kit::BottomBand(22, 44, 17), "", 38, palette::kInk);
+    buy.costText->style.outline = buy.costText->style.shadow = 0;
     AddStates(buy);
     AddOffers(buy);
     return buy;

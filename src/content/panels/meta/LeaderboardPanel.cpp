@@ -1,5 +1,6 @@
 #include "content/kit/Kit.h"
 #include "content/kit/SortOrder.h"
+#include "content/panels/Ornaments.h"
 #include "content/panels/meta/MetaPanels.h"
 #include "content/templates/meta/MetaTables.h"
 #include "meta/ranking/LeaderboardUI.h"
@@ -63,6 +64,7 @@ Node& MakeLeaderboard() {
     board.Flags = MetaTables::Get().flags;
 
     kit::AddBackdrop(root);
+    AddChequeredBands(root);
     kit::AddTitle(root, kit::Center(0, 746, 800, 146), "WORLD RANKING");
     board.PtsText = kit::AddLabel(root, kit::Center(0, 606, 700, 100), "", 84, palette::kGold);
     kit::Pulse(*board.PtsText);

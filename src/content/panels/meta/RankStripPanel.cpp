@@ -6,19 +6,21 @@
 namespace vantorq {
 namespace {
 
-constexpr float kRowHeight = 35;
-constexpr size_t kPlayerRow = 1;
+constexpr Vec2 kPlaceSize{176, 58};
+constexpr float kMargin = 5;
+constexpr size_t kPlayerPlace = 1;
 
-ActiveLeaderboardSlot& AddRow(CanvasGroup& strip, size_t index) {
-    const bool isPlayer = index == kPlayerRow;
-    const Placement at = kit::TopBand(4 + kRowHeight * static_cast<float>(index), kRowHeight, 4);
-    Node& row = isPlayer ? kit::AddBox(strip, at, palette::kOrange, 12).node() : kit::AddGroup(strip, "Row", at);
+/// The leader is on the right, the way the cars drive.
+ActiveLeaderboardSlot& AddPlace(CanvasGroup& strip, size_t index) {
+    const bool isPlayer = index == kPlayerPlace;
+    const Placement at = kit::Right(kMargin + kPlaceSize.x * static_cast<float>(index), 0, kPlaceSize.x, kPlaceSize.y);
+    Node& place = isPlayer ? kit::AddBox(strip, at, palette::kOrange, 18).node() : kit::AddGroup(strip, "Place", at);
     const Color color = isPlayer ? kWhite : palette::kPale;
 
-    ActiveLeaderboardSlot& slot = row.Add<ActiveLeaderboardSlot>();
+    ActiveLeaderboardSlot& slot = place.Add<ActiveLeaderboardSlot>();
     slot.IsPlayer = isPlayer;
-    slot.RankText = kit::AddLabel(row, kit::Left(10, 0, 100, kRowHeight), "", 28, color, Align::Left);
-    slot.NameText = kit::AddLabel(row, kit::Fill(118, 0, 8, 0), "", 28, color, Align::Left);
+    slot.RankText = kit::AddLabel(place, kit::TopBand(1, 30, 8), "", 28, isPlayer ? kWhite : palette::kGold);
+    slot.NameText = kit::AddLabel(place, kit::BottomBand(1, 28, 6), "", 26, color);
     slot.NameText->style.richText = false;
     return slot;
 }
@@ -26,11 +28,13 @@ ActiveLeaderboardSlot& AddRow(CanvasGroup& strip, size_t index) {
 }  // namespace
 
 void AddRankStrip(Node& hud) {
-    CanvasGroup& group = kit::AddFadeGroup(hud, "Rank Strip", kit::TopRight(172, 262, 324, 4 * kRowHeight + 8));
-    kit::AddBox(group, kit::Fill(), palette::kInk.WithAlpha(0.92f), 16);
+    // One low row on the header's edge, above the tallest car and the traffic's name tags.
+    const Vec2 size = kPlaceSize * Vec2(4, 1) + 2 * kMargin;
+    CanvasGroup& group = kit::AddFadeGroup(hud, "Rank Strip", kit::Top(0, 248, size.x, size.y));
+    kit::AddBox(group, kit::Fill(), palette::kInk, 22);
     ActiveLeaderboardManager& strip = group.node().Add<ActiveLeaderboardManager>();
     strip.group = group;
-    for (size_t i = 0; i < strip.slots.size(); ++i) strip.slots[i] = AddRow(group, i);
+    for (size_t i = 0; i < strip.slots.size(); ++i) strip.slots[i] = AddPlace(group, i);
 }
 
 }  // namespace vantorq

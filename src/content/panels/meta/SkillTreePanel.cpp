@@ -35,7 +35,7 @@ void AddBadge(Skill& skill, Node& badge) {
 
 void AddPlate(Skill& skill, Node& button) {
     skill.descImg = kit::AddPicture(button, kit::Right(0, 0, 700, 175), {});
-    skill.descText = kit::AddLabel(*skill.descImg, kit::Fill(36, 20, 36, 34), "", 50, kWhite, Align::Left);
+    skill.descText = kit::AddLabel(*skill.descImg, kit::Fill(36, 24, 110, 30), "", 50, kWhite, Align::Left);
 
     skill.costGroup = kit::AddFadeGroup(*skill.descImg, "Cost", kit::BottomRight(24, -34, 180, 72));
     skill.costText = kit::AddPill(*skill.costGroup, kit::Fill(), "skill", "");

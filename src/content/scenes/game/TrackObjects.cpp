@@ -97,7 +97,8 @@ void AddRaceTrack(Node& node) {
     generator.startingPoint = kIdlePieceLength - 24;
     generator.distanceBetweenLines = 8;
     generator.playerPoint = AddGridPlace(track, "Player Point", 0);
-    for (float x : {-4, 4, -4, 4}) generator.spawnPoints.emplace_back(AddGridPlace(track, "Spawn Point", x));
+    // The front row stands further in, where the name tags of the row behind leave it in sight.
+    for (float x : {-4.f, 4.f, -2.3f, 2.3f}) generator.spawnPoints.emplace_back(AddGridPlace(track, "Spawn Point", x));
     generator.boundIndicator = AddSideWalls(track.node(), track);
     generator.environmentParent = node.AddChild("Track Environment");
 }

@@ -22,7 +22,7 @@ void AddCamera(Node& hall) {
     camera.node().LookAt(hall.TransformPoint({0, 0.6f, 0}));
     camera.fieldOfView = 54;
     camera.designAspect = 9 / 16.f;
-    camera.lensShift = {0, 0.2f};
+    camera.lensShift = {0, 0.15f};
     camera.farClip = 50;
     camera.depth = 5;
     camera.clear = Camera::Clear::Color;

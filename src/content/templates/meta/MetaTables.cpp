@@ -54,6 +54,11 @@ void ReadWheel(MetaTables& tables) {
 void ReadIdentities(MetaTables& tables) {
     const Json rivals = Read("meta/rivals.json");
     rivals.at("names").get_to(tables.rivalNames);
+    // Every pairing is a name too: thousands, so that one list hardly ever shows the same rival twice.
+    for (const Json& nickname : rivals.at("nicknames")) {
+        for (const Json& givenName : rivals.at("givenNames"))
+            tables.rivalNames.push_back(nickname.get<std::string>() + givenName.get<std::string>());
+    }
     for (const Json& code : rivals.at("flags")) tables.flags.push_back(FlagOf(code));
 
     const Json countries = Read("countries.json");

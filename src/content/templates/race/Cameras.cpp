@@ -3,8 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/EnumNames.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/ui/Canvas.h"
 #include "frame/shared/Layers.h"
 #include "race/camera/ChaseAnchor.h"
 #include "race/camera/FOVmanager.h"
@@ -29,7 +31,7 @@ constexpr float kAboveBoard = 11;
 constexpr Shot kCarShots[] = {
     {CamID::Front, {3.5f, 2.4f, 10}, {0, 0.7f, 0}},
     {CamID::Back, {0, 3.5f, -11}, {0, 0.8f, 0}},
-    {CamID::Side, {10.9f, 3, 8.9f}, {0, 0.58f, 0.2f}, kAboveBoard},
+    {CamID::Side, {11.3f, 2.4f, 9.2f}, {0, 0.74f, 0.1f}, kAboveBoard},
     {CamID::Far, {7, 14, -26}, {0, 0, 8}},
     {CamID::Start, {-4, 1.6f, -8}, {0, 1, 4}},
     {CamID::Cinematic, {-6, 1, 7}, {0, 0.9f, 0}},
@@ -43,9 +45,28 @@ constexpr Shot kCarShots[] = {
 
 /// These follow the chase anchor, which runs ahead of the car.
 constexpr Shot kChaseShots[] = {
-    {CamID::Race, {0, 6.1f, -18.3f}, {0, 1.5f, 5}, 0, 1.4f},
+    // Far enough back to keep the car in sight against a barrier, even before speed has widened the lens.
+    {CamID::Race, {0, 6.9f, -20.3f}, {0, 1.5f, 5}, 0, 1.4f},
     {CamID::Drift, {0, 8, -18}, {0, 0.5f, 4}},
     {CamID::Flight, {0, 5, -20}, {0, 0, 6}},
+};
+
+/// A tall screen has more room above the board: the car comes nearer and lower, under more of its world.
+class TallScreenFraming : public Component {
+    static constexpr float kTallest = 2520, kTallDistance = 0.86f, kTallLift = 0.4f;
+
+    void Awake() override {
+        camera_ = node().Get<VirtualCamera>();
+        offset_ = camera_->followOffset;
+    }
+    void Update() override {
+        const float tall = InverseLerp(Canvas::kReferenceSize.y, kTallest, Screen::Height() / Canvas::ScaleFactor());
+        camera_->followOffset = offset_ * Lerp(1.f, kTallDistance, tall);
+        camera_->aimTilt.x = kAboveBoard * Lerp(1.f, kTallLift, tall);
+    }
+
+    Ref<VirtualCamera> camera_;
+    Vec3 offset_{};
 };
 
 VirtualCamera& AddShot(CamManager& rig, const Shot& shot, Node& target) {
@@ -103,6 +124,7 @@ void AddGameCameras(SceneBuilder& scene, Node& playerCar) {
     for (const Shot& shot : kCarShots) {
         VirtualCamera& camera = AddShot(rig, shot, playerCar);
         camera.worldOffset = shot.id != CamID::Finish;
+        if (shot.id == CamID::Side) camera.node().Add<TallScreenFraming>();
         camera.node().SetActive(shot.id == CamID::Side);
     }
     for (const Shot& shot : kChaseShots) AddShot(rig, shot, anchor).yawDamping = kChaseYawDamping;
