@@ -1,5 +1,6 @@
 #include "meta/challenger/ChallengerCarBar.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "frame/shared/Layers.h"
@@ -33,6 +34,15 @@ void ChallengerCarBar::OnTriggerStay(Collider& other) {
 
 void ChallengerCarBar::OnTriggerExit(Collider& other) {
     if (IsPlayersBody(other)) isTrigger_ = false;
+}
+
+// It stays on the road, however the car that carries it is lifted.
+void ChallengerCarBar::FixedUpdate() {
+    constexpr float kTolerance = 1e-4f;
+    const Vec3 place = node().Position();
+    if (std::abs(place.y - kHeight) < kTolerance) return;
+    Log::Info("pos y : {} : True", place.y);
+    node().SetPosition({place.x, kHeight, place.z});
 }
 
 void ChallengerCarBar::Update() {

@@ -22,6 +22,7 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 private:
+    void FixedUpdate() override;
     void Update() override;
 
     bool isTrigger_ = false;
