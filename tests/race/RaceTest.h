@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "frame/shared/RaceMode.h"
 #include "merge/MergeController.h"

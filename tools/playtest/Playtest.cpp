@@ -5,6 +5,7 @@
 #include "app/Display.h"
 #include "app/Game.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "frame/GameSession.h"
 

@@ -1,7 +1,7 @@
 #include "playtest/View.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ActiveList.h"
 #include "engine/scene/Scene.h"

@@ -14,13 +14,9 @@ float Eased(Ease ease, float progress) {
         case Ease::Linear: return progress;
         case Ease::InQuad: return glm::quadraticEaseIn(progress);
         case Ease::OutQuad: return glm::quadraticEaseOut(progress);
-        case Ease::InOutQuad: return glm::quadraticEaseInOut(progress);
-        case Ease::OutCubic: return glm::cubicEaseOut(progress);
         case Ease::InOutSine: return glm::sineEaseInOut(progress);
-        case Ease::InBack: return glm::backEaseIn(progress);
         case Ease::OutBack: return glm::backEaseOut(progress);
         case Ease::OutElastic: return glm::elasticEaseOut(progress);
-        case Ease::OutBounce: return glm::bounceEaseOut(progress);
     }
     return progress;
 }

@@ -7,13 +7,9 @@ enum class Ease {
     Flash = Linear,
     InQuad,
     OutQuad,
-    InOutQuad,
-    OutCubic,
     InOutSine,
-    InBack,
     OutBack,
     OutElastic,
-    OutBounce
 };
 
 /// Shapes a progress of 0..1. The ends are exact; the back and elastic eases overshoot between them.

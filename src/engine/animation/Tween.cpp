@@ -95,11 +95,6 @@ Tween Tween::Jump(Node& node, Vec3 to, float height, int hops, float duration) {
     return Travel(node, &Node::Position, &Node::SetPosition, to, duration, height, hops).SetEase(Ease::Linear);
 }
 
-Tween Tween::LocalJump(Node& node, Vec3 to, float height, int hops, float duration) {
-    return Travel(node, &Node::LocalPosition, &Node::SetLocalPosition, to, duration, height, hops)
-        .SetEase(Ease::Linear);
-}
-
 Tween Tween::Scale(Node& node, Vec3 to, float duration) {
     return Travel(node, &Node::Scale, &Node::SetScale, to, duration);
 }

@@ -13,7 +13,7 @@ namespace vantorq {
 class Node;
 struct TweenState;
 
-/// A handle to a change spread over time: `Tween::Scale(node(), 0, 0.3f).SetEase(Ease::InBack).OnComplete(...)`.
+/// A handle to a change spread over time: `Tween::Scale(node(), 0, 0.3f).SetEase(Ease::InQuad).OnComplete(...)`.
 /// A tween outlives its target's deactivation, is dropped with its target, and never completes once stopped.
 /// It takes its start value when it begins, after its delay. Unless told otherwise it eases out, on scaled time.
 class Tween {
@@ -36,9 +36,8 @@ public:
 
     static Tween Move(Node& node, Vec3 to, float duration);
     static Tween LocalMove(Node& node, Vec3 to, float duration);
-    /// To a world or local position in `hops` arcs of that height.
+    /// To a world position in `hops` arcs of that height.
     static Tween Jump(Node& node, Vec3 to, float height, int hops, float duration);
-    static Tween LocalJump(Node& node, Vec3 to, float height, int hops, float duration);
     static Tween Scale(Node& node, Vec3 to, float duration);
     static Tween Scale(Node& node, float to, float duration) { return Scale(node, Vec3(to), duration); }
     /// To world or local Euler angles, by the shortest way.

@@ -3,8 +3,6 @@
 #include <charconv>
 #include <utility>
 
-#include "engine/core/Math.h"
-
 namespace vantorq {
 namespace {
 
@@ -30,14 +28,6 @@ std::optional<Color> ParseHex(std::string_view digits) {
 }
 
 }  // namespace
-
-Color Hsv(float hue, float saturation, float value) {
-    const auto channel = [&](float offset) {
-        const float sector = Repeat(offset + hue / 60, 6);
-        return value * (1 - saturation * Clamp01(std::min(sector, 4 - sector)));
-    };
-    return {channel(5), channel(3), channel(1)};
-}
 
 std::optional<Color> ParseColor(std::string_view text) {
     if (text.starts_with('#')) return ParseHex(text.substr(1));

@@ -26,9 +26,6 @@ constexpr Color Rgb(uint32_t hex, float alpha = 1) {
     return {(hex >> 16 & 0xff) / 255.f, (hex >> 8 & 0xff) / 255.f, (hex & 0xff) / 255.f, alpha};
 }
 
-/// Hue in degrees; saturation and value 0..1.
-Color Hsv(float hue, float saturation, float value);
-
 /// Reads "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a common colour name.
 std::optional<Color> ParseColor(std::string_view text);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -29,8 +28,5 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 /// Warnings and errors since the process started.
 int ProblemCount();
-
-/// Hands every further line to `listener` as well; an empty function ends that.
-void SetListener(std::function<void(Level, std::string_view)> listener);
 
 }  // namespace vantorq::Log

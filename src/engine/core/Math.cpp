@@ -74,10 +74,6 @@ float Angle(Vec3 a, Vec3 b) {
     return Degrees(std::atan2(Length(cross(a, b)), dot(a, b)));
 }
 
-float SignedAngle(Vec3 a, Vec3 b, Vec3 axis) {
-    return dot(cross(a, b), axis) < 0 ? -Angle(a, b) : Angle(a, b);
-}
-
 Quat FromEuler(Vec3 degrees) {
     return glm::angleAxis(Radians(degrees.y), kUp) * glm::angleAxis(Radians(degrees.x), kRight) *
            glm::angleAxis(Radians(degrees.z), kForward);

@@ -97,8 +97,6 @@ Vec3 Normalized(Vec3 v);
 bool IsFinite(Vec3 v);
 /// The unsigned angle between two directions, 0..180.
 float Angle(Vec3 a, Vec3 b);
-/// The angle from `a` to `b`, positive when it turns clockwise seen from the tip of `axis`.
-float SignedAngle(Vec3 a, Vec3 b, Vec3 axis);
 
 /// Applies roll (z), then pitch (x, positive is nose down), then yaw (y, positive turns right).
 Quat FromEuler(Vec3 degrees);

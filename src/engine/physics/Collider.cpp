@@ -50,11 +50,6 @@ void BoxCollider::SetSize(Vec3 size) {
     Reshape();
 }
 
-void SphereCollider::SetRadius(float radius) {
-    radius_ = radius;
-    Reshape();
-}
-
 void MeshCollider::SetMesh(std::shared_ptr<const CollisionMesh> mesh) {
     mesh_ = std::move(mesh);
     Reshape();

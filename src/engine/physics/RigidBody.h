@@ -65,7 +65,6 @@ public:
     /// A kinematic body is moved by game code alone, and shoves others out of its way.
     bool IsKinematic() const { return kinematic_; }
     void SetKinematic(bool kinematic);
-    Lock Locks() const { return locks_; }
     void SetLocks(Lock locks);
     /// Of the body's surface, 0..1. Wheels have their own grip.
     void SetFriction(float friction);

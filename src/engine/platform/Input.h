@@ -10,19 +10,6 @@
 
 namespace vantorq {
 
-/// The picture that the game draws: the window without its letterbox.
-class Screen {
-public:
-    /// In pixels.
-    static Vec2 Size() { return size_; }
-    static float Width() { return size_.x; }
-    static float Height() { return size_.y; }
-    static void SetSize(Vec2 size) { size_ = size; }
-
-private:
-    static inline Vec2 size_{540, 960};
-};
-
 /// The one finger (or the mouse) and the keyboard, as they stand for this frame. Positions are screen pixels, y up.
 class Input {
 public:

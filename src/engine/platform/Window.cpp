@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 
 namespace vantorq {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/pictures/Texture.h"
 #include "engine/scene/ActiveList.h"
 

@@ -143,10 +143,6 @@ void Node::SetParentKeepingLocalPose(Node* parent) {
     if (Relink(parent)) UpdateActivity();
 }
 
-int Node::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
 void Node::SetSiblingIndex(int index) {
     if (dying_) return;
     std::vector<Node*>& siblings = Siblings();

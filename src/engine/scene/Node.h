@@ -63,7 +63,6 @@ public:
     /// Keeps the world pose. Null makes this node a root.
     void SetParent(Node* parent);
     void SetParentKeepingLocalPose(Node* parent);
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
     // Components. `T` may be a base class or an interface.
@@ -101,7 +100,6 @@ public:
     Vec3 Right() const { return Rotation() * kRight; }
     Vec3 Up() const { return Rotation() * kUp; }
     Vec3 Forward() const { return Rotation() * kForward; }
-    Mat4 WorldMatrix() const { return Compose(Position(), Rotation(), WorldScale()); }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }

@@ -1,6 +1,6 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ActiveList.h"
 #include "engine/ui/UiRect.h"

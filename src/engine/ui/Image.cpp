@@ -50,9 +50,7 @@ void Image::Paint(Painter& painter, Rect area) const {
 
     switch (fillFrom) {
         case FillFrom::Left: return paintSide({-1, 0}, area.At(Vec2(fill_)));
-        case FillFrom::Right: return paintSide({1, 0}, area.At(Vec2(1 - fill_)));
         case FillFrom::Bottom: return paintSide({0, -1}, area.At(Vec2(fill_)));
-        case FillFrom::Top: return paintSide({0, 1}, area.At(Vec2(1 - fill_)));
         case FillFrom::Radial: {
             // A wedge of up to half a turn lies between two straight cuts; a larger one is the right half and a wedge.
             const bool pastHalf = fill_ > 0.5f;

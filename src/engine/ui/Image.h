@@ -29,7 +29,7 @@ struct Shape {
 class Image : public Graphic {
 public:
     /// Where the fill grows from. Radial runs clockwise from the top.
-    enum class FillFrom { Left, Right, Bottom, Top, Radial };
+    enum class FillFrom { Left, Bottom, Radial };
 
     Sprite sprite;
     /// Fits the sprite inside the rectangle instead of stretching it.

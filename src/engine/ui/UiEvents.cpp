@@ -2,6 +2,7 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiItem.h"
@@ -86,7 +87,7 @@ void UiEvents::Release() {
 }
 
 PointerEvent UiEvents::Now() const {
-    return {Input::PointerPosition(), Input::PointerDelta(), pressPosition_};
+    return {Input::PointerPosition(), Input::PointerDelta()};
 }
 
 }  // namespace vantorq

@@ -3,7 +3,7 @@
 #include <limits>
 #include <ranges>
 
-#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/ActiveList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

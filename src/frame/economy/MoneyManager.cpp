@@ -4,7 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"

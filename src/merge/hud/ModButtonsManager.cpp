@@ -1,6 +1,6 @@
 #include "merge/hud/ModButtonsManager.h"
 
-#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTween.h"
 #include "engine/ui/controls/Button.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

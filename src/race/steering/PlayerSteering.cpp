@@ -3,6 +3,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/spline/SplineProjector.h"
 #include "engine/ui/UiEvents.h"

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Random.h"
-#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTween.h"

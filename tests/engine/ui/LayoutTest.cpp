@@ -1,4 +1,5 @@
 #include "UiTest.h"
+#include "engine/platform/Screen.h"
 
 namespace vantorq {
 namespace {

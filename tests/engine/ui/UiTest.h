@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "support/EngineTest.h"
 
 namespace vantorq {

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/panels/ShownWhile.h"
-#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/controls/Button.h"
 #include "frame/data/Data.h"

@@ -1,6 +1,6 @@
 #include "playtest/players/Monkey.h"
 
-#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 
 namespace vantorq {
 

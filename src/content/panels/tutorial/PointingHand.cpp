@@ -1,7 +1,7 @@
 #include "content/kit/Kit.h"
 #include "content/panels/Tracks.h"
 #include "content/panels/tutorial/TutorialPanels.h"
-#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "screens/tutorial/HandAnimator.h"
 
 namespace vantorq {

@@ -5,7 +5,7 @@
 #include "content/templates/merge/PartTemplates.h"
 #include "content/templates/merge/SlotTemplates.h"
 #include "content/templates/merge/Stage.h"
-#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "frame/shared/Layers.h"
 #include "frame/shared/Tags.h"

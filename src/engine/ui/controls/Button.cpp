@@ -24,7 +24,6 @@ void Button::OnPointerDown(const PointerEvent&) {
 void Button::OnPointerUp(const PointerEvent&) {
     pressed_ = false;
     releasedAt_ = Time::UnscaledNow();
-    onRelease();
 }
 
 }  // namespace vantorq

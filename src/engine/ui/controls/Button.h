@@ -10,8 +10,8 @@ namespace vantorq {
 class Button : public PointerHandler {
 public:
     Event<> onClick;
-    /// The finger came down on it, and left it again.
-    Event<> onPress, onRelease;
+    /// The finger came down on it.
+    Event<> onPress;
     bool squashes = true;
     bool greysOut = true;
 

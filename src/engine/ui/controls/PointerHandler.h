@@ -8,7 +8,6 @@ namespace vantorq {
 struct PointerEvent {
     Vec2 position;
     Vec2 delta;
-    Vec2 pressPosition;
 };
 
 /// A component that answers the pointer within its node's rectangle, and on blocking graphics below it.

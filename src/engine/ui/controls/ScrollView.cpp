@@ -38,11 +38,6 @@ void ScrollView::CenterOn(const Node& target) {
     content->SetAnchoredPosition(PositionCentering(target));
 }
 
-void ScrollView::ScrollToStart() {
-    StopGliding();
-    content->SetAnchoredPosition(Travel().At({1, 0}));
-}
-
 void ScrollView::OnDrag(const PointerEvent& event) {
     if (!content) return;
     dragging_ = true;

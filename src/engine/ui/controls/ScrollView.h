@@ -16,8 +16,6 @@ public:
     /// The content's anchored position that brings a node inside it as near the middle as the ends allow.
     Vec2 PositionCentering(const Node& target) const;
     void CenterOn(const Node& target);
-    /// Back to the top left.
-    void ScrollToStart();
     void StopGliding() { velocity_ = {}; }
 
     void OnPointerDown(const PointerEvent&) override { StopGliding(); }

@@ -11,7 +11,7 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::SetValueSilently(float value) {
-    value_ = Clamp(wholeNumbers ? static_cast<float>(RoundToInt(value)) : value, min_, max_);
+    value_ = Clamp(value, min_, max_);
     const float share = InverseLerp(min_, max_, value_);
     if (fill) fill->SetFill(share);
     if (!handle) return;

@@ -13,7 +13,6 @@ class Slider : public PointerHandler {
 public:
     /// Raised only by a change.
     Event<float> onValueChanged;
-    bool wholeNumbers = false;
     /// Filled to the value's share, and anchored at that share of its parent; both may be left empty.
     Ref<Image> fill;
     Ref<UiRect> handle;

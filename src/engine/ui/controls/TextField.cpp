@@ -33,7 +33,6 @@ void TextField::EndEdit() {
     if (!std::exchange(editing_, false)) return;
     Input::SetTextEntry(false);
     Show();
-    onEndEdit(text_);
 }
 
 void TextField::Update() {

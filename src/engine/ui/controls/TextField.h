@@ -14,7 +14,7 @@ class Label;
 class TextField : public PointerHandler {
 public:
     Event<> onBeginEdit;
-    Event<const std::string&> onValueChanged, onEndEdit;
+    Event<const std::string&> onValueChanged;
     /// The editing was ended with Return.
     Event<> onSubmit;
     Ref<Label> label;
@@ -25,7 +25,6 @@ public:
 
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
-    bool IsEditing() const { return editing_; }
     void BeginEdit();
     void EndEdit();
 
