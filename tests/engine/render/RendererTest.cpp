@@ -1,5 +1,3 @@
-#include <sanitizer/lsan_interface.h>
-
 #include "engine/platform/Assets.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -14,6 +12,15 @@
 #include "engine/ui/draw/UiPass.h"
 #include "support/EngineTest.h"
 
+namespace {
+bool loadedGlDriver = false;
+}
+
+// The GL driver is unloaded without freeing its own tables, so the leak check skips a process that has used it.
+extern "C" int __lsan_is_turned_off() {
+    return loadedGlDriver;
+}
+
 namespace vantorq {
 namespace {
 
@@ -24,17 +31,11 @@ MATCHER_P(Shows, color, "") {
     return glm::distance(Vec3(arg), Vec3(ToPixel(color))) < 6;
 }
 
-Window OpenWindow() {
-#ifdef __SANITIZE_ADDRESS__
-    // The GL driver never frees what it sets up for itself.
-    const __lsan::ScopedDisabler forgiveLeaks;
-#endif
-    return {"Test", 180, 320, Window::Mode::Offscreen};
-}
-
 /// An orthographic camera on blue that sees 20 units from top to bottom.
 class RendererTest : public EngineTest {
 protected:
+    RendererTest() { loadedGlDriver = true; }
+
     static Camera& AddCamera() {
         Camera& camera = Spawn("Camera").Add<Camera>();
         camera.orthographic = true;
@@ -61,7 +62,7 @@ protected:
         return frame.At(ToInt(screen.x), frame.height - 1 - ToInt(screen.y));
     }
 
-    Window window = OpenWindow();
+    Window window{"Test", 180, 320, Window::Mode::Offscreen};
     Renderer renderer;
     Camera& camera = AddCamera();
 };
