@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/core/EnumNames.h"
-#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Canvas.h"
