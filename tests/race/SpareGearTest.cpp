@@ -3,6 +3,7 @@
 #include "content/models/worlds/Road.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/spline/SplineProjector.h"
 #include "frame/shared/Layers.h"
