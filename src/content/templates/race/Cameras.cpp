@@ -36,7 +36,7 @@ constexpr Shot kCarShots[] = {
     {CamID::Start, {-4, 1.6f, -8}, {0, 1, 4}},
     {CamID::Cinematic, {-6, 1, 7}, {0, 0.9f, 0}},
     {CamID::Exhaust, {1.8f, 0.9f, -6}, {0, 0.5f, -2}},
-    {CamID::ChallengerRace, {0.5f, 9, -17}, {-1.5f, 0.7f, 0}, 9},
+    {CamID::ChallengerRace, {0.5f, 9.5f, -20}, {-1.5f, 0.7f, 0}, 11.5f},
     {CamID::Finish, {4.5f, 6.5f, -13}, {0, 1, 4}, 0, 0.8f},
     {CamID::Onboarding, {6.6f, 3, 8.2f}, {0, 0.7f, 0.1f}, kAboveBoard},
     {CamID::OnboardingAlt, {-6.6f, 3, 8.2f}, {0, 0.7f, 0.1f}, kAboveBoard},
