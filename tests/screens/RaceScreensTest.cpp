@@ -1,6 +1,7 @@
 #include "content/kit/Kit.h"
 #include "engine/scene/Scene.h"
 #include "merge/fever/FeverMode.h"
+#include "race/steering/PlayerSteering.h"
 #include "screens/ScreensTest.h"
 #include "screens/hud/DriftCanvas.h"
 #include "screens/hud/RepairButton.h"
@@ -76,6 +77,27 @@ TEST_F(RaceScreensTest, OnlyAnOwnedSkillSpendsACharge) {
     EXPECT_FALSE(CanPress("nos"));
     game->Run(1);
     EXPECT_TRUE(CanPress("nos"));
+}
+
+// The skill buttons fly home across the road for half a second after a choice.
+TEST_F(RaceScreensTest, AFingerPutOnTheRoadAfterASkillDrives) {
+    for (const float wait : {0.05f, 0.2f, 0.4f}) {
+        LaunchAt(3, R"("NosCount": 2)");
+        StartRace();
+        game->Click("nos");
+        game->Run(1);
+        const Vec2 shield = game->See().FindButton("skill-shield")->at;
+        game->Click("skill-nos");
+        game->Run(wait);
+        for (const char* skill : {"skill-nos", "skill-shield", "skill-rocket", "skill-flight"}) {
+            EXPECT_FALSE(game->See().FindButton(skill)) << skill << " after " << wait;
+        }
+        game->Press(shield);
+        game->Run(1);
+        EXPECT_TRUE(Main::instance->playerSteering->allowSwerve) << wait;
+        EXPECT_FALSE(PlayerCar().isBraking) << wait;
+        game->Release();
+    }
 }
 
 TEST_F(RaceScreensTest, VideoButtonsCanBePressedExactlyWhileAVideoIsReady) {

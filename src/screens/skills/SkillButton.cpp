@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "frame/audio/SoundManager.h"
 #include "frame/store/PreferenceManager.h"
@@ -52,6 +53,7 @@ Vec3 SkillButton::NosButtonPosition() const {
 void SkillButton::SetActive(bool active, float duration, float delay) {
     constexpr float kSinkDepth = 25;
     Tween::StopAll(node());
+    touchGroup->blocksPointer = active;
     if (active) {
         node().SetLocalPosition(NosButtonPosition());
         UpdateState();

@@ -9,6 +9,7 @@
 namespace vantorq {
 
 class Animator;
+class CanvasGroup;
 class Image;
 
 /// One skill of the in-race skill panel. It flies out of the NOS button and back.
@@ -18,6 +19,8 @@ public:
     Ref<Node> lockIcon;
     Ref<Animator> highlightAnim;
     Ref<Image> btnImage;
+    /// Lets presses through while the button flies home, so that a finger put on the road under it drives.
+    Ref<CanvasGroup> touchGroup;
     Color buttonLockColor;
 
     static SkillButton* FirstOfType(const std::vector<Ref<SkillButton>>& buttons, SkillType type);

@@ -31,6 +31,7 @@ SkillButton& AddSkillButton(Node& root, const SkillLook& look) {
     auto& skill = button.node().Add<SkillButton>();
     skill.type = look.type;
     skill.buttonLockColor = palette::kGrey;
+    skill.touchGroup = button.node().Add<CanvasGroup>();
 
     Image& ring = AddBox(button, Fill(-12), palette::kGold, Shape::kRound);
     ring.shape.hollow = true;
