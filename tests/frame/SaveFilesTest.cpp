@@ -122,14 +122,11 @@ TEST_F(SaveFilesTest, GarbledBytesAreReadOrRefusedButNeverCrash) {
 
 TEST_F(SaveFilesTest, AnUnreadableSaveIsKeptAsideAndANewOneBegins) {
     const std::string header = Nrbf::Save(PlayerData{}).substr(0, 17);
-    PlayerData unknownCar;
-    unknownCar.ActivateCar(999, false);
     const std::pair<const char*, std::string> cases[] = {
         {"empty", ""},
         {"absurd length", header + "\x0f\x01\0\0\0\xff\xff\xff\x7f\x08"s},
         {"cycle", header + "\x10\x01\0\0\0\x01\0\0\0\x09\x01\0\0\0\x0b"s},
-        {"another class", Nrbf::Save(Data::mainParameters)},
-        {"unknown car", Nrbf::Save(unknownCar)}};
+        {"another class", Nrbf::Save(Data::mainParameters)}};
     for (const auto& [what, bytes] : cases) {
         SafeFile::Write(Data::PlayerDataPath(), bytes);
         EXPECT_EQ(Data::LoadPlayerData(), PlayerData{}) << what;
@@ -137,6 +134,40 @@ TEST_F(SaveFilesTest, AnUnreadableSaveIsKeptAsideAndANewOneBegins) {
     }
     using Files = std::filesystem::directory_iterator;
     EXPECT_EQ(std::distance(Files(folder.Path()), Files()), std::ssize(cases));
+}
+
+TEST_F(SaveFilesTest, ACarThatIsNotInTheCatalogueIsLeftOutAndTheRestOfTheSaveKept) {
+    constexpr int kUnknown = 999;
+    const auto owning = [](std::vector<PlayerCarData> cars) {
+        PlayerData save = Veteran();
+        save.playerCarData.assign(cars.begin(), cars.end());
+        return save;
+    };
+    const struct {
+        const char* what;
+        PlayerData save;
+        List<PlayerCarData> kept;
+        const char* said;
+    } cases[] = {
+        {"unknown active car", owning({{7}, {kUnknown, true}, {3}}), {{7}, {3, true}}, "CAR 3 IS MADE THE ACTIVE CAR"},
+        {"unknown car beside the active one", owning({{kUnknown}, {7, true}}), {{7, true}}, "CAR 999 IS NOT IN"},
+        {"no car active", owning({{7}, {3}}), {{7}, {3, true}}, "CAR 3 IS MADE THE ACTIVE CAR"},
+        {"only an unknown car", owning({{kUnknown, true}}), {{1, true}}, "CAR 1 IS MADE THE ACTIVE CAR"},
+        {"no car at all", owning({}), {{1, true}}, "CAR 1 IS MADE THE ACTIVE CAR"}};
+    for (const auto& [what, save, kept, said] : cases) {
+        Data::playerData = save;
+        Data::SavePlayerData();
+        testing::internal::CaptureStderr();
+        const PlayerData loaded = Data::LoadPlayerData();
+        const std::string log = testing::internal::GetCapturedStderr();
+
+        PlayerData expected = Veteran();
+        expected.playerCarData = kept;
+        EXPECT_EQ(loaded, expected) << what;
+        EXPECT_THAT(log, testing::HasSubstr(said)) << what;
+    }
+    using Files = std::filesystem::directory_iterator;
+    EXPECT_EQ(std::distance(Files(folder.Path()), Files()), 1) << "the save is never set aside";
 }
 
 TEST_F(SaveFilesTest, TuningWithATableOfTheWrongSizeGivesWayToTheBuiltInOne) {

@@ -63,6 +63,22 @@ void LoadData(const Data::CarDresser& dress) {
     Data::playerData = Data::LoadPlayerData();
 }
 
+/// A car that the catalogue no longer sells cannot be driven or shown; the rest of the save still holds.
+void LeaveOutUnknownCars(PlayerData& save) {
+    std::erase_if(save.playerCarData, [](const PlayerCarData& car) {
+        if (Data::GetCarData(car.level)) return false;
+        Log::Info("---- THE SAVED CAR {} IS NOT IN THE CATALOGUE AND IS LEFT OUT ----", car.level);
+        return true;
+    });
+    if (save.GetActiveCarIndex() != 0) return;
+
+    // The lowest id, and so a new player's first car when none is left.
+    const auto owned = std::ranges::min_element(save.playerCarData, {}, &PlayerCarData::level);
+    const int carId = owned != save.playerCarData.end() ? owned->level : Data::InitPlayerData().GetActiveCarIndex();
+    Log::Info("---- CAR {} IS MADE THE ACTIVE CAR ----", carId);
+    save.ActivateCar(carId, false);
+}
+
 void LoadLevelData() {
     Data::allLevelData = Data::DebugToRealLevelData(Data::mainParameters.levelData);
     std::ranges::stable_sort(Data::allLevelData, {}, &LevelData::level);
@@ -84,10 +100,10 @@ std::filesystem::path Data::PlayerDataPath() {
 }
 
 PlayerData Data::LoadPlayerData() {
-    const auto findFault = [](const PlayerData& save) {
-        return GetCarData(save.GetActiveCarIndex()) ? "" : "its car is not in the catalogue";
-    };
-    return ReadRecordFile<PlayerData>(PlayerDataPath(), findFault).value_or(InitPlayerData());
+    std::optional<PlayerData> save = ReadRecordFile<PlayerData>(PlayerDataPath(), [](const PlayerData&) { return ""; });
+    if (!save) return InitPlayerData();
+    LeaveOutUnknownCars(*save);
+    return *save;
 }
 
 void Data::SavePlayerData() {
