@@ -99,6 +99,31 @@ TEST_F(TuningEditor, TheGamePlaysOnARecordOfZerosAndNegatives) {
     EXPECT_EQ(Autoplayer(*game).PlayTo(4).level, 4);
 }
 
+struct EarlyPart {
+    RewardType part;
+    const char* row;
+
+    friend void PrintTo(const EarlyPart& early, std::ostream* out) { *out << early.row; }
+};
+
+class PartAtTheSecondLevel : public TuningEditor, public testing::WithParamInterface<EarlyPart> {};
+
+// The second level's guide teaches tires while the car may already take another kind.
+TEST_P(PartAtTheSecondLevel, StillPlaysThrough) {
+    const auto [part, row] = GetParam();
+    Click(fmt::format("unlock-{}-down", row), builtIn.GetRewardLevel(part) - 2);
+    ASSERT_TRUE(CanApply());
+    Click("apply");
+    Click("continue");
+    EXPECT_EQ(Autoplayer(*game).PlayTo(3).level, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unlock, PartAtTheSecondLevel,
+                         testing::Values(EarlyPart{RewardType::Mod_Exhaust, "exhaust"},
+                                         EarlyPart{RewardType::Mod_Engine, "engine"},
+                                         EarlyPart{RewardType::Mod_Spoiler, "spoiler"}),
+                         [](const auto& info) { return std::string(info.param.row); });
+
 TEST(DataModifier, EachStatStaysWithinHalfOfItsShare) {
     for (int draw = 0; draw < 50; ++draw) {
         EXPECT_THAT(DataModifier::GenerateRandomPartitions(8), testing::Each(testing::AnyOf(1, 2, 3)));

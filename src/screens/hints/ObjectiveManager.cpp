@@ -47,9 +47,13 @@ Ref<ObjectiveArea> ObjectiveManager::PrintEquipObjective(UIZone zone, float dela
         unused.Disable();
         return unused;
     }
+    return PrintEquipObjective(best->itemType, best->level, zone, delay);
+}
+
+Ref<ObjectiveArea> ObjectiveManager::PrintEquipObjective(MergeType mergeType, int level, UIZone zone, float delay) {
     return Print(zone,
-                 fmt::format("<color={}>EQUIP </color>YOUR LEVEL {} {}", GetHexFromColor(color_equip), best->level,
-                             GetMergeItemName(best->itemType)),
+                 fmt::format("<color={}>EQUIP </color>YOUR LEVEL {} {}", GetHexFromColor(color_equip), level,
+                             GetMergeItemName(mergeType)),
                  delay);
 }
 

@@ -23,6 +23,8 @@ public:
     Ref<ObjectiveArea> PrintMergeObjective(MergeType mergeType, int reqCount, UIZone zone, float delay);
     /// Names the best part on the board; shows nothing when the board is empty.
     Ref<ObjectiveArea> PrintEquipObjective(UIZone zone, float delay);
+    /// Names a part of that kind and level, wherever it is.
+    Ref<ObjectiveArea> PrintEquipObjective(MergeType mergeType, int level, UIZone zone, float delay);
     Ref<ObjectiveArea> PrintNosMerge(UIZone zone);
     Ref<ObjectiveArea> PrintNosMergeIntro(UIZone zone);
     Ref<ObjectiveArea> PrintCustom(UIZone zone, std::string message, float duration);

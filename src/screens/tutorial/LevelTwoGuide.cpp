@@ -35,8 +35,14 @@ constexpr float kMergeDelay = 1;
 constexpr float kFirstEquipDelay = 0.3f;
 constexpr float kLastEquipDelay = 0.25f;
 
+/// The best tire among the board's cells, 0 without one. Other kinds may be on the board already, when a record
+/// unlocks them this early; the lessons are about tires alone.
 int TopLevel() {
-    return MergeBoard::instance->GetMaxLevelOnBoard();
+    int best = 0;
+    for (const MergeItem* item : MergeBoard::instance->GetItems(false)) {
+        if (item->itemType == MergeType::Tires) best = std::max(best, item->level);
+    }
+    return best;
 }
 
 int FittedLevel() {
@@ -97,7 +103,9 @@ Routine AskToMerge(int level, float bannerDelay) {
 Routine AskToEquip(float bannerDelay) {
     const int level = TopLevel();
     SetGate(level);
-    const Ref banner = ObjectiveManager::instance->PrintEquipObjective(kLessonZone, bannerDelay);
+    if (FittedLevel() >= level) co_return;
+    const Ref banner =
+        ObjectiveManager::instance->PrintEquipObjective(MergeType::Tires, level, kLessonZone, bannerDelay);
     while (FittedLevel() < level) co_await NextFrame();
     banner->Disable();
 }
