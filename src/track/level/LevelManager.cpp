@@ -194,7 +194,7 @@ void LevelManager::IntroduceChallenger(bool enableOnboarding) {
 
 float LevelManager::CalculateCollectibleSkipChance() const {
     const Curve& steep = CurveManager::GetCurve(CurveType::Exponential);
-    return 1 - Clamp01(steep.Evaluate(steep.Evaluate(steep.Evaluate(RaceDifficultyManager::instance->easinessRate))));
+    return 1 - Clamp01(steep.Evaluate(steep.Evaluate(RaceDifficultyManager::instance->easinessRate)));
 }
 
 Node* LevelManager::PrepareTrack() {
