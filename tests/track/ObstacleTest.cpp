@@ -166,5 +166,13 @@ TEST_F(ObstacleTest, TrafficKeepsItsNumberLeavesTheLastLaneFreeAndIsReused) {
     EXPECT_EQ(traffic.node().ChildCount(), std::ssize(traffic.ActiveCars()));
 }
 
+TEST_F(ObstacleTest, NoTrafficAppearsAtOrBeforeTheStartOfTheRoad) {
+    LaunchLevel(6);
+    Levels().trafficManager->spawnRange = -10'000;
+    LineUp();
+    game->Run(8);
+    EXPECT_TRUE(Levels().trafficManager->ActiveCars().empty());
+}
+
 }  // namespace
 }  // namespace vantorq

@@ -49,11 +49,12 @@ void TrafficManager::Update() {
 void TrafficManager::SpawnTrafficCar() {
     if (activeLanePositions_.empty() || trafficData_.cars.empty()) return;
     const float lane = activeLanePositions_[Random::Range(0, static_cast<int>(activeLanePositions_.size()) - 1)];
-    const auto percent = ConfirmPercent(GetPercent(), lane);
-    if (!percent) return;
+    // Nothing is placed at the very start of the road, nor where no free spot was found.
+    const double percent = ConfirmPercent(GetPercent(), lane);
+    if (percent <= 0) return;
 
     TrafficCar& car = *activeCars_.emplace_back(GetTrafficCar());
-    car.Modify(*percent, lane, *spComputer_);
+    car.Modify(percent, lane, *spComputer_);
     StartRoutine(TrafficCar::SetActiveDelay(car, true));
 }
 
@@ -61,14 +62,14 @@ double TrafficManager::GetPercent() const {
     return playerProjector_->Percent() + Ratio(spawnRange, spComputer_->Length());
 }
 
-std::optional<double> TrafficManager::ConfirmPercent(double percent, float x) const {
+double TrafficManager::ConfirmPercent(double percent, float x) const {
     const LayerMask blocking{Layers::kDefault, Layers::kObstacle};
     do {
         const Vec3 spot = spComputer_->Evaluate(percent).Beside({x, 0});
         if (Physics::OverlapBox(spot, kSpotHalfSize, kNoRotation, blocking).empty()) return percent;
         percent += kSpotStep / spComputer_->Length();
     } while (percent < 1);
-    return std::nullopt;
+    return 0;
 }
 
 TrafficCar& TrafficManager::GetTrafficCar() {

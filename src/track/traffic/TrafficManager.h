@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -38,8 +37,8 @@ private:
     void SpawnTrafficCar();
     /// Where cars appear.
     double GetPercent() const;
-    /// The first free spot of a lane at or beyond `percent`.
-    std::optional<double> ConfirmPercent(double percent, float x) const;
+    /// The first free spot of a lane at or beyond `percent`; 0 when the lane is taken to the end of the road.
+    double ConfirmPercent(double percent, float x) const;
     TrafficCar& GetTrafficCar();
     TrafficCar& CreateCar();
 
