@@ -55,14 +55,36 @@ TEST_F(LevelTest, SkippingLevelsGivesTheirRewardsWithoutIntroductions) {
     EXPECT_FALSE(LevelManager::multipleLevelsSkipped);
 }
 
+TEST_F(LevelTest, PickupsThinOutAsTheRaceGetsHarder) {
+    // The curve passes through 0.25 at a half and through 0.063 at a quarter.
+    const struct { float easiness, skipChance; } cases[]{{0, 1}, {0.5f, 0.937f}, {1, 0}};
+    LaunchLevel(5);
+    for (const auto& [easiness, skipChance] : cases) {
+        RaceDifficultyManager::instance->easinessRate = easiness;
+        Levels().PrepareTrack();
+        EXPECT_NEAR(Levels().obstacleManager->currentObstacleData.collectibleSkipChance, skipChance, 0.002f)
+            << easiness;
+    }
+}
+
 TEST_F(LevelTest, RainFallsAroundTheCarOnlyInTheRainyWeather) {
     for (int level : {10, 11, 30}) {
         LaunchLevel(level);
         const WeatherManager& weather = *Scene::Find<WeatherManager>();
         const bool rainy = level != 11;
         EXPECT_EQ(weather.ActiveWeather().name == "Rainy", rainy);
+        EXPECT_EQ(weather.ActiveWeather().type == WeatherType::Rainy, rainy);
         EXPECT_EQ(weather.rainFX->IsEmitting() && weather.rainFX->node().IsWithin(Car().node()), rainy);
         EXPECT_EQ(Environment::Current()->sky, weather.ActiveWeather().sky);
+    }
+}
+
+TEST(WeatherTest, EachLevelTakesTheNextWeatherOfTheCycle) {
+    const struct {
+        int level, count, index;
+    } cases[]{{1, 4, 0}, {2, 4, 1}, {5, 4, 0}, {4, 3, 0}, {0, 4, 3}, {-1, 4, 2}, {-4, 4, 3}, {7, 1, 0}};
+    for (const auto& [level, count, index] : cases) {
+        EXPECT_EQ(WeatherManager::WeatherIndex(level, count), index) << level << " of " << count;
     }
 }
 

@@ -13,10 +13,16 @@ void WeatherManager::SetUp() {
 }
 
 const WeatherData& WeatherManager::GetWeatherCondition() {
-    const int levelIndex = std::max(0, LevelManager::instance->currentLevel - 1);
-    const WeatherData& weather = weathers.at(levelIndex % std::max<size_t>(weathers.size(), 1));
+    const int count = static_cast<int>(weathers.size());
+    const WeatherData& weather = weathers.at(WeatherIndex(LevelManager::instance->currentLevel, count));
     if (weather.name == "Rainy") StartRain();
     return weather;
+}
+
+int WeatherManager::WeatherIndex(int level, int count) {
+    // Levels of 0 and below count back from the end of the cycle.
+    const int size = std::max(count, 1);
+    return ((level - 1) % size + size) % size;
 }
 
 void WeatherManager::StartRain() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Environment.h"
+#include "track/weather/WeatherType.h"
 
 namespace vantorq {
 
@@ -13,6 +14,7 @@ class ParticleSystem;
 struct WeatherData {
     /// "Rainy" also brings the rain.
     std::string name;
+    WeatherType type = WeatherType::ClearSky;
     Sky sky;
     Lighting lighting;
 };
@@ -30,6 +32,8 @@ public:
     /// Takes effect with ApplyActiveWeather.
     void AssignWeatherData(WeatherData data) { activeWeather_ = std::move(data); }
     void ApplyActiveWeather();
+    /// Where in a cycle of `count` the level's weather stands: levels one cycle apart share it.
+    static int WeatherIndex(int level, int count);
 
 private:
     void Start() override { SetUp(); }

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/effects/ParticleSystem.h"
+#include "frame/shared/Helper.h"
 #include "track/level/LevelManager.h"
 #include "track/weather/WeatherManager.h"
 
@@ -23,7 +24,9 @@ constexpr float kFogDensity = 2 / 300.f;
 
 WeatherData ParseWeather(const std::string& name, const Json& json) {
     const auto color = [&](const char* key) { return ParseColor(json.at(key).get<std::string>()).value(); };
+    // A preset is of the kind that it is named after, unless it says otherwise.
     return {name,
+            Helper::ParseEnum<WeatherType>(json.value("type", name)),
             {color("zenith"), color("horizon"), color("cloudColor"), json.at("clouds"), json.value("stars", 0)},
             {.sunColor = color("sun"),
              .sunIntensity = json.at("sunIntensity"),
