@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/Scene.h"
 #include "merge/MergeController.h"
@@ -30,6 +31,28 @@ TEST_F(TutorialTest, TheFirstLevelStartsAfreshButKeepsTheSettings) {
     EXPECT_EQ(PreferenceManager::GetCarModLevel(MergeType::Tires), 1);
     EXPECT_EQ(PreferenceManager::GetSkillCount(), 1);
     EXPECT_FALSE(PreferenceManager::GetMusicState());
+}
+
+// The camera swings from the showroom to the road, and for a while the car is behind it.
+TEST_F(TutorialTest, TheFirstHandAppearsOnlyOnTheCar) {
+    Launch();
+    game->ClickWhenReady("car-slot-1");
+    game->ClickWhenReady("buy-car");
+    game->ClickWhenReady("continue");
+    std::optional<Vec2> firstFromCar;
+    int framesOffScreen = 0;
+    for (float waited = 0; waited < 3; waited += game->FrameSeconds()) {
+        game->Frame();
+        const View view = game->See();
+        if (!view.hand) continue;
+        if (*view.hand != glm::clamp(*view.hand, Vec2{}, Screen::Size())) ++framesOffScreen;
+        if (!firstFromCar) firstFromCar = *view.hand - view.car->at;
+    }
+    EXPECT_EQ(framesOffScreen, 0);
+    // Where it shows first, it stands to the car as it does once the camera has come to rest.
+    const View view = game->See();
+    ASSERT_TRUE(firstFromCar && view.hand);
+    EXPECT_LT(Distance(*firstFromCar, *view.hand - view.car->at), 60);
 }
 
 TEST_F(TutorialTest, OverlappingTunnelMovesEndOnASectionWithTheTrailsAtRest) {

@@ -1,5 +1,6 @@
 #include "screens/tutorial/Landmarks.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "race/camera/CamManager.h"
@@ -19,9 +20,25 @@ Vec2 ScreenPoint::OfUi(Node& node) {
     return UiRect::Of(node).ScreenRect().Center();
 }
 
-Vec2 ScreenPoint::OfCar() {
-    constexpr float kDoorHeight = 0.9f;
+namespace {
+
+constexpr float kDoorHeight = 0.9f;
+
+Vec3 CarOnScreen() {
     return CamManager::instance->mainCam->WorldToScreen(PlayerCar().node().Position() + kUp * kDoorHeight);
+}
+
+}  // namespace
+
+Vec2 ScreenPoint::OfCar() {
+    return CarOnScreen();
+}
+
+std::optional<Vec2> ScreenPoint::CarInSight() {
+    const Vec3 car = CarOnScreen();
+    const Vec2 point(car);
+    if (car.z <= 0 || point != glm::clamp(point, Vec2{}, Screen::Size())) return std::nullopt;
+    return point;
 }
 
 }  // namespace vantorq

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 
 namespace vantorq {
@@ -16,6 +18,8 @@ Vec2 InWorld(const Node& node);
 /// The middle of a piece of UI, whatever its canvas.
 Vec2 OfUi(Node& node);
 Vec2 OfCar();
+/// None while the car is behind the main camera or beside the screen, as when the camera swings round.
+std::optional<Vec2> CarInSight();
 
 }  // namespace ScreenPoint
 

@@ -76,7 +76,7 @@ Routine ActivateTapTapTutorialForFever(TutorialManager& tutorial) {
     ActiveLeaderboardManager::Instance->SetVisibility(false, 0);
     co_await Onboarding::PointAtCar(tutorial);
     while (!FeverMode::instance->isInFever) {
-        tutorial.PointAt(ScreenPoint::OfCar());
+        tutorial.FollowCar();
         co_await NextFrame();
     }
     tutorial.RestHand();

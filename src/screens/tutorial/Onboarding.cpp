@@ -121,7 +121,7 @@ Routine ActivateTapTapTutorial(TutorialManager& tutorial) {
     const Ref banner = ObjectiveManager::instance->PrintFeverObjective(UIZone::Bottom, 0);
     while (!FeverMode::instance->isInFever && PartTotal() < RaceDifficultyManager::instance->requiredCount) {
         // The camera is still on its way when the showroom closes.
-        tutorial.PointAt(ScreenPoint::OfCar());
+        tutorial.FollowCar();
         co_await NextFrame();
     }
     banner->Disable();
@@ -269,9 +269,9 @@ Routine Onboarding::PointAtCar(TutorialManager& tutorial) {
     InventoryManager::instance->SetVisibility(false, MergeType::Tires);
     MergeBoard::instance->ShowOnlyMoneyCanvas();
     RaceButton().node().SetActive(false);
-    tutorial.ShowHand(true);
+    tutorial.ShowHand(false);
     for (float elapsed = 0; elapsed < kGlideSeconds; elapsed += Time::Delta()) {
-        tutorial.PointAt(ScreenPoint::OfCar());
+        tutorial.FollowCar();
         co_await NextFrame();
     }
     tutorial.handAnimator->Play(Gesture::kTapFast);

@@ -12,6 +12,7 @@
 #include "screens/start/LevelSelectionPanel.h"
 #include "screens/tutorial/HandAnimator.h"
 #include "screens/tutorial/Introductions.h"
+#include "screens/tutorial/Landmarks.h"
 #include "screens/tutorial/LevelTwoGuide.h"
 #include "screens/tutorial/Onboarding.h"
 #include "screens/tutorial/TutorialTunnel.h"
@@ -110,6 +111,18 @@ void TutorialManager::RestHand() {
 void TutorialManager::PointAt(Vec2 target) {
     targetPosition_ = target;
     allowHandControls_ = true;
+}
+
+void TutorialManager::FollowCar() {
+    const std::optional<Vec2> car = ScreenPoint::CarInSight();
+    Node& hand = *handAnimator->hand;
+    if (!car) {
+        hand.SetActive(false);
+        return;
+    }
+    if (!hand.IsActive()) hand.SetPosition({*car, 0});
+    hand.SetActive(true);
+    PointAt(*car);
 }
 
 RoutineHandle TutorialManager::TapSoon() {

@@ -52,6 +52,8 @@ public:
     void RestHand();
     /// Lets the hand glide to a screen point.
     void PointAt(Vec2 target);
+    /// Points at the car while it is in sight. Meanwhile the hand hides, to come back on the car itself.
+    void FollowCar();
     void StopGliding() { allowHandControls_ = false; }
     /// Lets the hand, after a moment to arrive, start to tap.
     RoutineHandle TapSoon();
