@@ -25,6 +25,18 @@ TEST_F(DriftTest, TimeAndScoreDoNotDependOnTheFrameRate) {
     }
 }
 
+// Points come by the second, and a faster car is sooner at the end of the road.
+TEST_F(DriftTest, AFasterCarWinsAsASlowerOneDoes) {
+    const struct { int carId, partLevels; } builds[] = {{1, 0}, {20, 80}, {50, 192}};
+    for (const auto& [carId, partLevels] : builds) {
+        LaunchLevel(15);
+        Tune(carId, partLevels);
+        LineUp(RaceMode::Drift);
+        const RaceReport race = RaceDriver(*game).Drive();
+        EXPECT_EQ(race.rank, 1) << carId << " with " << partLevels << " in " << race.seconds << " s";
+    }
+}
+
 TEST_F(DriftTest, APauseEarnsNeitherPointsNorSpeed) {
     LaunchLevel();
     LineUp(RaceMode::Drift);
