@@ -2,7 +2,9 @@
 #include "meta/MetaTest.h"
 #include "meta/challenger/ChallengerCar.h"
 #include "meta/challenger/ChallengerCarManager.h"
+#include "meta/traffic/IdleTrafficCarsManager.h"
 #include "race/camera/CamManager.h"
+#include "track/road/ChunkGenerator.h"
 
 namespace vantorq {
 namespace {
@@ -49,14 +51,20 @@ TEST_F(Challenger, LeavesQuietlyWhenIgnored) {
     ExpectMergeScreenIsFree();
 }
 
-TEST_F(Challenger, BeatsAPlayerWhoDoesNothing) {
+TEST_F(Challenger, BeatsAPlayerWhoDoesNothingAndLeavesNoExtraSpeedBehind) {
     AwaitChallenger();
     WatchVideo("challenger");
     game->Run(1);
     EXPECT_FALSE(CanPress("race"));
+    ChunkGenerator::instance->UpdateExtraSpeed(40);
+    IdleTrafficCarsManager::Instance->UpdateExtraSpeed(40);
+    IdleTrafficCarsManager::Instance->UpdateExtraSpeed(2);
+    EXPECT_EQ(IdleTrafficCarsManager::Instance->extraSpeed, 42);
     EXPECT_TRUE(ComesToShow("YOU LOST", 11));
     game->Run(2);
     EXPECT_EQ(PreferenceManager::GetDiamond(), 0);
+    EXPECT_EQ(ChunkGenerator::instance->extraSpeed, 0);
+    EXPECT_EQ(IdleTrafficCarsManager::Instance->extraSpeed, 0);
     ExpectMergeScreenIsFree();
 }
 

@@ -8,6 +8,7 @@
 #include "merge/hud/MergeUI.h"
 #include "meta/challenger/ChallengerCar.h"
 #include "meta/challenger/ChallengerCarManager.h"
+#include "meta/traffic/IdleTrafficCarsManager.h"
 #include "race/camera/CamManager.h"
 #include "race/camera/FOVmanager.h"
 #include "race/drive/PlayerController.h"
@@ -19,8 +20,8 @@ namespace {
 
 constexpr float kQuickFade = 0.2f;
 constexpr float kSlowFade = 0.5f;
-/// Tells the idle road to drop all its extra speed.
-constexpr float kResetExtraSpeed = -1;
+/// Tells the idle road and its traffic to drop all their extra speed.
+constexpr int kResetExtraSpeed = -1;
 
 void FadeMergeScreen(float alpha, float seconds) {
     UIManager::instance->SetCanvasGroupAlpha(alpha, seconds);
@@ -53,6 +54,7 @@ void Main::ChallengeModEndOP() {
     MergeBoard::instance->ChallengeModEndOP();
     playerController->DragCanvasSetActive(false);
     ChunkGenerator::instance->UpdateExtraSpeed(kResetExtraSpeed);
+    if (IdleTrafficCarsManager::Instance) IdleTrafficCarsManager::Instance->UpdateExtraSpeed(kResetExtraSpeed);
     FOVmanager::Instance->active = false;
     ChallengerCar::Instance->IsRace = false;
 }

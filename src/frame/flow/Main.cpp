@@ -128,12 +128,13 @@ void Main::LeaveMergeScreen() {
     CarLevelManager::instance->SetCarLevelCanvas(false);
     CurrencyUI::instance->SetActive(false, false);
     MoneyManager::instance->allowEarning = false;
+    playerController->SetRigidbodyConstraints(true);
     hud.levelMap->node().SetActive(false);
     ActiveLeaderboardManager::Instance->SetVisibility(false, 0);
 }
 
 void Main::SendCarToStartLine() {
-    playerController->SetRigidbodyConstraints(true);
+    if (IdleTrafficCarsManager::Instance) IdleTrafficCarsManager::Instance->ActiveOP(false);
     Node* lastChunk = LevelManager::instance->PrepareTrack();
     if (IdleTrafficCarsManager::Instance) IdleTrafficCarsManager::Instance->CarsDeActiveOP();
     playerController->IdleRotActive = false;

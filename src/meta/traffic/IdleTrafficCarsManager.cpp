@@ -16,6 +16,7 @@ constexpr Vec3 kFirstSpawn{-6, 0.2f, 30};
 constexpr float kSpawnGap = 10;
 /// How many of the catalogue's cars are seen in traffic.
 constexpr int kBodyCount = 25;
+constexpr int kResetExtraSpeed = -1;
 
 }  // namespace
 
@@ -51,6 +52,10 @@ void IdleTrafficCarsManager::CarsSpeedUpdate() {
 
 void IdleTrafficCarsManager::CarsUIupdate() {
     for (IdleTrafficCar* car : cars_) car->handler->CallCompsUpdate();
+}
+
+void IdleTrafficCarsManager::UpdateExtraSpeed(int value) {
+    extraSpeed = value == kResetExtraSpeed ? 0 : extraSpeed + value;
 }
 
 const CarData& IdleTrafficCarsManager::GetRandomCarBody() {

@@ -17,12 +17,16 @@ public:
 
     /// One car is made of each.
     std::vector<Template> carTemplates;
+    /// What a challenger round has added to the traffic's speed, in units a second.
+    float extraSpeed = 0;
 
     /// With true, shows the cars unless a race runs; with false, nothing.
     void ActiveOP(bool active);
     void CarsDeActiveOP();
     void CarsSpeedUpdate();
     void CarsUIupdate();
+    /// Adds to the extra speed; -1 drops it all.
+    void UpdateExtraSpeed(int value);
 
     /// One of the catalogue's humbler cars.
     static const CarData& GetRandomCarBody();
