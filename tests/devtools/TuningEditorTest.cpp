@@ -69,10 +69,37 @@ TEST_F(TuningEditor, RewardsMayNotShareALevelAndSavingThemWipesTheProgress) {
     EXPECT_EQ(ValueOf("unlock-exhaust").color, kGreen);
     Click("apply");
     const DebugParameters saved = Data::LoadDebugParametersData();
-    EXPECT_EQ(std::ssize(saved.levelData), last + 1);
+    EXPECT_EQ(saved.levelData.size(), builtIn.levelData.size());
     EXPECT_EQ(saved.levelData[last - 1].unlockable, RewardType::Mod_Exhaust);
     EXPECT_EQ(saved.levelData[last].unlockable, RewardType::None);
     EXPECT_EQ(game->Preferences().find("fakeLevel"), std::string::npos);
+}
+
+TEST_F(TuningEditor, MovingOneRewardKeepsTheRestOfTheTable) {
+    const int drift = builtIn.GetRewardLevel(RewardType::Drift);
+    std::vector<DebugLevelData> expected = builtIn.levelData;
+    expected[drift - 1] = {.level = drift, .unlockable = RewardType::Drift};
+    expected[drift].startReward = expected[drift].viewReward = RewardType::Drift;
+    ASSERT_EQ(expected[drift].viewReward, RewardType::Drift) << "the next row held nothing to lose";
+
+    Click("unlock-drift-up");
+    Click("apply");
+    EXPECT_EQ(Data::LoadDebugParametersData().levelData, expected);
+}
+
+TEST_F(TuningEditor, ARewardMayNotTakeTheLevelOfOneThatThePageDoesNotShow) {
+    DebugParameters& record = DebugMain::instance->parameters;
+    const int level = record.GetRewardLevel(RewardType::Drift) + 1;
+    record.levelData[level - 1].startReward = RewardType::Feature;
+    DebugMain::instance->SaveParameters();
+    Restart();
+
+    Click("unlock-drift-up");
+    EXPECT_EQ(ValueOf("unlock-drift").color, kRed);
+    EXPECT_FALSE(CanApply());
+    Click("unlock-drift-up");
+    Click("apply");
+    EXPECT_EQ(Data::LoadDebugParametersData().levelData[level - 1].startReward, RewardType::Feature);
 }
 
 TEST_F(TuningEditor, ApplyFollowsEveryPendingEditUntilItIsResetOrAllDataIs) {

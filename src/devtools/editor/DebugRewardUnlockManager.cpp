@@ -65,7 +65,16 @@ bool DebugRewardUnlockManager::IsChanged(const DebugRewardUnlockInput& input) co
 }
 
 bool DebugRewardUnlockManager::IsDuplicate(const DebugRewardUnlockInput& input) const {
-    return touched_ && std::ranges::count(unlockInputs_, input.unlockLevel, &DebugRewardUnlockInput::unlockLevel) > 1;
+    if (!touched_) return false;
+    if (std::ranges::count(unlockInputs_, input.unlockLevel, &DebugRewardUnlockInput::unlockLevel) > 1) return true;
+    // A reward without a row stays where the table has it.
+    return std::ranges::any_of(dbg_, [&](const DebugLevelData& row) {
+        return row.level == input.unlockLevel && row.startReward != RewardType::None && !HasRow(row.startReward);
+    });
+}
+
+bool DebugRewardUnlockManager::HasRow(RewardType reward) const {
+    return std::ranges::find(unlockInputs_, reward, &DebugRewardUnlockInput::reward) != unlockInputs_.end();
 }
 
 void DebugRewardUnlockManager::UpdateUnlockData() {
@@ -104,12 +113,24 @@ void DebugRewardUnlockManager::AutoFillUnlockData() {
     }
 }
 
+// The saved table with the rows' rewards moved: whatever the page does not show, such as the cars that the level map
+// promises or the levels past the last unlock, stays as it is.
 void DebugRewardUnlockManager::ModifyLevelData() {
-    mdf_.clear();
+    mdf_ = dbg_;
+    std::ranges::stable_sort(mdf_, {}, &DebugLevelData::level);
+    for (DebugLevelData& row : mdf_) {
+        for (RewardType* reward : {&row.startReward, &row.viewReward}) {
+            if (HasRow(*reward)) *reward = RewardType::None;
+        }
+    }
     for (const DebugRewardUnlockInput* input : unlockInputs_) {
-        while (std::ssize(mdf_) < input->unlockLevel) mdf_.push_back({.level = static_cast<int>(mdf_.size()) + 1});
-        DebugLevelData& row = mdf_[input->unlockLevel - 1];
-        row.startReward = row.viewReward = input->reward;
+        while (mdf_.empty() || mdf_.back().level < input->unlockLevel) {
+            mdf_.push_back({.level = mdf_.empty() ? 1 : mdf_.back().level + 1});
+        }
+        auto row = std::ranges::lower_bound(mdf_, input->unlockLevel, {}, &DebugLevelData::level);
+        // A file may skip a level.
+        if (row->level != input->unlockLevel) row = mdf_.insert(row, {.level = input->unlockLevel});
+        row->startReward = row->viewReward = input->reward;
     }
 }
 

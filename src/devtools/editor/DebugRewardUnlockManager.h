@@ -40,7 +40,7 @@ public:
     bool HasChange() const override;
     bool IsApplicable() const override;
 
-    /// Rebuilds the edited table from the rows.
+    /// Moves the rows' rewards in the edited table.
     void UpdateUnlockData();
     /// The levels that unlock a part type.
     std::map<int, RewardType> GetRewardLevels() const;
@@ -56,6 +56,8 @@ private:
     void PrintDebugLevelData() const;
     bool IsChanged(const DebugRewardUnlockInput& input) const;
     bool IsDuplicate(const DebugRewardUnlockInput& input) const;
+    /// One of the page's rows carries it.
+    bool HasRow(RewardType reward) const;
 
     std::vector<Ref<DebugRewardUnlockInput>> unlockInputs_;
     /// A row has been moved since the table was loaded. Until then the table is whatever the file holds.
