@@ -78,6 +78,37 @@ TEST_F(ResultScreensTest, TheLastShareOfACarRaisesTheCarLevelAndHoldsTheClaimUnt
     EXPECT_TRUE(CanPress("claim"));
 }
 
+// A group of 101 levels: its 100th brings the fill to 0.990, short of the whole.
+TEST_F(ResultScreensTest, APartIsAnnouncedOnlyOnceItsShareIsWhole) {
+    constexpr int kGroupSize = 101;
+    LaunchAt(3);
+    Win();
+    game->Run(4);
+    Data::allLevelData.clear();
+    for (int level = 1; level <= kGroupSize; ++level) {
+        Data::allLevelData.push_back({.level = level, .unlockable = RewardType::Mod_Engine});
+    }
+    struct Case {
+        int level;
+        bool announced;
+    };
+    for (const Case& given : {Case{50, false}, Case{kGroupSize - 1, false}, Case{kGroupSize, true}}) {
+        LevelManager& levels = *LevelManager::instance;
+        levels.currentLevel = given.level;
+        levels.currentLevelData = Data::allLevelData[given.level - 1];
+        RewardManager& progress = *RewardManager::instance;
+        // As an unlock announced on an earlier showing would have left them.
+        progress.rewardText_car->SetActive(true);
+        progress.rewardText_mod->SetActive(true);
+
+        progress.ActivateRewardImage(RewardType::Mod_Engine, 1);
+        EXPECT_EQ(progress.rewardText_mod->IsActive(), given.announced) << given.level;
+        // Short of the whole both go; the whole shows its own and leaves the other as it was.
+        EXPECT_EQ(progress.rewardText_car->IsActive(), given.announced) << given.level;
+        game->Run(3.5f);
+    }
+}
+
 TEST_F(ResultScreensTest, DriftIsAnnouncedWhateverTheCarLevel) {
     LaunchAt(3, R"("carLevel": 30)");
     for (LevelData& row : Data::allLevelData) row.unlockable = row.level == 3 ? RewardType::Drift : RewardType::None;

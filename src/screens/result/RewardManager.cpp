@@ -14,7 +14,7 @@
 namespace vantorq {
 namespace {
 
-/// A sum of shares may fall a rounding error short of the whole.
+/// The picture celebrates a share this close to the whole, although only the whole announces the unlock.
 constexpr float kComplete = 0.99f;
 constexpr float kFillDelay = 2;
 constexpr float kFillSeconds = 1;
@@ -41,18 +41,24 @@ void RewardManager::ActivateRewardImage(RewardType reward, int index) {
     const LevelManager& levels = *LevelManager::instance;
     const float before = Data::GetModUnlockPercentage2(levels.currentLevel);
     const float after = before + Data::GetModUnlockPercentageIncrement(levels.currentLevelData);
-    const bool unlocked = after >= kComplete;
+    const bool filled = after >= kComplete;
     rewardImage->SetFill(before);
-    UiTween::Fill(*rewardImage, unlocked ? 1 : after, kFillSeconds)
+    UiTween::Fill(*rewardImage, filled ? 1 : after, kFillSeconds)
         .SetDelay(kFillDelay)
         .SetEase(Ease::Flash)
-        .OnComplete([this, reward, unlocked] {
+        .OnComplete([this, reward, filled] {
             CompletePanel::Instance->ClaimButtonActive(true);
-            if (unlocked) Celebrate(reward);
+            if (filled) Celebrate(reward);
         });
 
-    PreferenceManager::SetAmount(unlocked ? 0 : after);
-    if (unlocked) Announce(reward);
+    const bool whole = after >= 1;
+    PreferenceManager::SetAmount(whole ? 0 : after);
+    if (whole) {
+        Announce(reward);
+    } else {
+        rewardText_car->SetActive(false);
+        rewardText_mod->SetActive(false);
+    }
 }
 
 void RewardManager::Announce(RewardType reward) {
