@@ -53,6 +53,32 @@ TEST_F(EffectPoolTest, AnEffectComesBackAtItsOwnSizeOrIsReplacedIfItsParentDied)
     EXPECT_EQ(PoolSize(FX::Powerup), 1);
 }
 
+TEST_F(EffectPoolTest, OnlyTheFormsGivenARotationOrAParentAloneTurnTheEffect) {
+    const Quat own = FromEuler({0, 90, 0});
+    const Quat given = FromEuler({30, 0, 0});
+    Node& parent = Spawn("Parent", {5, 0, 0});
+    parent.SetRotation(FromEuler({0, 0, 45}));
+    const struct {
+        const char* form;
+        std::function<void()> play;
+        Quat expected;
+    } cases[] = {
+        {"position", [] { FXManager::PlayFX(FX::Dust, Vec3(1), 1); }, own},
+        {"position and rotation", [&] { FXManager::PlayFX(FX::Dust, Vec3(1), given, 1); }, given},
+        {"parent and position", [&] { FXManager::PlayFX(FX::Dust, &parent, Vec3(1), 1); }, own},
+        {"parent, position and scale", [&] { FXManager::PlayFX(FX::Dust, &parent, Vec3(1), Vec3(2), 1); }, own},
+        {"parent alone", [&] { FXManager::PlayFX(FX::Dust, &parent, 1); }, parent.Rotation()}};
+    const auto pool = Scene::FindNode("Effects Parent")->Children();
+    Node& effect = **std::ranges::find(pool, EnumName(FX::Dust), &Node::Name);
+    for (const auto& [form, play, expected] : cases) {
+        effect.SetRotation(own);
+        play();
+        ASSERT_TRUE(effect.IsActive()) << form;
+        EXPECT_NEAR(std::abs(glm::dot(effect.Rotation(), expected)), 1, 1e-5f) << form;
+        RunSeconds(1.1f);
+    }
+}
+
 TEST_F(EffectPoolTest, AnEffectWithoutATemplateIsAnErrorAndNoCrash) {
     FXManager::instance->fxPrefabs.clear();
     FXManager::instance->GenerateIenumerables();

@@ -62,6 +62,12 @@ TEST_F(SharedTest, EveryCurveRunsBetweenItsEnds) {
     }
 }
 
+TEST_F(SharedTest, AValueThatNamesNoCurveIsAnsweredFlatAndIsNoError) {
+    const Curve& curve = CurveManager::GetCurve(static_cast<CurveType>(42));
+    EXPECT_EQ(curve.Evaluate(0.5f), 0);
+    EXPECT_EQ(curve.Evaluate(1), 0);
+}
+
 TEST_F(SharedTest, SlowMotionAndPausesLeaveThePhysicsStepAsItWas) {
     for (const float scale : {0.2f, 0.f, 1.f}) {
         TimeManager::SetScale(scale);

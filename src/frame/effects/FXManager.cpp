@@ -46,7 +46,8 @@ void FXManager::Play(FX fx, const Placement& placement, float seconds) {
     if (!effect) return;
     const Vec3 ownScale = effect->Scale();
     effect->SetPosition(placement.position);
-    effect->SetRotation(placement.rotation.value_or(kNoRotation));
+    // Given a position alone, an effect keeps the rotation it has.
+    if (placement.rotation) effect->SetRotation(*placement.rotation);
     effect->SetScale(placement.scale.value_or(ownScale));
     if (placement.parent) effect->SetParent(placement.parent);
     effect->SetActive(true);

@@ -23,7 +23,7 @@ public:
 
     std::vector<FXPrefab> fxPrefabs;
 
-    // Positions and rotations are the world's.
+    // Positions and rotations are the world's. Only the forms given a rotation, or a parent alone, turn the effect.
     static void PlayFX(FX fx, Vec3 position, float selfDestructTime);
     static void PlayFX(FX fx, Vec3 position, Quat rotation, float selfDestructTime);
     static void PlayFX(FX fx, Node* parent, Vec3 position, float selfDestructTime);

@@ -33,6 +33,12 @@ std::map<CurveType, Curve> LoadCurves() {
 
 const Curve& GetCurve(CurveType type) {
     static std::map<CurveType, Curve> curves = LoadCurves();
+    static const Curve kFlat;
+    // A value that names no curve is the caller's slip and is answered flat; a member without its curve is missing art.
+    if (EnumName(type).empty()) {
+        Log::Info("couldn't find curve type");
+        return kFlat;
+    }
     if (!curves.contains(type)) Log::Error("couldn't find curve type {}", EnumName(type));
     return curves[type];
 }
