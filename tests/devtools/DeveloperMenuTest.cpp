@@ -6,6 +6,7 @@
 #include "frame/flow/Main.h"
 #include "frame/store/PreferenceManager.h"
 #include "race/steering/Angles.h"
+#include "race/steering/PlayerSteering.h"
 #include "support/GameTest.h"
 
 namespace vantorq {
@@ -72,6 +73,27 @@ TEST_F(DeveloperMenu, GoingBackToTheTuningEditorStartsOverAsAtLaunch) {
     Click({"dev-menu", "tuning", "continue"});
     AwaitNewScene();
     EXPECT_EQ(game->See().phase, View::Phase::Merge);
+}
+
+TEST_F(DeveloperMenu, ASteeringSliderStoresItsValueOnlyOnceMovedAndItHoldsFromThenOn) {
+    const auto stored = [&](std::string_view key) {
+        return game->Preferences().find(fmt::format("\"{}\":", key)) != std::string::npos;
+    };
+    EXPECT_FALSE(stored("controls_rotation_speed"));
+    EXPECT_FALSE(stored("controls_sensitivity"));
+
+    Click({"dev-steering"});
+    game->Run(0.5f);
+    const Vec2 turnRate{280, 612};
+    game->Drag(turnRate, turnRate - Vec2{80, 0});
+    EXPECT_TRUE(stored("controls_rotation_speed"));
+    EXPECT_FALSE(stored("controls_sensitivity"));
+    const float chosen = PreferenceManager::GetControlsRotation();
+    EXPECT_EQ(Main::instance->playerSteering->rotateSpeed, chosen);
+
+    Click({"dev-menu", "restart"});
+    AwaitNewScene();
+    EXPECT_EQ(Main::instance->playerSteering->rotateSpeed, chosen) << "a choice holds for the next game";
 }
 
 TEST_F(DeveloperMenu, OverlaysKeepOneRowToAName) {

@@ -27,9 +27,17 @@ std::string SliderText(float value) {
 
 }  // namespace
 
+// A value is the developer's choice, and is stored, only once its slider has been moved. A choice from an earlier
+// game holds in this one too.
 void DebugControlsManager::Start() {
-    slider_rotationSpeed->SetValue(PreferenceManager::GetControlsRotation());
-    slider_sensitivity->SetValue(PreferenceManager::GetControlsSensitivity());
+    const float rotation = PreferenceManager::GetControlsRotation();
+    const float sensitivity = PreferenceManager::GetControlsSensitivity();
+    slider_rotationSpeed->SetValueSilently(rotation);
+    slider_sensitivity->SetValueSilently(sensitivity);
+    if (PlayerSteering* steering = FindSteering()) {
+        steering->rotateSpeed = rotation;
+        steering->screenSensitivity = sensitivity;
+    }
     UpdateTexts();
 }
 
