@@ -19,13 +19,25 @@ TEST_F(PartObjectsTest, ANewPartBeginsWithThePoseGivenToItsTemplate) {
     prefab.SetRotation(FromEuler(0, 90, 0));
     prefab.SetLocalScale(Vec3(2));
 
-    const Node& part = pool.GetMergeItem(prefab.itemType, prefab.itemLevel).node();
+    const Node& part = pool.GetMergeItem(prefab.itemType, prefab.itemLevel)->node();
     EXPECT_EQ(part.LocalPosition(), Vec3(2, 2, 0));
     EXPECT_NEAR(part.Forward().x, 1, 1e-3f);
     EXPECT_EQ(part.Scale(), Vec3(2));
 
     prefab.SetLocalPosition(kUp);
-    EXPECT_EQ(pool.GetMergeItem(prefab.itemType, prefab.itemLevel).node().LocalPosition(), kUp);
+    EXPECT_EQ(pool.GetMergeItem(prefab.itemType, prefab.itemLevel)->node().LocalPosition(), kUp);
+}
+
+TEST_F(PartObjectsTest, APartWithoutATemplateIsLeftOutAndTheBoardGoesOn) {
+    Begin();
+    std::erase_if(MergeItemPooler::instance->mergeItemPrefabs,
+                  [](const MergePrefab& prefab) { return prefab.itemType == kEngine && prefab.itemLevel == 5; });
+    EXPECT_EQ(MergeItemPooler::instance->GetMergeItem(kEngine, 5), nullptr);
+
+    Put({{"Cell00", {kTires, 5}}, {"Cell01", {kTires, 5}}, {"Cell02", {kEngine, 5}}});
+    EXPECT_EQ(Parts(), (Contents{{"CarSlotTires", {kTires, 1}}, {"Cell00", {kTires, 5}}, {"Cell01", {kTires, 5}}}));
+    Drag("Cell00", "Cell01");
+    EXPECT_EQ(Parts(), (Contents{{"CarSlotTires", {kTires, 1}}, {"Cell01", {kTires, 6}}}));
 }
 
 TEST_F(PartObjectsTest, AFloatingSpeedLeavesItsParentDriftsAndIsGoneAfterASecond) {

@@ -53,23 +53,23 @@ void MergeBoard::SpawnMergeItem(MergeBoardSlot& slot, MergeType type) {
 }
 
 void MergeBoard::SpawnMergeItem(MergeBoardSlot& slot, MergeType type, int level, const MergeBoardSlot* draggedSlot) {
-    if (level != 0) slot.AssignMergeItem(SpawnMergeItem(type, level), draggedSlot);
+    if (MergeItem* item = SpawnMergeItem(type, level)) slot.AssignMergeItem(*item, draggedSlot);
 }
 
 void MergeBoard::SpawnMergeItem(MergeBoardSlot& slot, MergeType type, int level, bool isReward) {
-    if (level == 0) return;
-    MergeItem& item = SpawnMergeItem(type, level);
-    item.isRewardMod = isReward;
-    slot.AssignMergeItem(item);
+    MergeItem* item = SpawnMergeItem(type, level);
+    if (!item) return;
+    item->isRewardMod = isReward;
+    slot.AssignMergeItem(*item);
     if (!isReward) return;
-    item.node().SetScale(kRewardStartScale);
-    item.node().SetLocalEuler(kRewardTilt);
+    item->node().SetScale(kRewardStartScale);
+    item->node().SetLocalEuler(kRewardTilt);
     rewardSlot_ = slot;
     SaveWaitingReward();
 }
 
-MergeItem& MergeBoard::SpawnMergeItem(MergeType type, int level) {
-    return MergeItemPooler::instance->GetMergeItem(type, level);
+MergeItem* MergeBoard::SpawnMergeItem(MergeType type, int level) {
+    return level == 0 ? nullptr : MergeItemPooler::instance->GetMergeItem(type, level);
 }
 
 void MergeBoard::SpawnTest() {

@@ -1,7 +1,5 @@
 #include "merge/board/MergeItemPooler.h"
 
-#include <stdexcept>
-
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -26,28 +24,30 @@ void MergeItemPooler::Awake() {
     poolParent_->SetActive(true);
 }
 
-MergeItem& MergeItemPooler::GetMergeItem(MergeType itemType, int level) {
+MergeItem* MergeItemPooler::GetMergeItem(MergeType itemType, int level) {
     std::vector<Ref<MergeItem>>& idle = idle_[{itemType, level}];
-    MergeItem& item = idle.empty() ? CreateMergeItem(itemType, level) : *idle.back();
+    MergeItem* item = idle.empty() ? CreateMergeItem(itemType, level) : idle.back().Get();
+    if (!item) return nullptr;
     if (!idle.empty()) idle.pop_back();
-    item.node().SetActive(true);
+    item->node().SetActive(true);
     return item;
 }
 
 // Parts are made when first asked for: a level uses a handful of the two hundred templates.
-MergeItem& MergeItemPooler::CreateMergeItem(MergeType itemType, int level) {
+MergeItem* MergeItemPooler::CreateMergeItem(MergeType itemType, int level) {
     const auto prefab = std::ranges::find_if(mergeItemPrefabs, [&](const MergePrefab& entry) {
         return entry.itemType == itemType && entry.itemLevel == level;
     });
     if (prefab == mergeItemPrefabs.end()) {
-        throw std::out_of_range(fmt::format("no template for {} of level {}", EnumName(itemType), level));
+        Log::Info("---- NO TEMPLATE FOR {} OF LEVEL {}, SO NO PART IS MADE ----", EnumName(itemType), level);
+        return nullptr;
     }
     Node& object = prefab->itemObject();
     object.SetParentKeepingLocalPose(poolParent_);
     if (prefab->pose) TransformData::Of(*prefab->pose).ApplyTransform(object);
     auto& item = object.Add<MergeItem>();
     item.Init(itemType, level);
-    return item;
+    return &item;
 }
 
 void MergeItemPooler::Release(MergeItem& item) {

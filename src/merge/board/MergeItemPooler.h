@@ -38,8 +38,8 @@ public:
     /// The kinds dealt on this level.
     std::vector<MergeType> usedMergeItems;
 
-    /// An active part that is in no slot yet.
-    MergeItem& GetMergeItem(MergeType itemType, int level);
+    /// An active part that is in no slot yet; null when that kind has no template at that level.
+    MergeItem* GetMergeItem(MergeType itemType, int level);
     /// Takes a part back. Only such a part is idle: one that is merely hidden still belongs to its slot.
     void Release(MergeItem& item);
     /// Destroys the idle parts.
@@ -53,7 +53,7 @@ public:
 
 private:
     void Awake() override;
-    MergeItem& CreateMergeItem(MergeType itemType, int level);
+    MergeItem* CreateMergeItem(MergeType itemType, int level);
 
     Ref<Node> poolParent_;
     std::map<std::pair<MergeType, int>, std::vector<Ref<MergeItem>>> idle_;
