@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "frame/economy/MoneyManager.h"
@@ -32,6 +33,23 @@ TEST_F(RewardPopUpTest, RewardsAreGrantedAtOnceAndThePopUpsReused) {
     EXPECT_FALSE(Shows("EARNED"));
     Reward(RewardType::Currency_Money, 1);
     EXPECT_EQ(IGMManager::instance->rewardPanel->ChildCount(), 4);
+}
+
+TEST_F(RewardPopUpTest, TheFirstPartRewardsHandRisesFromThePartToTheCar) {
+    LaunchAt(2);
+    const Node& hand = *HandAnimator::instance->rewardHand;
+    // In the driver's pixels, from the top.
+    const auto seenHand = [&] { return Vec2(hand.Position().x, Screen::Height() - hand.Position().y); };
+    Reward(RewardType::Currency_Mod, 3);
+    game->Frame();
+    const Vec2 start = seenHand();
+    EXPECT_LT(Distance(start, game->See().FindSlot("RewardSlot")->at), 40);
+
+    game->Run(0.95f);
+    EXPECT_FLOAT_EQ(seenHand().x, start.x);
+    EXPECT_LT(Distance(seenHand(), game->See().car->at), 80);
+    game->Run(0.1f);
+    EXPECT_LT(Distance(seenHand(), start), 40);
 }
 
 TEST_F(RewardPopUpTest, APartRewardIsCappedAndWaitsToBeFitted) {

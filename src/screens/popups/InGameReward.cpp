@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include "engine/animation/Tween.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "frame/economy/DiamondManager.h"
 #include "frame/economy/MoneyManager.h"
 #include "frame/shared/Helper.h"
@@ -17,7 +19,6 @@
 #include "screens/hints/ObjectiveManager.h"
 #include "screens/skills/SkillsPanelButton.h"
 #include "screens/tutorial/HandAnimator.h"
-#include "screens/tutorial/Landmarks.h"
 
 namespace vantorq {
 namespace {
@@ -25,6 +26,8 @@ namespace {
 constexpr float kRefusalSeconds = 3;
 constexpr float kOpenSeconds = 0.75f;
 constexpr float kSecondsPerTurn = 5;
+/// The hint's hand rises by the screen's height divided by this.
+constexpr float kRewardHandRise = 1.2f;
 
 void Refuse(std::string reason) {
     ObjectiveManager::instance->PrintCustom(UIZone::Top, std::move(reason), kRefusalSeconds);
@@ -96,8 +99,10 @@ void InGameReward::ModReward(int plusLevel) {
     RewardFXrotation();
 
     if (PreferenceManager::GetModRewardTutorialPlayed()) return;
-    HandAnimator::instance->ModRewardHandController(true, {ScreenPoint::OnBoard(*modPanel), 0},
-                                                    {ScreenPoint::OfCar(), 0});
+    // From the part up to the car, which stands above the board.
+    const Vec2 start = UiRect::Of(*rewardFX->Parent()).AnchoredPosition();
+    HandAnimator::instance->ModRewardHandController(true, {start, 0},
+                                                    {start + Vec2(0, Screen::Height() / kRewardHandRise), 0});
     PreferenceManager::SetModRewardTutorialPlayed();
 }
 

@@ -1,6 +1,8 @@
 #include "screens/tutorial/HandAnimator.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiTween.h"
 
 namespace vantorq {
 namespace {
@@ -57,8 +59,9 @@ void HandAnimator::ModRewardHandController(bool active, Vec3 start, Vec3 end) {
 }
 
 void HandAnimator::ModRewardHandMovement(Vec3 start, Vec3 end) {
-    rewardHand->SetPosition(start);
-    rewardMove_ = Tween::Move(*rewardHand, end, kRewardDragSeconds).OwnedBy(*this).OnComplete([=, this] {
+    UiRect& place = UiRect::Of(*rewardHand);
+    place.SetAnchoredPosition(start);
+    rewardMove_ = UiTween::Move(place, end, kRewardDragSeconds).OwnedBy(*this).OnComplete([=, this] {
         ModRewardHandMovement(start, end);
     });
 }

@@ -42,7 +42,7 @@ public:
     void SetSize(float size);
     void PlayCircleFX();
     void SetActiveCircleFxParent(bool active);
-    /// While shown, the reward hand loops from `start` to `end`, in screen pixels.
+    /// While shown, the reward hand loops from `start` to `end`, anchored positions in its canvas.
     void ModRewardHandController(bool active, Vec3 start = {}, Vec3 end = {});
 
 private:

@@ -11,6 +11,9 @@ namespace {
 
 using namespace kit;
 
+/// The middle of the board's reward stage, above the screen's bottom edge.
+constexpr float kPartSpotHeight = 560;
+
 Node& MakeRewardPopUp(RewardType type, std::string_view icon) {
     Node& root = Node::Create("Reward Pop-up");
     UiRect::Of(root).Place(Center(0, 0, 460, 230));
@@ -41,7 +44,9 @@ InGameReward& AddPartPopUp(SceneBuilder& scene, Node& root) {
     PopInWhenShown(*popUp.background);
     popUp.titleText = AddLabel(*popUp.background, Fill(18), "", 68);
     AddLabel(holder, Bottom(0, 250, 900, 80), "DRAG IT ONTO YOUR CAR", 60, palette::kGold);
-    popUp.rewardFX = AddIcon(*popUp.background, Left(-40, 40, 110, 110), "sparkle", palette::kGold).node();
+    // Where the part shows, so that the hint's hand starts on it and rises to the car.
+    Node& partSpot = AddGroup(holder, "Part Spot", Bottom(0, kPartSpotHeight, 0, 0));
+    popUp.rewardFX = AddIcon(partSpot, Center(-190, 170, 110, 110), "sparkle", palette::kGold).node();
     scene.Link(popUp.modPanel, "Reward Panel");
     scene.Link(popUp.modSlot, "RewardSlot");
     holder.SetActive(false);
