@@ -1,5 +1,6 @@
 #include "devtools/editor/DataModifier.h"
 #include "devtools/editor/DebugMain.h"
+#include "devtools/editor/DebugRequiredModManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -103,7 +104,7 @@ TEST_F(TuningEditor, ARewardMayNotTakeTheLevelOfOneThatThePageDoesNotShow) {
 }
 
 TEST_F(TuningEditor, ApplyFollowsEveryPendingEditUntilItIsResetOrAllDataIs) {
-    for (const char* button : {"tab-parts", "max-up", "level-5-up", "level-5-down"}) Click(button);
+    for (const char* button : {"tab-parts", "max-up", "level-5-up"}) Click(button);
     EXPECT_TRUE(CanApply());
     Click("reset");
     EXPECT_FALSE(CanApply());
@@ -111,6 +112,26 @@ TEST_F(TuningEditor, ApplyFollowsEveryPendingEditUntilItIsResetOrAllDataIs) {
     for (const char* button : {"max-up", "apply", "tab-rewards", "unlock-drift-up", "reset-all-data"}) Click(button);
     EXPECT_FALSE(CanPress("reset"));
     EXPECT_EQ(DebugMain::instance->parameters, builtIn);
+}
+
+TEST_F(TuningEditor, AGridRowSteppedBackLeavesNothingToApply) {
+    Click("tab-parts");
+    ASSERT_TRUE(FindOverride(builtIn.requiredModFormula, 4));
+    ASSERT_FALSE(FindOverride(builtIn.requiredModFormula, 5));
+    for (const std::string row : {"level-4", "level-5"}) {
+        const Color shown = ValueOf(row).color;
+        Click(row + "-up");
+        EXPECT_EQ(ValueOf(row).color, kGreen);
+        EXPECT_TRUE(CanApply());
+        Click(row + "-down");
+        EXPECT_EQ(ValueOf(row).color, shown) << row;
+        EXPECT_FALSE(CanPress("reset")) << row;
+    }
+
+    Click("max-up");
+    Click("level-5-up");
+    Click("level-5-down");
+    EXPECT_TRUE(CanApply()) << "the change of the maximum is still to apply";
 }
 
 TEST_F(TuningEditor, TheGamePlaysOnARecordOfZerosAndNegatives) {

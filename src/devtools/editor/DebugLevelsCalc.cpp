@@ -53,8 +53,9 @@ void DebugLevelsCalc::ProcessOverride(int level, int step) {
     DebugLevelInfo& info = levelInfo.at(level - 1);
     info.required = Helper::SaturatingAdd(info.required, step);
     info.requiredModText->SetText(std::to_string(info.required));
-    info.requiredModText->color = page.IsOverrideChanged(level, info.required) ? kGreen : info.defaultReqModColor;
-    page.OverrideReqCount(level, info.required);
+    const bool changed = page.IsOverrideChanged(level, info.required);
+    info.requiredModText->color = changed ? kGreen : info.defaultReqModColor;
+    page.OverrideReqCount(level, info.required, changed);
 }
 
 }  // namespace vantorq

@@ -43,12 +43,38 @@ void DebugRequiredModManager::ModifyBaseLevel(int place, int step) {
 
 void DebugRequiredModManager::ClearOverridden() {
     Log::Info("works");
+    overridesCleared_ = true;
     Edit([](auto& formula) { formula.overriddenLevels.emplace(); });
 }
 
-void DebugRequiredModManager::OverrideReqCount(int level, int count) {
+void DebugRequiredModManager::OverrideReqCount(int level, int count, bool changed) {
     mdf_.OverrideReqCount(level, count);
+    if (changed) {
+        changedLevels_.insert(level);
+    } else {
+        changedLevels_.erase(level);
+    }
     DebugMain::instance->UpdateButtons();
+}
+
+void DebugRequiredModManager::Save() {
+    RecordPage::Save();
+    changedLevels_.clear();
+    overridesCleared_ = false;
+}
+
+void DebugRequiredModManager::Revert() {
+    changedLevels_.clear();
+    overridesCleared_ = false;
+    RecordPage::Revert();
+}
+
+bool DebugRequiredModManager::HasChange() const {
+    const auto formulaChanged = [this] {
+        return mdf_.minReq != dbg_.minReq || mdf_.maxReq != dbg_.maxReq || mdf_.curveType != dbg_.curveType ||
+               mdf_.keyLevels != dbg_.keyLevels || mdf_.baseLevels != dbg_.baseLevels;
+    };
+    return overridesCleared_ || !changedLevels_.empty() || formulaChanged();
 }
 
 bool DebugRequiredModManager::IsOverride(int level) const {

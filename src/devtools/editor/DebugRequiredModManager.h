@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "devtools/editor/RecordPage.h"
@@ -37,12 +38,18 @@ public:
     void ModifyBaseLevel(int place, int step);
     void ClearOverridden();
 
-    /// Sets one level's count by hand, without redrawing the grid.
-    void OverrideReqCount(int level, int count);
+    /// Sets one level's count by hand, without redrawing the grid. `changed` tells whether the level now asks for
+    /// another count than it did on file.
+    void OverrideReqCount(int level, int count, bool changed);
     /// In the saved formula.
     bool IsOverride(int level) const;
     /// Against the saved override if the level has one, else against the count at the last redraw.
     bool IsOverrideChanged(int level, int count) const;
+
+    void Save() override;
+    void Revert() override;
+    /// An override that a row's steps have brought back to the count on file is no change, though it is kept.
+    bool HasChange() const override;
 
 private:
     void Awake() override { instance = this; }
@@ -50,6 +57,9 @@ private:
     void UpdateKeyLevelIcons();
 
     std::vector<int> calcReqCount_;
+    /// The grid's rows whose count differs from the one on file.
+    std::set<int> changedLevels_;
+    bool overridesCleared_ = false;
 };
 
 /// Null when the level has no override.
