@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +10,8 @@
 #include "race/flow/RaceDifficultyManager.h"
 #include "screens/ScreensTest.h"
 #include "screens/hints/ObjectiveManager.h"
+#include "screens/tutorial/HandAnimator.h"
+#include "screens/tutorial/Onboarding.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/TutorialTunnel.h"
 #include "track/level/LevelManager.h"
@@ -53,6 +56,22 @@ TEST_F(TutorialTest, TheFirstHandAppearsOnlyOnTheCar) {
     const View view = game->See();
     ASSERT_TRUE(firstFromCar && view.hand);
     EXPECT_LT(Distance(*firstFromCar, *view.hand - view.car->at), 60);
+}
+
+TEST_F(TutorialTest, TheHandAtTheRaceButtonTapsASecondAfterItAppears) {
+    LaunchAt(3);
+    TutorialManager& tutorial = *TutorialManager::instance;
+    tutorial.StartRoutine(Onboarding::ActivateGoButtonTutorial(tutorial, false));
+    game->Run(3);
+    ASSERT_LT(RaceDifficultyManager::instance->easinessRate, 1);
+    EXPECT_FALSE(game->See().hand);
+
+    RaceDifficultyManager::instance->ForceDifficulty(GameDifficulty::Easy);
+    game->Run(0.5f);
+    EXPECT_TRUE(game->See().hand);
+    EXPECT_FALSE(tutorial.handAnimator->animator->IsPlaying(Gesture::kTap));
+    game->Run(0.7f);
+    EXPECT_TRUE(tutorial.handAnimator->animator->IsPlaying(Gesture::kTap));
 }
 
 TEST_F(TutorialTest, OverlappingTunnelMovesEndOnASectionWithTheTrailsAtRest) {

@@ -284,10 +284,14 @@ Routine Onboarding::ActivateGoButtonTutorial(TutorialManager& tutorial, bool tea
     ShowLevelMap(true);
 
     const Ref race = RaceManager::instance;
-    RoutineHandle tap = tutorial.TapSoon();
+    // The hand comes once the race is easy, and starts to tap a moment after it has come.
+    RoutineHandle tap;
     bool wasLed = false;
     while (!race->hasRacePreStarted) {
-        wasLed = wasLed || RaceDifficultyManager::instance->easinessRate >= 1;
+        if (!wasLed && RaceDifficultyManager::instance->easinessRate >= 1) {
+            wasLed = true;
+            tap = tutorial.TapSoon();
+        }
         tutorial.ShowHand(wasLed);
         PointTheWayToTheRace(tutorial);
         co_await NextFrame();
