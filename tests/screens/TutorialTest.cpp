@@ -2,6 +2,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/Scene.h"
+#include "frame/data/Data.h"
 #include "merge/MergeController.h"
 #include "meta/challenger/ChallengerCar.h"
 #include "meta/challenger/ChallengerCarManager.h"
@@ -162,17 +163,31 @@ TEST_F(TutorialTest, TheCarShopHintLeadsToAPurchase) {
         game->Tap(game->See().hand.value());
     }
     game->Run(1);
-    EXPECT_LT(PreferenceManager::GetDiamond(), 500);
+    EXPECT_EQ(PreferenceManager::GetDiamond(), 500 - Data::GetCarData(2)->cost);
+    EXPECT_EQ(Data::playerData.GetActiveCarIndex(), 2);
     EXPECT_TRUE(PreferenceManager::IsGarageTutorialPlayed());
     EXPECT_TRUE(CanPress("continue"));
 }
 
-TEST_F(TutorialTest, TheCarShopHintIsSkippedWhenNoCarIsAffordable) {
-    LaunchAtIntroduction(RewardType::Shop, R"("Diamond": 0)");
-    game->ClickWhenReady("garage");
-    game->Run(2);
-    EXPECT_FALSE(game->See().hand);
-    EXPECT_TRUE(CanPress("continue"));
+// It asks for the first car for sale, and only buying that one ends it.
+TEST_F(TutorialTest, TheCarShopHintIsSkippedWhenTheFirstCarForSaleCannotBeBought) {
+    const struct {
+        const char* why;
+        int gemsShort;
+        bool ownsIt;
+    } cases[] = {{"no gems", 1000, false}, {"one gem short", 1, false}, {"owned", -500, true}};
+    for (const auto& [why, gemsShort, ownsIt] : cases) {
+        LaunchAtIntroduction(RewardType::Shop);
+        PreferenceManager::SetDiamond(std::max(Data::GetCarData(2)->cost - gemsShort, 0));
+        if (ownsIt) {
+            Data::playerData.ActivateCar(2, false);
+            Data::playerData.ActivateCar(1, false);
+        }
+        game->ClickWhenReady("garage");
+        game->Run(2);
+        EXPECT_FALSE(game->See().hand) << why;
+        EXPECT_TRUE(CanPress("continue")) << why;
+    }
 }
 
 TEST_F(TutorialTest, TheOnboardingHintsAskForTheMergeAndThenForTheFitting) {

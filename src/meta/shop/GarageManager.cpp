@@ -123,7 +123,7 @@ void GarageManager::OnContinue() {
 }
 
 Node* GarageManager::GetFirstPurchaseButton() const {
-    const PurchasableItem* item = purchasableManager->GetFirstPurchasable(gem);
+    const PurchasableItem* item = purchasableManager->GetFirstPurchasable();
     return item ? &item->button->node() : nullptr;
 }
 

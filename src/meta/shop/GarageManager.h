@@ -50,7 +50,7 @@ public:
     /// Shows the entry's car; one that is owned is equipped too.
     void OnClickItemPreview(PurchasableItem& item);
     void OnContinue();
-    /// Of the first car that the player lacks and can pay for; null when there is none.
+    /// The buy button of the first car for sale; null when the shop lists fewer than two cars.
     Node* GetFirstPurchaseButton() const;
 
 private:

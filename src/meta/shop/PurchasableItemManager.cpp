@@ -41,12 +41,9 @@ void PurchasableItemManager::UpdateHighlightFrames(const CarData& displayed) {
     for (PurchasableItem* item : purchasableItems_) item->highlightFrame->SetActive(&item->Car() == &displayed);
 }
 
-PurchasableItem* PurchasableItemManager::GetFirstPurchasable(int gems) const {
-    for (PurchasableItem* item : purchasableItems_) {
-        const CarData& car = item->Car();
-        if (item->State() == PurchaseState::Locked && car.tier == Tier::Common && car.cost <= gems) return item;
-    }
-    return nullptr;
+PurchasableItem* PurchasableItemManager::GetFirstPurchasable() const {
+    constexpr size_t kFirstForSale = 1;
+    return purchasableItems_.size() > kFirstForSale ? purchasableItems_[kFirstForSale].Get() : nullptr;
 }
 
 }  // namespace vantorq

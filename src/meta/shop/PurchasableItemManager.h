@@ -31,8 +31,8 @@ public:
     /// Of the owned cars, only the one on display reads as owned; the others offer to be equipped.
     void UpdatePurchaseStates(const CarData& displayed);
     void UpdateHighlightFrames(const CarData& displayed);
-    /// The first common car that the player lacks and can pay for; null when there is none.
-    PurchasableItem* GetFirstPurchasable(int gems) const;
+    /// The second entry: the first car for sale, since a player begins with the first common car. Null with fewer.
+    PurchasableItem* GetFirstPurchasable() const;
 
 private:
     std::vector<Ref<PurchasableItem>> purchasableItems_;

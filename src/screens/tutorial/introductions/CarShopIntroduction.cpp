@@ -1,6 +1,9 @@
 #include "engine/core/Log.h"
+#include "frame/data/CarData.h"
 #include "frame/store/PreferenceManager.h"
 #include "meta/shop/GarageManager.h"
+#include "meta/shop/PurchasableItem.h"
+#include "meta/shop/PurchasableItemManager.h"
 #include "meta/shop/ShopManager.h"
 #include "meta/shop/TabButton.h"
 #include "screens/tutorial/HandAnimator.h"
@@ -38,8 +41,10 @@ Routine Introductions::ContinueAfterLoad(TutorialManager& tutorial) {
     while (!GarageManager::instance || !GarageManager::instance->isReady) co_await NextFrame();
     const Ref garage = GarageManager::instance;
     const Ref shop = ShopManager::instance;
-    // With nothing to buy there would be no way out.
-    if (!garage->GetFirstPurchaseButton()) co_return;
+    // The lesson ends when the balance changes, and with the continue button hidden only buying the first car for
+    // sale does that: without the gems for it, or with that car owned already, there would be no way out.
+    const PurchasableItem* first = garage->purchasableManager->GetFirstPurchasable();
+    if (!first || first->State() != PurchaseState::Locked || first->Car().cost > garage->gem) co_return;
 
     tutorial.handSpeed = kHandSpeed;
     garage->continueButton->SetActive(false);
