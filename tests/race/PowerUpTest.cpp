@@ -1,5 +1,6 @@
 #include "content/templates/race/Pickups.h"
 #include "content/templates/track/Obstacles.h"
+#include "engine/animation/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -76,6 +77,33 @@ TEST_F(PowerUpTest, WingsLiftTheCarAndSetItDownOnTheRoad) {
     EXPECT_FALSE(Car().isFlying);
     EXPECT_TRUE(Car().wheelsManager->IsTouchingGround());
     EXPECT_EQ(Car().constraint->ResetCount(), 0);
+}
+
+TEST_F(PowerUpTest, TheWingsOpenJustAfterTakeOffAndALandingEasesTheCarBackOntoTheRoad) {
+    GetUnderWay();
+    FlightController& flight = *FlightController::instance;
+    const Node& wings = flight.wings->node();
+    float& forced = Car().constraint->forcedConstraintSpeed;
+    // The ramp runs toward 100 over 2 s, or over 100 s after an emergency landing, and then lets go.
+    const struct {
+        bool emergency;
+        float afterASecond, afterThreeSeconds;
+    } landings[]{{false, 55, -1}, {true, 1.1f, 3.1f}};
+    for (const auto& [emergency, afterASecond, afterThreeSeconds] : landings) {
+        flight.SetFlight(true);
+        EXPECT_FALSE(wings.IsActive());
+        EXPECT_EQ(forced, 0);
+        game->Frame();
+        EXPECT_TRUE(wings.IsActive());
+
+        game->Run(1);
+        flight.SetFlight(false, emergency);
+        game->Run(1.1f);
+        EXPECT_NEAR(forced, afterASecond, 0.05f * afterASecond) << emergency;
+        EXPECT_FALSE(wings.IsActive());
+        game->Run(2);
+        EXPECT_NEAR(forced, afterThreeSeconds, 0.1f) << emergency;
+    }
 }
 
 TEST_F(PowerUpTest, ShieldsAddUpAndAlwaysLeaveTheWheelsAtTheirSize) {

@@ -67,6 +67,7 @@ void CarConstraint::ClampRotation() {
         const Curve& easing = CurveManager::GetCurve(CurveType::Exponential);
         rate = Lerp(kRateAtRest, kRateAtSpeed, easing.Evaluate(Clamp01(controller_->Speed() / kFullSpeed)));
     }
+    if (forcedConstraintSpeed >= 0) rate = forcedConstraintSpeed;
     node().SetRotation(Slerp(node().Rotation(), allowed, rate * Time::Delta()));
 
     RigidBody& body = *controller_->rb;

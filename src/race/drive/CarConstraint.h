@@ -25,6 +25,9 @@ public:
     bool resetPosActive = false;
     /// How hard spinning is calmed after a ramp; wears off by 1 a second.
     float deltaJump = 0;
+    /// While not negative, how fast the car is turned back to the road's pitch and roll, in place of the usual rate.
+    /// A flight lets the car go and then takes it firmly back once it lands.
+    float forcedConstraintSpeed = -1;
 
     static float roadWidth();
     static float GetSurfaceDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }

@@ -14,6 +14,7 @@
 #include "merge/car/CarBody.h"
 #include "merge/car/CarModifier.h"
 #include "race/camera/CamManager.h"
+#include "race/drive/CarConstraint.h"
 #include "race/drive/PlayerController.h"
 #include "race/steering/PlayerSteering.h"
 #include "screens/hud/TopSpeedManager.h"
@@ -25,6 +26,13 @@ namespace {
 constexpr float kThrustShare = 0.5f;
 constexpr float kFovMultiplier = 1.33f;
 constexpr float kGroundSight = 1000;
+/// The wings come out a moment after the take-off.
+constexpr float kWingsDelay = 0.01f;
+constexpr float kWingsFoldSeconds = 1;
+/// The turning rate that a landing ramps up to, and over how long.
+constexpr float kLandedConstraintSpeed = 100;
+constexpr float kLandingSeconds = 2;
+constexpr float kEmergencyLandingSeconds = 100;
 
 }  // namespace
 
@@ -34,11 +42,12 @@ void FlightController::Awake() {
     SetEnabled(false);
 }
 
-void FlightController::SetFlight(bool isActive, bool /*isEmergencyLanding*/) {
+void FlightController::SetFlight(bool isActive, bool isEmergencyLanding) {
     if (isActive == isFlying) return;
     isFlying = controller_->isFlying = isActive;
     controller_->SetEnabled(!isActive);
     SetEnabled(isActive);
+    HoldConstraint(isActive, isEmergencyLanding);
 
     controller_->rb->drag = controller_->drag_ground;
     controller_->isBraking = false;
@@ -62,9 +71,36 @@ void FlightController::SetFlight(bool isActive, bool /*isEmergencyLanding*/) {
 
 void FlightController::ShowWings(bool open) {
     folding_.Stop();
+    if (open) {
+        folding_ = After(kWingsDelay, [this] {
+            wings->node().SetActive(true);
+            wings->Restart("wing-open");
+        });
+        return;
+    }
     wings->node().SetActive(true);
-    wings->Restart(open ? "wing-open" : "wing-close");
-    if (!open) folding_ = After(1, [this] { wings->node().SetActive(false); });
+    wings->Restart("wing-close");
+    folding_ = After(kWingsFoldSeconds, [this] { wings->node().SetActive(false); });
+}
+
+void FlightController::HoldConstraint(bool isActive, bool isEmergencyLanding) {
+    constraintRamp_.Stop();
+    if (isActive) {
+        controller_->constraint->forcedConstraintSpeed = 0;
+    } else {
+        constraintRamp_ =
+            StartRoutine(EaseConstraintBack(isEmergencyLanding ? kEmergencyLandingSeconds : kLandingSeconds));
+    }
+}
+
+Routine FlightController::EaseConstraintBack(float seconds) {
+    float& speed = controller_->constraint->forcedConstraintSpeed;
+    const float from = speed;
+    for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+        speed = Lerp(from, kLandedConstraintSpeed, elapsed / seconds);
+        co_await NextFrame();
+    }
+    speed = -1;
 }
 
 Routine FlightController::FlightTimer() {

@@ -35,6 +35,7 @@ public:
     bool dynamicHeight = true;
     bool isFlying = false;
 
+    /// After an emergency landing the car is taken back to the road's tilt far more slowly.
     void SetFlight(bool isActive, bool isEmergencyLanding = false);
     /// Banks into the finger's turn.
     void Tilt();
@@ -47,6 +48,9 @@ private:
     void Nudge();
     void Climb();
     void ShowWings(bool open);
+    /// The car is turned back to the road ever more firmly after a landing, and slowly after an emergency one.
+    void HoldConstraint(bool isActive, bool isEmergencyLanding);
+    Routine EaseConstraintBack(float seconds);
     Routine FlightTimer();
 
     Ref<PlayerController> controller_;
@@ -57,6 +61,7 @@ private:
     Vec3 rotate_{};
     RoutineHandle timer_;
     RoutineHandle folding_;
+    RoutineHandle constraintRamp_;
 };
 
 }  // namespace vantorq
