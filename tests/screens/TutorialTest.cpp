@@ -2,6 +2,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "frame/data/Data.h"
 #include "merge/MergeController.h"
 #include "meta/challenger/ChallengerCar.h"
@@ -9,8 +10,10 @@
 #include "playtest/players/Autoplayer.h"
 #include "playtest/players/Mechanic.h"
 #include "race/flow/RaceDifficultyManager.h"
+#include "race/steering/PlayerSteering.h"
 #include "screens/ScreensTest.h"
 #include "screens/hints/ObjectiveManager.h"
+#include "screens/skills/NosCanvas.h"
 #include "screens/tutorial/HandAnimator.h"
 #include "screens/tutorial/Onboarding.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -144,6 +147,29 @@ TEST_F(TutorialTest, TheFinishEndsTheNosHintAndItsSlowMotion) {
     Finish();
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Shows("TAP TO USE"));
+}
+
+TEST_F(TutorialTest, AfterTheNosHintTheDimCatchesPressesAgainAndAPressOnTheRoadDrives) {
+    LaunchAtIntroduction(RewardType::Shop);
+    StartRace();
+    ASSERT_TRUE(ComesToShow("TAP TO USE"));
+    game->Click("nos");
+    game->Run(0.5f);
+    const Vec2 road = game->See().FindButton("skill-shield")->at;
+    game->Click("skill-nos");
+    const NosCanvas& panel = *NosCanvas::instance;
+    EXPECT_TRUE(panel.filtersGroup->blocksPointer);
+    EXPECT_TRUE(PreferenceManager::GetNosTutorialPlayed());
+
+    // While the dim fades out, which goes on undisturbed.
+    const float dimmed = panel.filtersGroup->alpha;
+    game->Press(road);
+    EXPECT_LT(panel.filtersGroup->alpha, dimmed);
+    game->Run(0.1f);
+    EXPECT_FALSE(panel.panelActive);
+    EXPECT_TRUE(Main::instance->playerSteering->allowSwerve);
+    EXPECT_FALSE(PlayerCar().isBraking);
+    game->Release();
 }
 
 TEST_F(TutorialTest, TheNosHintIsSkippedWithNeitherChargeNorVideo) {

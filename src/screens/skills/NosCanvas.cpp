@@ -30,6 +30,8 @@ void NosCanvas::Update() {
 }
 
 void NosCanvas::PanelSetActive(bool active) {
+    // The dim may still catch a press as it fades out, which is then a press on the road.
+    if (!active && !panelActive) return Main::instance->playerSteering->CheckInput(true);
     panelActive = active;
     TimeManager::SetScale(active ? kSlowMotion : 1);
     FiltersSetActive(active);

@@ -33,6 +33,7 @@ Routine ActivateTapTapOnNos(TutorialManager& tutorial) {
         tutorial.PointAt(ScreenPoint::OfUi(panel->GetSkillButton(SkillType::NOS)->node()));
         co_await NextFrame();
     }
+    panel->filtersGroupBlocksRaycasts(true);
     tutorial.RestHand();
     PreferenceManager::SetNosTutorialPlayed();
     tutorial.SetSlowMotion(false);
