@@ -6,6 +6,7 @@
 #include "meta/shop/PurchasableItemManager.h"
 #include "meta/shop/ShopManager.h"
 #include "meta/shop/TabButton.h"
+#include "screens/tutorial/FocusManager.h"
 #include "screens/tutorial/HandAnimator.h"
 #include "screens/tutorial/Introductions.h"
 #include "screens/tutorial/Landmarks.h"
@@ -38,6 +39,7 @@ Routine ActivateCarPurchaseTutorial(TutorialManager& tutorial) {
 
 Routine Introductions::ContinueAfterLoad(TutorialManager& tutorial) {
     Log::Info("it's a garage -------------------------------- ");
+    if (FocusManager::instance) FocusManager::instance->DisableAll();
     while (!GarageManager::instance || !GarageManager::instance->isReady) co_await NextFrame();
     const Ref garage = GarageManager::instance;
     const Ref shop = ShopManager::instance;
