@@ -103,6 +103,21 @@ TEST_F(TuningEditor, ARewardMayNotTakeTheLevelOfOneThatThePageDoesNotShow) {
     EXPECT_EQ(Data::LoadDebugParametersData().levelData[level - 1].startReward, RewardType::Feature);
 }
 
+// The challenger's introduction and the second level's guide would fight over the screen.
+TEST_F(TuningEditor, TheChallengerComesAtTheThirdLevelAtTheEarliest) {
+    Click("unlock-challenger-down", builtIn.GetRewardLevel(RewardType::DragIntro));
+    EXPECT_EQ(ValueOf("unlock-challenger").Text(), "3");
+
+    DebugParameters& record = DebugMain::instance->parameters;
+    for (DebugLevelData& row : record.levelData) {
+        if (row.startReward == RewardType::DragIntro) row = {.level = row.level};
+    }
+    record.levelData[1].startReward = RewardType::DragIntro;
+    DebugMain::instance->SaveParameters();
+    ExpectProblems(1);
+    EXPECT_EQ(Data::LoadDebugParametersData(), builtIn) << "a file that has it earlier is set aside";
+}
+
 TEST_F(TuningEditor, ApplyFollowsEveryPendingEditUntilItIsResetOrAllDataIs) {
     for (const char* button : {"tab-parts", "max-up", "level-5-up"}) Click(button);
     EXPECT_TRUE(CanApply());

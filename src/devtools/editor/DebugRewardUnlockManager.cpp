@@ -21,7 +21,11 @@ bool UnlocksPart(RewardType reward) {
 
 void DebugRewardUnlockInput::Move(int step) {
     Log::Info("unlocklvl : {}", unlockLevel + step);
-    unlockLevel = std::max(kFirstLevel, unlockLevel + step);
+    const int first = DebugParameters::FirstLevelFor(reward);
+    if (unlockLevel + step < first && first > kFirstLevel) {
+        Log::Info("------------ {} STARTS AT LEVEL {} AT THE EARLIEST ------------", EnumName(reward), first);
+    }
+    unlockLevel = std::max(first, unlockLevel + step);
     DebugRewardUnlockManager::instance->UpdateUnlockData();
 }
 

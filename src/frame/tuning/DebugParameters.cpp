@@ -14,6 +14,7 @@ namespace {
 constexpr size_t kKeyLevelCount = 4;
 constexpr int kCarsInRace = 4;
 constexpr int kFirstLevelAfterTutorial = 3;
+constexpr int kFirstRewardLevel = 2;
 
 /// The name of a record's first number that is below zero; empty when none is.
 template <class Record>
@@ -34,6 +35,10 @@ int DebugParameters::GetRewardLevel(RewardType reward) const {
     return row == levelData.end() ? kUnreachedLevel : row->level;
 }
 
+int DebugParameters::FirstLevelFor(RewardType reward) {
+    return reward == RewardType::DragIntro ? kFirstLevelAfterTutorial : kFirstRewardLevel;
+}
+
 std::string DebugParameters::FindFault() const {
     const DebugRequiredModFormula& required = requiredModFormula;
     const std::pair<bool, const char*> rules[] = {
@@ -50,6 +55,8 @@ std::string DebugParameters::FindFault() const {
          "levelData has a level below 1"},
         {DebugRequiredModFormula::FindKeyLevels(levelData).size() <= kKeyLevelCount,
          "levelData unlocks part types on more than three levels"},
+        {GetRewardLevel(RewardType::DragIntro) >= FirstLevelFor(RewardType::DragIntro),
+         "levelData introduces the challenger before level 3"},
     };
     for (const auto& [holds, fault] : rules) {
         if (!holds) return fault;

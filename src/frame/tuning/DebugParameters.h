@@ -27,6 +27,9 @@ struct DebugParameters {
 
     /// The first level that starts with that reward, or kUnreachedLevel.
     int GetRewardLevel(RewardType reward) const;
+    /// The lowest level that may start with that reward. The first level is the tutorial's, and the challenger's
+    /// introduction cannot share the screen with the second level's guide.
+    static int FirstLevelFor(RewardType reward);
     /// What makes this record unplayable, in words; empty when nothing does.
     std::string FindFault() const;
     /// Each feature that the level table fails to unlock once, on a level of its own after the tutorial. Such a table
