@@ -39,6 +39,19 @@ TEST_F(BuyBarTest, APurchaseNeedsMoreThanThePriceAndAFreeCell) {
     EXPECT_EQ(MoneyManager::instance->money, left);
 }
 
+TEST_F(BuyBarTest, TheBuyLevelPlateShowsThePriceOfTheKindLastChosen) {
+    Begin(R"(, "InflationEngine": 1500, "InflationTires": 40)");
+    const Label& price = *MergeUI::instance->cost_mod;
+    EXPECT_TRUE(Shows("BUY LV"));
+    EXPECT_EQ(price.Text(), "$40");
+    game->Click("buy-engine");
+    EXPECT_EQ(price.Text(), MergeUI::PriceText(PreferenceManager::GetInflation(kEngine)));
+    EXPECT_THAT(price.Text(), testing::EndsWith("K"));
+
+    MergeBoard::instance->UpgradeModButton();
+    EXPECT_EQ(MergeUI::instance->modLevelText->Text(), "2");
+}
+
 TEST_F(BuyBarTest, TheMoneyOfferPaysWhatItShows) {
     Begin(R"(, "Income": 1)");
     InstantVideos videos;

@@ -23,7 +23,7 @@ public:
     Ref<Node> moneyUI, raceButtonUI, buttonPanel, discardPanel;
     Ref<Node> thrashCan_active, thrashCan_inactive;
     Ref<Button> button_mod, button_go;
-    /// For a bar with one buy button; a bar with a button for each kind leaves them out.
+    /// The price of the selected kind of part, and the level of the buy button.
     Ref<Label> cost_mod, modLevelText;
     Ref<Canvas> diamondCanvas;
     Ref<CanvasGroup> canvasGroup;

@@ -35,6 +35,18 @@ void AddHeader(Node& canvas) {
     edge.shape.border = 7;
 }
 
+/// The buy button's level and the price of the kind of part that is selected, on the right, where the new-car plate
+/// stands on the left.
+void AddBuyLevel(Node& canvas, MergeUI& hud) {
+    constexpr float kSide = 124, kTop = 666, kHeight = 108;
+    Image& plate = kit::AddBox(canvas, kit::TopRight(85 - kSide / 2, kTop, kSide, kHeight), palette::kGlass, 30);
+    plate.node().SetName("Buy Level");
+    kit::AddLabel(plate, kit::TopBand(6, 26, 8), "BUY LV", 24, palette::kPale);
+    // The board's buying level begins at 1, and its label is only written when it rises.
+    hud.modLevelText = kit::AddLabel(plate, kit::Center(0, -2, 100, 44), "1", 44);
+    hud.cost_mod = kit::AddLabel(plate, kit::BottomBand(6, 34, 8), "", 32, palette::kGreen);
+}
+
 }  // namespace
 
 Node& MakeMergeHud() {
@@ -46,6 +58,7 @@ Node& MakeMergeHud() {
     AddHeader(*hud.mergeCanvas);
     AddBuyBar(*hud.mergeCanvas, hud);
     AddRaceButton(*hud.mergeCanvas, hud);
+    AddBuyLevel(*hud.mergeCanvas, hud);
     return root;
 }
 
