@@ -52,6 +52,21 @@ TEST_F(RewardPopUpTest, TheFirstPartRewardsHandRisesFromThePartToTheCar) {
     EXPECT_LT(Distance(seenHand(), start), 40);
 }
 
+TEST_F(RewardPopUpTest, OnATallScreenTheRewardsHandStaysInSight) {
+    options.width = 1080;
+    options.height = 1920;
+    LaunchAt(2);
+    const Node& hand = *HandAnimator::instance->rewardHand;
+    Reward(RewardType::Currency_Mod, 3);
+    float highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        game->Frame();
+        highest = std::max(highest, hand.Position().y);
+    }
+    EXPECT_GT(highest, Screen::Height() / 2);
+    EXPECT_LT(highest, Screen::Height());
+}
+
 TEST_F(RewardPopUpTest, APartRewardIsCappedAndWaitsToBeFitted) {
     LaunchAt(2, R"("Tires_level": 22)");
     Reward(RewardType::Currency_Mod, 3);

@@ -1,5 +1,7 @@
 #include "screens/popups/InGameReward.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/animation/Tween.h"
@@ -28,6 +30,8 @@ constexpr float kOpenSeconds = 0.75f;
 constexpr float kSecondsPerTurn = 5;
 /// The hint's hand rises by the screen's height divided by this.
 constexpr float kRewardHandRise = 1.2f;
+/// Canvas units between the hint hand's highest point and the top edge, so that the whole hand stays in sight.
+constexpr float kRewardHandTopMargin = 160;
 
 void Refuse(std::string reason) {
     ObjectiveManager::instance->PrintCustom(UIZone::Top, std::move(reason), kRefusalSeconds);
@@ -99,10 +103,12 @@ void InGameReward::ModReward(int plusLevel) {
     RewardFXrotation();
 
     if (PreferenceManager::GetModRewardTutorialPlayed()) return;
-    // From the part up to the car, which stands above the board.
+    // From the part up to the car, which stands above the board. The rise counts the screen's pixels, so on a tall
+    // screen it is held below the canvas's top edge.
     const Vec2 start = UiRect::Of(*rewardFX->Parent()).AnchoredPosition();
-    HandAnimator::instance->ModRewardHandController(true, {start, 0},
-                                                    {start + Vec2(0, Screen::Height() / kRewardHandRise), 0});
+    const float top = UiRect::Of(*HandAnimator::instance->rewardHand->Parent()).Size().y - kRewardHandTopMargin;
+    const Vec2 end(start.x, std::max(start.y, std::min(start.y + Screen::Height() / kRewardHandRise, top)));
+    HandAnimator::instance->ModRewardHandController(true, {start, 0}, {end, 0});
     PreferenceManager::SetModRewardTutorialPlayed();
 }
 
