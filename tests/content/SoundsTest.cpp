@@ -21,7 +21,7 @@ float LargestJump(const std::vector<float>& samples, size_t stride) {
     return jump;
 }
 
-TEST(Sounds, EveryClipIsAudibleAndEndsOrLoopsWithoutAClick) {
+TEST(Sounds, EveryClipIsAudibleCentredAndEndsOrLoopsWithoutAClick) {
     using namespace Sounds;
     Variants clips{NitroIntro(), NitroLoop(), JetIntro(), JetLoop(), JetDown()};
     for (const auto effect : {Whoosh, Merge, Assemble, Notification, Pop, Coin, Tap, Brick, CarHit, RampBoost,
@@ -37,6 +37,7 @@ TEST(Sounds, EveryClipIsAudibleAndEndsOrLoopsWithoutAClick) {
         EXPECT_LE(Peak(samples), 0.9f);
         EXPECT_GT(Loudness(samples), 0.03f);
         EXPECT_LE(std::abs(samples.front() - samples.back()), LargestJump(samples, 1));
+        EXPECT_LT(std::abs(std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size()), 0.005) << "offset";
     }
 }
 

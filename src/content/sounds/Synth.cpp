@@ -1,6 +1,7 @@
 #include "content/sounds/Synth.h"
 
 #include <map>
+#include <numeric>
 
 namespace vantorq::synth {
 namespace {
@@ -85,6 +86,12 @@ void Tape::Echo(float delay, float gain) {
 }
 
 AudioClip::Samples Tape::Finish(float peak) && {
+    // A loop has no start to click at, so an offset that its voices left (the motor's barks push one way) can go. It
+    // would only take room from the mix.
+    if (ends_ == Ends::Loop) {
+        const float offset = std::accumulate(samples_.begin(), samples_.end(), 0.0) / samples_.size();
+        for (float& sample : samples_) sample -= offset;
+    }
     float loudest = 0;
     for (const float sample : samples_) loudest = std::max(loudest, std::abs(sample));
     for (size_t i = 0; i < samples_.size(); ++i) {
