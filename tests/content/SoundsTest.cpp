@@ -7,6 +7,9 @@
 namespace vantorq {
 namespace {
 
+/// -1 dBFS.
+constexpr float kCeiling = 0.891f;
+
 float Peak(const std::vector<float>& samples) {
     return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
 }
@@ -56,13 +59,19 @@ protected:
     AudioDevice device{AudioDevice::Output::Memory};
 };
 
-TEST_F(Mix, ManyLoudSoundsAtOnceDoNotClip) {
+TEST_F(Mix, ManyLoudSoundsAtOnceStayUnderTheCeilingAndTheMixComesBackAfterThem) {
     AudioSource& source = Spawn().Add<AudioSource>();
+    const ClipPtr pop = Sounds::Pop().front();
+    source.PlayOneShot(pop);
+    const float alone = Peak(Listen(0.5f));
+
     for (int i = 0; i < 12; ++i) source.PlayOneShot(Sounds::Explosion().front());
-    const std::vector<float> heard = Listen(1);
+    const std::vector<float> heard = Listen(2.5f);
     EXPECT_GT(Peak(heard), 0.5f);
-    EXPECT_LT(Peak(heard), 1.001f);
-    EXPECT_LT(std::ranges::count_if(heard, [](float sample) { return std::abs(sample) > 0.999f; }), 50) << "flat tops";
+    EXPECT_LT(Peak(heard), kCeiling);
+
+    source.PlayOneShot(pop);
+    EXPECT_NEAR(Peak(Listen(0.5f)), alone, 0.02f * alone);
 }
 
 TEST_F(Mix, TheMotorFollowsItsRevsWithoutClicksAndStopsWithItsNode) {
@@ -75,7 +84,7 @@ TEST_F(Mix, TheMotorFollowsItsRevsWithoutClicksAndStopsWithItsNode) {
     motor.currentRpm = motor.maxRpm;
     const std::vector<float> revving = Listen(1);
     EXPECT_GT(Loudness(revving), 1.5f * idle);
-    EXPECT_LT(LargestJump(revving, 2), 0.1f);
+    EXPECT_LT(LargestJump(revving, 2), 0.2f * Peak(revving));
 
     node.SetActive(false);
     Listen(0.2f);

@@ -108,7 +108,7 @@ Variants Tap() {
 }
 
 Variants Brick() {
-    return Vary("brick", 0.55f, 0.7f, {0.85f, 1, 1.2f}, [](Tape& tape, float bend) {
+    return Vary("brick", 0.55f, 0.55f, {0.85f, 1, 1.2f}, [](Tape& tape, float bend) {
         tape.Add(0, 0.3f, 1, Slide(170 * bend, 55, 0.07f));
         tape.Add(0, 0.3f, 1, Knock(520 * bend, 0.06f));
         AddDebris(tape, 12, 1100 * bend, 0.45f);
@@ -116,7 +116,7 @@ Variants Brick() {
 }
 
 Variants CarHit() {
-    return Vary("car hit", 0.55f, 0.75f, {0.85f, 1, 1.17f}, [](Tape& tape, float bend) {
+    return Vary("car hit", 0.55f, 0.55f, {0.85f, 1, 1.17f}, [](Tape& tape, float bend) {
         tape.Add(0, 0.3f, 1.2f, Slide(140, 48, 0.08f));
         tape.Add(0, 0.2f, 0.8f, Knock(1500 * bend, 0.035f));
         tape.Add(0.005f, 0.5f, 0.35f, Clang(310 * bend, 0.08f));
@@ -155,7 +155,7 @@ Variants ShiftGear() {
 }
 
 Variants Explosion() {
-    return Vary("explosion", 1.3f, 0.85f, {0.9f, 1.1f}, [](Tape& tape, float bend) {
+    return Vary("explosion", 1.3f, 0.65f, {0.9f, 1.1f}, [](Tape& tape, float bend) {
         tape.Add(0, 0.9f, 0.9f, Slide(130 * bend, 36, 0.22f));
         tape.Add(0, 1.3f, 1, [bend](Voice& v, float t) {
             return std::tanh(6 * v.filter.Low(v.Noise(), bend * (170 + 4200 * Decay(t, 0.11f)))) * Decay(t, 0.3f);

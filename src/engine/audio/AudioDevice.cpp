@@ -1,5 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <array>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -11,8 +13,19 @@
 namespace vantorq {
 namespace {
 
-/// Room for several loud sounds at once; the device's limiter catches the rest.
-constexpr float kHeadroom = 0.7f;
+/// The whole mix is raised this much, for a phone's small speaker. Loud moments are then held down by Govern.
+constexpr float kLoudness = 2.7f;
+/// The loudest sample that the mix may reach, a little below full scale. The device's own limiter only acts at full
+/// scale, as a last resort.
+constexpr float kCeiling = 0.84f;
+/// Seconds for the level to come back after a loud moment.
+constexpr float kRecovery = 0.3f;
+/// Samples that share one step of a clip's envelope.
+constexpr size_t kEnvelopeStep = 256;
+/// How far ahead the mix's peaks are foreseen: longer than a frame plus the device's stride of mixing, 0.1 s.
+constexpr size_t kStepsForeseen = kSampleRate / 10 / kEnvelopeStep + 1;
+/// A sound that comes from no place is shared by both sides, each getting this much of it (as the device pans).
+constexpr float kCentredShare = 0.6f;
 constexpr size_t kMostVoices = 48;
 /// A shorter clip is computed in less than a frame, and must not come late.
 constexpr float kLongestInstantClip = 0.7f;
@@ -36,6 +49,23 @@ ALCcontext* OpenContext(ALCdevice* device, AudioDevice::Output output) {
     return alcCreateContext(device, wishes.data());
 }
 
+/// The loudest sample in each step of kEnvelopeStep samples.
+std::vector<float> EnvelopeOf(const AudioClip::Samples& samples) {
+    std::vector<float> envelope((samples.size() + kEnvelopeStep - 1) / kEnvelopeStep);
+    for (size_t i = 0; i < samples.size(); ++i)
+        envelope[i / kEnvelopeStep] = std::max(envelope[i / kEnvelopeStep], std::abs(samples[i]));
+    return envelope;
+}
+
+/// The most of a voice that reaches one side. A sound from 30 degrees aside or more is all on that side (as OpenAL pans
+/// it), and one from afar is quieter (OpenAL's inverse distance).
+float ShareOfLouderSide(Vec3 place, float fullVolumeRange) {
+    const float distance = Length(place);
+    if (distance == 0) return kCentredShare;
+    const float aside = Clamp01(2 * std::abs(place.x) / distance);
+    return Lerp(kCentredShare, 1, aside) * Clamp01(Ratio(std::max(1.f, fullVolumeRange), distance));
+}
+
 /// OpenAL's listener stays at its origin and looks along -z.
 Vec3 AsHeard(const AudioSource& source) {
     const auto& listeners = ActiveList<AudioListener>::All();
@@ -55,7 +85,7 @@ AudioDevice::AudioDevice(Output output)
         return;
     }
     alcMakeContextCurrent(context_.get());
-    alListenerf(AL_GAIN, kHeadroom);
+    alListenerf(AL_GAIN, kLoudness);
 }
 
 AudioDevice::~AudioDevice() {
@@ -65,6 +95,8 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::Update() {
     if (!context_) return;
+    // The voices and the level change together, at the next stride of mixing.
+    alDeferUpdatesSOFT();
     for (auto& [id, voice] : voices_) voice.wanted = false;
     for (const AudioSource* source : ActiveList<AudioSource>::All()) {
         for (const AudioSource::Playback& playback : source->playbacks_) {
@@ -73,6 +105,8 @@ void AudioDevice::Update() {
         }
     }
     RetireVoices();
+    Govern();
+    alProcessUpdatesSOFT();
 }
 
 void AudioDevice::SetPaused(bool paused) {
@@ -98,6 +132,7 @@ unsigned AudioDevice::BufferOf(ClipPtr clip) {
     if (buffer.samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return 0;
 
     const AudioClip::Samples samples = buffer.samples.get();
+    buffer.envelope = EnvelopeOf(samples);
     alGenBuffers(1, &buffer.name);
     alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(float)), kSampleRate);
@@ -110,6 +145,7 @@ AudioDevice::Voice* AudioDevice::VoiceOf(const AudioSource::Playback& playback) 
     if (buffer == 0 || voices_.size() >= kMostVoices) return nullptr;
 
     Voice& voice = voices_[playback.id];
+    voice.envelope = &buffers_[playback.clip].envelope;
     alGenSources(1, &voice.name);
     alSourcei(voice.name, AL_BUFFER, static_cast<ALint>(buffer));
     return &voice;
@@ -117,13 +153,17 @@ AudioDevice::Voice* AudioDevice::VoiceOf(const AudioSource::Playback& playback) 
 
 void AudioDevice::Tune(Voice& voice, const AudioSource& source, const AudioSource::Playback& playback) {
     const Vec3 place = AsHeard(source);
-    alSourcef(voice.name, AL_GAIN, source.mute ? 0 : Clamp01(source.volume * playback.volumeScale));
+    const float gain = source.mute ? 0 : Clamp01(source.volume * playback.volumeScale);
+    alSourcef(voice.name, AL_GAIN, gain);
     alSourcef(voice.name, AL_PITCH, source.pitch);
     alSourcei(voice.name, AL_LOOPING, source.Loops(playback));
     alSource3f(voice.name, AL_POSITION, place.x, place.y, place.z);
     alSourcef(voice.name, AL_REFERENCE_DISTANCE, std::max(1.f, source.fullVolumeRange));
     voice.wanted = true;
     voice.endTime = source.Loops(playback) ? HUGE_VAL : playback.endTime;
+    voice.reach = gain * ShareOfLouderSide(place, source.fullVolumeRange);
+    voice.pitch = source.pitch;
+    voice.loops = source.Loops(playback);
 
     ALint state = 0;
     alGetSourcei(voice.name, AL_SOURCE_STATE, &state);
@@ -142,8 +182,43 @@ void AudioDevice::RetireVoices() {
             continue;
         }
         voice.fading = !voice.wanted && Time::UnscaledNow() < voice.endTime;
-        if (voice.fading) alSourcef(voice.name, AL_GAIN, 0);
+        if (voice.fading) {
+            alSourcef(voice.name, AL_GAIN, 0);
+            voice.reach = 0;
+        }
         ++entry;
+    }
+}
+
+// Many loud sounds at once would add up to more than the speaker can play. The clips' peaks are known beforehand, so
+// the level goes down before they sound, never after, and comes back slowly once they have passed. The peaks are added
+// up a short step at a time, which overrates the mix a little, so it stays clear of the ceiling.
+void AudioDevice::Govern() {
+    std::array<float, kStepsForeseen> peaks{};
+    for (const auto& [id, voice] : voices_) AddPeaksAhead(voice, peaks);
+    const float peak = kLoudness * std::ranges::max(peaks);
+    const float wanted = peak > kCeiling ? kCeiling / peak : 1;
+    level_ = wanted < level_ ? wanted : Lerp(level_, wanted, Time::UnscaledDelta() / kRecovery);
+    alListenerf(AL_GAIN, kLoudness * level_);
+}
+
+/// Adds the loudest sample that the voice plays in each of the next steps, as it reaches the louder side.
+void AudioDevice::AddPeaksAhead(const Voice& voice, std::span<float> peaks) const {
+    const std::vector<float>& envelope = *voice.envelope;
+    if (voice.reach == 0 || envelope.empty()) return;
+    ALint offset = 0;
+    alGetSourcei(voice.name, AL_SAMPLE_OFFSET, &offset);
+    const double stride = kEnvelopeStep * std::max(voice.pitch, 0.f);
+    for (size_t step = 0; step < peaks.size(); ++step) {
+        const double from = std::max(offset, 0) + step * stride;
+        const auto first = static_cast<size_t>(from / kEnvelopeStep);
+        const auto last = static_cast<size_t>((from + stride) / kEnvelopeStep);
+        float peak = 0;
+        for (size_t i = first; i <= std::min(last, first + envelope.size()); ++i) {
+            if (i >= envelope.size() && !voice.loops) break;
+            peak = std::max(peak, envelope[i % envelope.size()]);
+        }
+        peaks[step] += voice.reach * peak;
     }
 }
 

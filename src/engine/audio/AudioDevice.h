@@ -3,6 +3,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -34,6 +35,8 @@ private:
     struct Buffer {
         std::future<AudioClip::Samples> samples;
         unsigned name = 0;
+        /// The clip's loudness over time, to foresee its peaks.
+        std::vector<float> envelope;
     };
 
     struct Voice {
@@ -42,18 +45,29 @@ private:
         bool fading = false;
         /// When it would end by itself, on the game's unscaled clock.
         double endTime = 0;
+        /// Of its clip's buffer.
+        const std::vector<float>* envelope = nullptr;
+        /// How much of the clip reaches the louder side of the mix.
+        float reach = 0;
+        float pitch = 1;
+        bool loops = false;
     };
 
     unsigned BufferOf(ClipPtr clip);
     Voice* VoiceOf(const AudioSource::Playback& playback);
     void Tune(Voice& voice, const AudioSource& source, const AudioSource::Playback& playback);
     void RetireVoices();
+    /// Sets the level of the whole mix.
+    void Govern();
+    void AddPeaksAhead(const Voice& voice, std::span<float> peaks) const;
 
     Output output_;
     std::unique_ptr<ALCdevice_struct, void (*)(ALCdevice_struct*)> device_;
     std::unique_ptr<ALCcontext_struct, void (*)(ALCcontext_struct*)> context_;
     std::map<ClipPtr, Buffer> buffers_;
     std::map<uint64_t, Voice> voices_;
+    /// The share of kLoudness that the mix plays at: below 1 while Govern holds a loud moment down.
+    float level_ = 1;
 };
 
 }  // namespace vantorq

@@ -13,8 +13,8 @@
 namespace vantorq {
 namespace {
 
-constexpr float kEngineVolume = 0.5f;
-constexpr float kCrowdVolume = 0.6f;
+constexpr float kEngineVolume = 0.35f;
+constexpr float kCrowdVolume = 0.4f;
 /// The crowd fades as the camera leaves it this far behind.
 constexpr float kCrowdRange = 60;
 constexpr float kFirstMusicVolume = 0.25f;
