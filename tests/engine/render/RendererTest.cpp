@@ -130,6 +130,25 @@ TEST_F(RendererTest, ACameraDrawsIntoATextureTheRightWayUp) {
     EXPECT_THAT(SeenAt({-0.6f, -0.6f, 9}), Shows(kGreen));
 }
 
+TEST_F(RendererTest, ATextureDrawnFarSmallerThanItIsShowsTheMeanOfItsPixels) {
+    constexpr int kSide = 256;
+    const TexturePtr checks = Texture::Painted([] {
+        constexpr int kSquare = 4;
+        Bitmap board(kSide, kSide, kBlack);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                if ((x / kSquare + y / kSquare) % 2) board.At(x, y) = ToPixel(kWhite);
+            }
+        }
+        return board;
+    });
+    MeshRenderer& cube = AddCube(kAhead, kWhite);
+    cube.material().texture = checks;
+    for (const Vec3& point : {Vec3(-0.5f, 0.5f, 9), Vec3(0.3f, -0.2f, 9), Vec3(0.7f, 0.1f, 9)}) {
+        EXPECT_THAT(SeenAt(point), Shows(Rgb(0x7f7f7f)));
+    }
+}
+
 TEST_F(RendererTest, ParticlesFlyAndAllShareOneDraw) {
     for (float x : {-2.f, 2.f}) {
         auto& spark = Spawn("Spark", {x, 0, 10}).Add<ParticleSystem>();

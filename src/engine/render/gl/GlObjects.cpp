@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kLongestReport = 2048;
 
+void Premultiply(Bitmap& image) {
+    for (Pixel& pixel : image.pixels) pixel = {glm::ivec3(pixel) * int{pixel.a} / 255, pixel.a};
+}
+
 void AttachShader(GLuint program, GLenum stage, const std::string& asset, std::string_view defines) {
     const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n#line 1\n{}", defines,
                                            Assets::Read(asset).value_or(""));
@@ -96,15 +100,23 @@ GlTexture::~GlTexture() {
 }
 
 void GlTexture::Write(Bitmap image, glm::ivec2 corner) {
-    for (Pixel& pixel : image.pixels) pixel = {glm::ivec3(pixel) * int{pixel.a} / 255, pixel.a};
+    Premultiply(image);
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.pixels.data());
 }
 
-void GlTexture::MakeMipmaps() {
+void GlTexture::WriteWithMipmaps(Bitmap image) {
+    Premultiply(image);
     Bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    int level = 0;
+    while (image.width > 1 || image.height > 1) {
+        image = image.Halved();
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

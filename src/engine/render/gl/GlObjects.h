@@ -76,8 +76,9 @@ public:
 
     /// Premultiplies the image and writes it with its top left corner at `corner`.
     void Write(Bitmap image, glm::ivec2 corner = {});
-    /// Makes the smaller copies that keep it smooth when drawn small.
-    void MakeMipmaps();
+    /// Writes the whole image with the smaller copies that keep it smooth when drawn small. They are made here, as a
+    /// software driver compiles a shader of its own for each new kind of texture that it is asked to shrink.
+    void WriteWithMipmaps(Bitmap image);
     void Bind() const { glBindTexture(GL_TEXTURE_2D, id_); }
 };
 

@@ -141,8 +141,7 @@ std::unique_ptr<GlTexture> Gpu::Load(const Texture& texture) {
     const Still* still = std::get_if<Still>(&source);
     Bitmap bitmap = still ? Develop(*still, texture.Size()) : texture.Paint();
     auto copy = std::make_unique<GlTexture>(texture.Size());
-    copy->Write(std::move(bitmap));
-    if (texture.mipmaps) copy->MakeMipmaps();
+    texture.mipmaps ? copy->WriteWithMipmaps(std::move(bitmap)) : copy->Write(std::move(bitmap));
     if (texture.repeats) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

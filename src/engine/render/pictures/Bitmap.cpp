@@ -1,5 +1,6 @@
 #include "engine/render/pictures/Bitmap.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <SDL_image.h>
@@ -56,6 +57,20 @@ Bitmap Bitmap::FromPngAsset(std::string_view name) {
     if (!png) return {};
     const SdlStream stream = StreamOver(*png);
     return Adopt(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr, name);
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    for (int y = 0; y < half.height; ++y) {
+        const int top = std::min(2 * y, height - 1), bottom = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+            const glm::ivec4 sum = glm::ivec4(At(left, top)) + glm::ivec4(At(right, top)) +
+                                   glm::ivec4(At(left, bottom)) + glm::ivec4(At(right, bottom));
+            half.At(x, y) = (sum + 2) / 4;
+        }
+    }
+    return half;
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& path) const {

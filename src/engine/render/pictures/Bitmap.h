@@ -24,6 +24,9 @@ struct Bitmap {
     static Bitmap FromPngAsset(std::string_view name);
 
     bool SavePng(const std::filesystem::path& path) const;
+    /// Half as wide and half as high, but at least one pixel, each pixel the mean of the two by two that it covers
+    /// (an odd last row or column is left out). Meant for premultiplied pixels, whose means keep their colours.
+    Bitmap Halved() const;
 
     Pixel& At(int x, int y) { return pixels[y * width + x]; }
     Pixel At(int x, int y) const { return pixels[y * width + x]; }
