@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneLoader.h"
 #include "frame/data/Data.h"
+#include "frame/files/SafeFile.h"
 #include "frame/services/LocalServices.h"
 #include "frame/shared/LaunchOptions.h"
 #include "frame/store/PreferenceStore.h"
@@ -24,7 +25,7 @@ GameSession::GameSession() {
     PreferenceStore::Current().Open(options.DataFile("preferences.json"));
     Data::isDataLoaded = false;
     services_ = std::make_unique<LocalServices>(options.DataFile("events.jsonl"), !options.noAds);
-    SceneLoader::OnUnloaded().Add(*this, &GameSession::Flush);
+    SceneLoader::OnUnloaded().Add(*this, &GameSession::Save);
 }
 
 GameSession::~GameSession() {
@@ -35,11 +36,17 @@ GameSession::~GameSession() {
 void GameSession::Update() {
     if (!PreferenceStore::Current().HasUnsavedChanges()) return;
     unsavedFor_ += Time::UnscaledDelta();
-    if (unsavedFor_ >= kLongestUnsaved) Flush();
+    if (unsavedFor_ >= kLongestUnsaved) Save();
+}
+
+void GameSession::Save() {
+    PreferenceStore::Current().FlushInBackground();
+    unsavedFor_ = 0;
 }
 
 void GameSession::Flush() {
     PreferenceStore::Current().Flush();
+    SafeFile::AwaitWrites();
     unsavedFor_ = 0;
 }
 

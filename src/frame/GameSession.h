@@ -16,9 +16,12 @@ public:
     GameSession();
     ~GameSession() override;
 
-    /// After every frame: writes the store once a change is a few seconds old.
+    /// After every frame: writes the store in the background once a change is a few seconds old.
     void Update();
-    /// Writes the store now, if it has changed: on going to the background, and after Engine::Quit.
+    /// Writes the store in the background, if it has changed: when a scene is unloaded.
+    void Save();
+    /// Writes the store now, if it has changed, and waits for every file still being written: on going to the
+    /// background, and after Engine::Quit.
     void Flush();
     /// The store as its file holds it: one flat JSON object on one line.
     std::string PreferencesJson() const;

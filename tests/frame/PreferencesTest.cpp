@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "frame/GameSession.h"
+#include "frame/files/SafeFile.h"
 #include "frame/shared/LaunchOptions.h"
 #include "frame/store/DateText.h"
 #include "frame/store/PreferenceManager.h"
@@ -140,6 +141,7 @@ TEST_F(PreferencesTest, AChangeIsWrittenWithinSecondsButNotAtOnce) {
         SetMoney(frame);
         RunFrames();
         session.Update();
+        SafeFile::AwaitWrites();
         writes += std::filesystem::remove(file);
     }
     EXPECT_EQ(writes, 3);

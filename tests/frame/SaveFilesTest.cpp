@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/core/Random.h"
 #include "frame/data/Data.h"
 #include "frame/files/NrbfRecords.h"
@@ -69,6 +71,36 @@ TEST_F(SaveFilesTest, WhicheverOperationFailsTheFileKeepsItsOldContents) {
     EXPECT_EQ(operation, 5);
     EXPECT_EQ(SafeFile::Read(path), "new state");
     ExpectProblems(1);
+}
+
+/// Notes the thread on which each file is synced.
+class WatchedFiles : public FileLayer {
+public:
+    bool Sync(int file) override {
+        syncedOn = std::this_thread::get_id();
+        return FileLayer::Sync(file);
+    }
+
+    std::thread::id syncedOn;
+};
+
+TEST_F(SaveFilesTest, AFileWrittenLaterIsSyncedOnAnotherThreadAndInTheOrderAsked) {
+    const auto path = folder.Path() / "file";
+    const auto watched = std::make_shared<WatchedFiles>();
+    SafeFile::WriteLater(path, "first", watched);
+    SafeFile::WriteLater(path, "second");
+    EXPECT_EQ(SafeFile::Read(path), "second");
+    EXPECT_NE(watched->syncedOn, std::thread::id());
+    EXPECT_NE(watched->syncedOn, std::this_thread::get_id());
+
+    SafeFile::WriteLater(path, "asked earlier");
+    SafeFile::Write(path, "written now");
+    EXPECT_EQ(SafeFile::Read(path), "written now");
+
+    for (int attempt = 0; attempt < 2; ++attempt) SafeFile::WriteLater(path, "lost", std::make_shared<FailingFiles>(0));
+    SafeFile::AwaitWrites();
+    ExpectProblems(1);
+    EXPECT_EQ(SafeFile::Read(path), "written now");
 }
 
 TEST_F(SaveFilesTest, ARecordIsWrittenInTheStandardLayout) {

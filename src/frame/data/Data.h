@@ -39,7 +39,7 @@ public:
     static std::filesystem::path PlayerDataPath();
     static PlayerData LoadPlayerData();
     static PlayerData InitPlayerData() { return {}; }
-    /// Writes the preference store too, so that the two stay in step.
+    /// Writes the preference store too, so that the two stay in step. Both are written in the background.
     static void SavePlayerData();
     static void DeletePlayerData();
     static std::filesystem::path DebugParametersPath();

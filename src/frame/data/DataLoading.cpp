@@ -107,8 +107,8 @@ PlayerData Data::LoadPlayerData() {
 }
 
 void Data::SavePlayerData() {
-    WriteRecordFile(PlayerDataPath(), playerData);
-    PreferenceStore::Current().Flush();
+    if (const auto path = PlayerDataPath(); !path.empty()) SafeFile::WriteLater(path, Nrbf::Save(playerData));
+    PreferenceStore::Current().FlushInBackground();
 }
 
 void Data::DeletePlayerData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,13 @@ namespace SafeFile {
 
 /// Writes beside the file, syncs and renames. Of a run of failures, only the first is logged.
 bool Write(const std::filesystem::path& path, std::string_view bytes, FileLayer&& files = {});
+/// The same on a thread of its own, as a disk can take a tenth of a second to sync, which no frame should wait for.
+/// The files are written in the order asked. A failure is logged by the next call here that asks or waits.
+void WriteLater(std::filesystem::path path, std::string bytes,
+                std::shared_ptr<FileLayer> files = std::make_shared<FileLayer>());
+/// Returns once every file asked for has been written. Every other call here waits for them first, so that what it
+/// reads or writes follows them.
+void AwaitWrites();
 /// Nothing for a missing file. One that cannot be read, or is absurdly large, reads as empty.
 std::optional<std::string> Read(const std::filesystem::path& path);
 /// Keeps a damaged file under another name, and logs why.

@@ -66,6 +66,12 @@ void PreferenceStore::Flush() {
     if (changed_ && !file_.empty()) changed_ = !SafeFile::Write(file_, ToJson() + '\n');
 }
 
+void PreferenceStore::FlushInBackground() {
+    if (!changed_ || file_.empty()) return;
+    SafeFile::WriteLater(file_, ToJson() + '\n');
+    changed_ = false;
+}
+
 std::string PreferenceStore::ToJson() const {
     std::vector<std::string> members;
     for (const auto& [key, value] : values_) {

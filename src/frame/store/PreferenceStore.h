@@ -20,6 +20,8 @@ public:
     void Open(std::filesystem::path file);
     /// Writes the file if anything changed since it was last written.
     void Flush();
+    /// The same on the file writer's thread (SafeFile::WriteLater); a failed write is tried again at the next change.
+    void FlushInBackground();
     bool HasUnsavedChanges() const { return changed_; }
     std::string ToJson() const;
 
