@@ -12,6 +12,7 @@
 #include "frame/shared/SceneIndex.h"
 #include "playtest/players/Autoplayer.h"
 #include "playtest/players/RaceDriver.h"
+#include "race/flow/RaceManager.h"
 
 namespace vantorq {
 namespace {
@@ -51,17 +52,24 @@ std::filesystem::path DataFolder() {
 /// One game serves all the measurements, each of which goes on from where the last one left it.
 std::optional<Playtest> game;
 
-/// Draws every frame for as long as it lives, and reports how they went.
+bool Always() {
+    return true;
+}
+
+/// Draws every frame for as long as it lives, and reports how those went that `counts` takes, asked after each one's
+/// simulation.
 class FrameMeter {
 public:
-    explicit FrameMeter(benchmark::State& state) : state_(state) {
+    explicit FrameMeter(benchmark::State& state, bool (*counts)() = Always) : state_(state), counts_(counts) {
         game->Draw();
         game->aroundFrame = [this](const std::function<void()>& simulate) {
-            times_.push_back(Milliseconds([&] {
-                simulate();
-                const FrameStats frame = game->Draw();
-                most_ = {std::max(most_.drawCalls, frame.drawCalls), std::max(most_.triangles, frame.triangles)};
-            }));
+            FrameStats frame;
+            const double simulated = Milliseconds(simulate);
+            const bool counted = counts_();
+            const double drawn = Milliseconds([&] { frame = game->Draw(); });
+            if (!counted) return;
+            most_ = {std::max(most_.drawCalls, frame.drawCalls), std::max(most_.triangles, frame.triangles)};
+            times_.push_back(simulated + drawn);
         };
     }
 
@@ -74,13 +82,13 @@ public:
 
 private:
     benchmark::State& state_;
+    bool (*counts_)();
     std::vector<double> times_;
     FrameStats most_;
 };
 
-void EnterRace() {
-    game->ClickWhenReady("race");
-    game->ClickWhenReady("race-regular");
+bool HasRaceBegun() {
+    return RaceManager::instance && RaceManager::instance->hasRacePreStarted;
 }
 
 void FirstFrame(benchmark::State& state) {
@@ -107,15 +115,15 @@ void MedianMergeFrame(benchmark::State& state) {
 void MedianRaceFrame(benchmark::State& state) {
     Autoplayer(*game).PlayTo(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const FrameMeter meter(state);
-        EnterRace();
+        const FrameMeter meter(state, HasRaceBegun);
+        Autoplayer(*game).PlayToRace();
         RaceDriver(*game).Drive();
     }
 }
 
 void RaceWithoutDrawing(benchmark::State& state) {
     Autoplayer(*game).PlayTo(static_cast<int>(state.range(0)));
-    EnterRace();
+    Autoplayer(*game).PlayToRace();
     double spent = 0, played = 0;
     game->aroundFrame = [&](const std::function<void()>& simulate) {
         spent += Milliseconds(simulate) / 1000;
@@ -157,13 +165,16 @@ int main(int argc, char** argv) {
     using namespace vantorq;
     benchmark::Initialize(&argc, argv);
 
+    constexpr int kDesignedLevels = 20, kMergeLevel = 15;
     Measure("FirstFrame", FirstFrame, 1);
-    // A race in each of the five worlds.
-    for (const int level : {3, 7, 11}) Measure("MedianRaceFrame", MedianRaceFrame, level);
-    Measure("RaceWithoutDrawing", RaceWithoutDrawing, 12);
-    Measure("MedianMergeFrame", MedianMergeFrame, 15);
-    for (const int level : {15, 19}) Measure("MedianRaceFrame", MedianRaceFrame, level);
-    Measure("MedianSceneLoad", MedianSceneLoad, 20);
+    // Every designed race, drawn, and the merge screen once its board is busy.
+    for (int level = 1; level <= kDesignedLevels; ++level) {
+        if (level == kMergeLevel) Measure("MedianMergeFrame", MedianMergeFrame, level);
+        if (level == kDesignedLevels) Measure("MedianSceneLoad", MedianSceneLoad, level);
+        Measure("MedianRaceFrame", MedianRaceFrame, level);
+    }
+    // A race run past the designed levels, undrawn.
+    Measure("RaceWithoutDrawing", RaceWithoutDrawing, kDesignedLevels + 1);
     benchmark::RunSpecifiedBenchmarks();
 
     game.reset();

@@ -84,6 +84,16 @@ Journey Autoplayer::PlayTo(int level) {
     return std::move(journey_);
 }
 
+void Autoplayer::PlayToRace() {
+    isInAHurry_ = true;
+    for (const double deadline = game_.Seconds() + kLongestStall; game_.See().phase != View::Phase::Race;) {
+        if (game_.Seconds() > deadline) throw PlayError("no race began for 15 minutes");
+        Act(game_.See(), true);
+        game_.Run(kThinkingSeconds);
+    }
+    isInAHurry_ = false;
+}
+
 void Autoplayer::Act(const View& view, bool mayRace) {
     if (VideoSpot::IsShowing() || LeaveDeveloperPanel(view)) return;
     if (view.scene == SceneIndex::kGarage) {
@@ -167,6 +177,7 @@ bool Autoplayer::Collect(const View& view) {
 
 bool Autoplayer::IsReadyToRace() const {
     if (PlayerCar().carModifier->GetActiveLevel(MergeType::Tires) == 0) return false;
+    if (isInAHurry_) return true;
     const int level = PreferenceManager::GetFakeLevel();
     const auto losses = std::ranges::count(journey_.races, level, &RaceReport::level);
     const auto daring = static_cast<GameDifficulty>(static_cast<int>(dares_) + losses);

@@ -27,6 +27,9 @@ public:
 
     /// Until the merge screen of that level stands free of panels and hints. Throws when it gets nowhere for too long.
     Journey PlayTo(int level);
+    /// From where PlayTo left the game, plays on until a race has begun, and no further: it races at the first chance,
+    /// whatever the rating. Throws when no race begins for too long.
+    void PlayToRace();
 
 private:
     void Act(const View& view, bool mayRace);
@@ -45,6 +48,7 @@ private:
     GameDifficulty dares_;
     Journey journey_;
     bool isShortOfMoney_ = false;
+    bool isInAHurry_ = false;
 };
 
 }  // namespace vantorq
