@@ -49,6 +49,8 @@ public:
     LayerMask cullingMask = LayerMask::All();
     /// By layer: a mesh wholly beyond this distance is not drawn. 0 leaves it to `farClip`.
     std::array<float, kLayerCount> cullDistances{};
+    /// Over this many units short of its cull distance a mesh fades out, so that none pops in as the camera nears it.
+    float cullFade = 0;
     /// Cameras draw in rising order.
     int depth = 0;
     Clear clear = Clear::Sky;

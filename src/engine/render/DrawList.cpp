@@ -19,6 +19,7 @@ const Outline* OutlineRound(const Node& node) {
 
 void DrawList::Gather(const Camera& camera, const View& view) {
     for (auto* items : {&opaque, &outlined, &seeThrough}) items->clear();
+    faded_.clear();
 
     const Vec3 eye = view.eye.position;
     for (const MeshRenderer* renderer : ActiveList<MeshRenderer>::All()) {
@@ -28,20 +29,21 @@ void DrawList::Gather(const Camera& camera, const View& view) {
 
         const Mat4 placement = node.DrawMatrix();
         const float limit = camera.cullDistances[static_cast<size_t>(node.GetLayer())];
-        const auto shows = [&](const Bounds& box) {
-            return (limit <= 0 || Distance(eye, glm::clamp(eye, box.min, box.max)) <= limit) && view.Sees(box);
-        };
+        const auto distance = [&](const Bounds& box) { return Distance(eye, glm::clamp(eye, box.min, box.max)); };
+        const auto shows = [&](const Bounds& box) { return (limit <= 0 || distance(box) <= limit) && view.Sees(box); };
         // The rough test comes first, since asking a mesh for its data builds it.
         if (!shows(Placed(renderer->mesh->CullingBounds(), placement))) continue;
         const Bounds bounds = Placed(renderer->mesh->Data().bounds, placement);
-        if (shows(bounds)) Add(*renderer, placement, bounds, eye);
+        if (!shows(bounds)) continue;
+        const bool fades = limit > 0 && camera.cullFade > 0;
+        Add(*renderer, placement, bounds, eye, fades ? Clamp01((limit - distance(bounds)) / camera.cullFade) : 1);
     }
 
     std::ranges::stable_sort(opaque, std::less(), &DrawItem::distance);
     std::ranges::stable_sort(seeThrough, std::greater(), &DrawItem::distance);
 }
 
-void DrawList::Add(const MeshRenderer& renderer, const Mat4& placement, const Bounds& bounds, Vec3 eye) {
+void DrawList::Add(const MeshRenderer& renderer, const Mat4& placement, const Bounds& bounds, Vec3 eye, float opacity) {
     const float distance = Distance(eye, bounds.Center());
     const MeshPtr* standIn = renderer.mesh->StandInAt(distance);
     const MeshPtr& mesh = standIn ? *standIn : renderer.mesh;
@@ -49,13 +51,19 @@ void DrawList::Add(const MeshRenderer& renderer, const Mat4& placement, const Bo
     const Outline* outline = OutlineRound(renderer.node());
     for (size_t section = 0; section < sections.size(); ++section) {
         if (sections[section].empty()) continue;
-        const Material& material = renderer.materials[std::min(section, renderer.materials.size() - 1)];
-        DrawItem item{&mesh, section, &material, placement, renderer.BlendShapeWeights(), outline, distance};
-        if (material.blend == Blend::Opaque) {
+        const Material* material = &renderer.materials[std::min(section, renderer.materials.size() - 1)];
+        if (opacity < 1 && !outline) {
+            Material& faded = faded_.emplace_back(*material);
+            faded.color.a = (faded.blend == Blend::Opaque ? 1 : faded.color.a) * opacity;
+            if (faded.blend == Blend::Opaque) faded.blend = Blend::Alpha;
+            material = &faded;
+        }
+        DrawItem item{&mesh, section, material, placement, renderer.BlendShapeWeights(), outline, distance};
+        if (material->blend == Blend::Opaque) {
             // By its far side, a stretch of ground comes after whatever stands on it.
             item.distance += Length(bounds.Size()) / 2;
             (outline ? outlined : opaque).push_back(item);
-        } else if (material.color.a > 0) {
+        } else if (material->color.a > 0) {
             seeThrough.push_back(item);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <span>
 #include <vector>
 
@@ -37,7 +38,11 @@ public:
     std::vector<DrawItem> seeThrough;
 
 private:
-    void Add(const MeshRenderer& renderer, const Mat4& placement, const Bounds& bounds, Vec3 eye);
+    /// `opacity` below 1 draws it see-through.
+    void Add(const MeshRenderer& renderer, const Mat4& placement, const Bounds& bounds, Vec3 eye, float opacity);
+
+    /// The materials of the meshes that fade with distance, for this frame. A deque keeps them where they are.
+    std::deque<Material> faded_;
 };
 
 }  // namespace vantorq

@@ -95,6 +95,17 @@ TEST_F(RendererTest, WhatIsOutOfViewOnAnotherLayerOrTooFarIsNotDrawn) {
     EXPECT_EQ(Draw().drawCalls, 1);
 }
 
+TEST_F(RendererTest, AMeshNearItsCullDistanceFadesInsteadOfPopping) {
+    camera.cullDistances[0] = 30;
+    camera.cullFade = 10;
+    MeshRenderer& cube = AddCube({0, 0, 21}, kRed);
+    EXPECT_THAT(SeenAt({0, 0, 20}), Shows(kRed));
+    cube.node().SetPosition({0, 0, 26});
+    EXPECT_THAT(SeenAt({0, 0, 25}), Shows(Rgb(0x800080)));
+    cube.node().SetPosition({0, 0, 32});
+    EXPECT_EQ(Draw().drawCalls, 0);
+}
+
 TEST_F(RendererTest, AFarMeshGivesWayToItsStandIn) {
     MeshRenderer& model = AddCube(kAhead, kRed);
     model.mesh = Mesh::WithStandIn([](MeshBuilder& mesh) { mesh.Box({}, Vec3(1)); },
