@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "frame/data/Data.h"
 #include "frame/shared/Layers.h"
 #include "merge/car/CarBody.h"
@@ -7,6 +8,7 @@
 #include "playtest/players/LanePicker.h"
 #include "playtest/players/RaceDriver.h"
 #include "race/RaceTest.h"
+#include "race/camera/CamManager.h"
 #include "race/drive/CarConstraint.h"
 #include "race/finish/FinishLineDetector.h"
 #include "race/flow/RankManager.h"
@@ -143,6 +145,15 @@ TEST_F(DrivingTest, ACarefulPlayerWinsAnEasyRaceAndLosesAnInsaneOne) {
             EXPECT_EQ(RaceDriver(*game).Drive().rank == 1, easy) << (mode == RaceMode::Drift ? "drift" : "regular");
         }
     }
+}
+
+TEST_F(DrivingTest, TheRaceCameraDrawsTheRoadLayersOnlyNearby) {
+    LaunchLevel();
+    const Camera& camera = *CamManager::instance->mainCam;
+    for (const int layer : {8, 9, 12, 17, 24}) EXPECT_EQ(camera.cullDistances.at(layer), 70) << layer;
+    for (const Layer layer : {Layers::kDefault, Layers::kCar, Layers::kObstacle, Layers::kShield})
+        EXPECT_EQ(camera.cullDistances.at(static_cast<size_t>(layer)), 0) << static_cast<int>(layer);
+    EXPECT_GT(camera.cullFade, 0);
 }
 
 }  // namespace

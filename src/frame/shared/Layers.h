@@ -17,8 +17,11 @@ inline constexpr Layer kChallengerCar{6};
 inline constexpr Layer kShowcase{7};
 /// Small roadside things, which the main camera draws only nearby.
 inline constexpr Layer kRoadDetail{8};
+/// What the main camera draws only within CamManager::chunkRenderDistance: the road's details, and four layers kept
+/// free for more of the road's small things.
+inline constexpr Layer kRoadLayers[] = {kRoadDetail, Layer{9}, Layer{12}, Layer{17}, Layer{24}};
 /// The bubble around the player's car: it meets cars and obstacles, but not the road.
-inline constexpr Layer kShield{9};
+inline constexpr Layer kShield{10};
 
 /// The car's slots and the parts in them.
 inline constexpr Layer kSingleSlot{13};

@@ -37,7 +37,8 @@ void CamManager::Awake() {
 }
 
 void CamManager::SetUpCullDistances() {
-    mainCam->cullDistances[static_cast<size_t>(Layers::kRoadDetail)] = chunkRenderDistance;
+    for (const Layer layer : Layers::kRoadLayers)
+        mainCam->cullDistances[static_cast<size_t>(layer)] = chunkRenderDistance;
 }
 
 VirtualCamera* CamManager::GetCam() const {

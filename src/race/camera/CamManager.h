@@ -25,7 +25,7 @@ public:
     Ref<Camera> mainCam;
     Ref<Camera> mergeCam;
     std::vector<CameraData> cameras;
-    /// How far away roadside detail is still drawn.
+    /// How far away the road layers (Layers::kRoadLayers) are still drawn.
     float chunkRenderDistance = 70;
     /// Degrees of view for each unit a second.
     float fovMultiplier = 0.05f;

@@ -90,12 +90,13 @@ CamManager& AddCameraRig(SceneBuilder& scene) {
     camera.farClip = 330;
     // A stretch of road is so wide that the far plane alone would let in some that the fog hides wholly.
     camera.cullDistances[static_cast<size_t>(Layers::kChunk)] = 295;
+    // The road's small things come into view a stretch ahead of the car: they fade in rather than pop.
+    camera.cullFade = 20;
     lens.Add<CameraBrain>();
     lens.Add<AudioListener>();
 
     auto& rig = root.Add<CamManager>();
     rig.mainCam = camera;
-    rig.chunkRenderDistance = 120;
     return rig;
 }
 
