@@ -123,8 +123,9 @@ FrameStats Gpu::EndFrame() {
 
 Bitmap Gpu::Develop(const Still& still, glm::ivec2 size) {
     const glm::ivec2 samples = size * kSupersampling;
-    if (!film_ || film_->size != samples) film_.emplace(samples);
-    const GlDetour detour(film_->framebuffer, samples);
+    auto& film = films_[{samples.x, samples.y}];
+    if (!film) film = std::make_unique<Film>(samples);
+    const GlDetour detour(film->framebuffer, samples);
     // A still is drawn once, and is no part of what a frame costs from then on.
     const FrameStats frame = stats_;
     paintStill_(still, samples);

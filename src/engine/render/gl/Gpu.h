@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
-#include <optional>
 #include <unordered_map>
 
 #include "engine/render/RenderPass.h"
@@ -50,7 +50,7 @@ private:
         std::unique_ptr<GlGeometry> geometry, hull;
     };
 
-    /// What stills are drawn on. They tend to come in runs of one size, so it is kept.
+    /// What stills are drawn on. Stills come in a few sizes, and one is kept for each, as making one takes a while.
     struct Film {
         explicit Film(glm::ivec2 pixels) : size(pixels), texture(pixels), framebuffer(texture, pixels) {}
 
@@ -65,7 +65,7 @@ private:
     std::unordered_map<const Texture*, TextureCopy> textures_;
     std::unordered_map<const Mesh*, MeshCopy> meshes_;
     std::unique_ptr<GlGeometry> stream_;
-    std::optional<Film> film_;
+    std::map<std::pair<int, int>, std::unique_ptr<Film>> films_;
     FrameStats stats_;
 };
 
