@@ -41,30 +41,47 @@ Bitmap Framed(const Bitmap& image) {
 
 Atlas::Atlas() : texture_({kSide, kSide}) {}
 
+template <class Key>
+template <class Draw>
+const Atlas::Drawing& Atlas::Keep<Key>::Get(const Key& key, Draw draw) {
+    if (const auto kept = current_.find(key); kept != current_.end()) return kept->second;
+    if (auto earlier = earlier_.extract(key)) return current_.insert(std::move(earlier)).position->second;
+    return current_.emplace(key, draw()).first->second;
+}
+
 const Atlas::Entry& Atlas::Glyph(char32_t character) {
     const auto [entry, isNew] = glyphs_.try_emplace(character);
     if (!isNew) return entry->second;
-    const Font::GlyphField field = Font::MakeField(character);
-    Bitmap image(field.width, field.height, kWhite);
-    for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i].a = field.distances[i];
-    return entry->second = Store(image, field.area);
+    const Drawing& drawing = glyphDrawings_.Get(character, [character] {
+        const Font::GlyphField field = Font::MakeField(character);
+        Bitmap image(field.width, field.height, kWhite);
+        for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i].a = field.distances[i];
+        return Drawing{std::move(image), field.area};
+    });
+    return entry->second = Store(drawing.image, drawing.area);
 }
 
 const Atlas::Entry& Atlas::Picture(const std::string& asset, float pixels, bool grey) {
     const int side = std::bit_ceil(static_cast<unsigned>(Clamp(pixels, kSmallestPicture, largestPicture_)));
     const auto [entry, isNew] = pictures_.try_emplace({asset, side, grey});
     if (!isNew) return entry->second;
-    Bitmap image = Load(asset, side);
-    if (grey) {
-        for (Pixel& pixel : image.pixels) pixel.r = pixel.g = pixel.b = (pixel.r + 2 * pixel.g + pixel.b) / 4;
-    }
-    return entry->second = Store(image, {{}, Vec2(image.width, image.height)});
+    const Drawing& drawing = pictureDrawings_.Get(entry->first, [&] {
+        Bitmap image = Load(asset, side);
+        if (grey) {
+            for (Pixel& pixel : image.pixels) pixel.r = pixel.g = pixel.b = (pixel.r + 2 * pixel.g + pixel.b) / 4;
+        }
+        const Rect area{{}, Vec2(image.width, image.height)};
+        return Drawing{std::move(image), area};
+    });
+    return entry->second = Store(drawing.image, drawing.area);
 }
 
 void Atlas::Clear(unsigned largestPicture) {
     largestPicture_ = largestPicture;
     glyphs_.clear();
     pictures_.clear();
+    glyphDrawings_.StartOver();
+    pictureDrawings_.StartOver();
     shelves_.clear();
     top_ = 0;
     overflowed_ = false;

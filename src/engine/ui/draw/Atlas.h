@@ -4,8 +4,10 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/gl/GlObjects.h"
+#include "engine/render/pictures/Bitmap.h"
 #include "engine/ui/Rect.h"
 
 namespace vantorq {
@@ -36,11 +38,34 @@ public:
     void Clear(unsigned largestPicture);
 
 private:
+    using PictureKey = std::tuple<std::string, int, bool>;
+
+    /// What was drawn for a glyph or a picture, before it was stored.
+    struct Drawing {
+        Bitmap image;
+        Rect area;
+    };
+
+    /// Drawings are kept for a while, since making them is what takes long, and a full atlas starts over with most
+    /// of what it held. Those that a start over does not store again are dropped at the next.
+    template <class Key>
+    class Keep {
+    public:
+        template <class Draw>
+        const Drawing& Get(const Key& key, Draw draw);
+        void StartOver() { earlier_ = std::exchange(current_, {}); }
+
+    private:
+        std::map<Key, Drawing> current_, earlier_;
+    };
+
     Entry Store(const Bitmap& image, Rect area);
 
     GlTexture texture_;
     std::unordered_map<char32_t, Entry> glyphs_;
-    std::map<std::tuple<std::string, int, bool>, Entry> pictures_;
+    std::map<PictureKey, Entry> pictures_;
+    Keep<char32_t> glyphDrawings_;
+    Keep<PictureKey> pictureDrawings_;
     /// The next free corner on the shelf of each height, and where the next shelf begins.
     std::map<int, glm::ivec2> shelves_;
     int top_ = 0;
