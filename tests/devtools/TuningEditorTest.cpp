@@ -112,10 +112,23 @@ TEST_F(TuningEditor, TheChallengerComesAtTheThirdLevelAtTheEarliest) {
     for (DebugLevelData& row : record.levelData) {
         if (row.startReward == RewardType::DragIntro) row = {.level = row.level};
     }
-    record.levelData[1].startReward = RewardType::DragIntro;
+    record.levelData[1].startReward = record.levelData[1].viewReward = RewardType::DragIntro;
+    record.gameParameters.modStartCost += 11;
     DebugMain::instance->SaveParameters();
-    ExpectProblems(1);
-    EXPECT_EQ(Data::LoadDebugParametersData(), builtIn) << "a file that has it earlier is set aside";
+
+    // Such a file comes from an editor that let the challenger come sooner. It keeps all else the designer set.
+    Restart();
+    const int free = 7;
+    ASSERT_EQ(builtIn.levelData[free - 1], (DebugLevelData{free, builtIn.levelData[free - 1].unlockable}));
+    EXPECT_EQ(ValueOf("unlock-challenger").Text(), std::to_string(free));
+    EXPECT_EQ(ValueOf("unlock-drift").Text(), std::to_string(builtIn.GetRewardLevel(RewardType::Drift)));
+    EXPECT_EQ(DebugMain::instance->parameters.gameParameters.modStartCost, builtIn.gameParameters.modStartCost + 11);
+    Click("tab-game");
+    Click("modInflation-up");
+    Click("apply");
+    const DebugParameters saved = Data::LoadDebugParametersData();
+    EXPECT_EQ(saved.GetRewardLevel(RewardType::DragIntro), free);
+    EXPECT_EQ(saved.gameParameters.modStartCost, builtIn.gameParameters.modStartCost + 11);
 }
 
 TEST_F(TuningEditor, ApplyFollowsEveryPendingEditUntilItIsResetOrAllDataIs) {
@@ -142,7 +155,6 @@ TEST_F(TuningEditor, AGridRowSteppedBackLeavesNothingToApply) {
         EXPECT_EQ(ValueOf(row).color, shown) << row;
         EXPECT_FALSE(CanPress("reset")) << row;
     }
-
     Click("max-up");
     Click("level-5-up");
     Click("level-5-down");

@@ -202,6 +202,54 @@ TEST_F(SaveFilesTest, ACarThatIsNotInTheCatalogueIsLeftOutAndTheRestOfTheSaveKep
     EXPECT_EQ(std::distance(Files(folder.Path()), Files()), 1) << "the save is never set aside";
 }
 
+// A designer's record from before the challenger had to wait for the third level still holds all their other work.
+TEST_F(SaveFilesTest, TuningThatBringsTheChallengerTooSoonMovesOnlyThatReward) {
+    using enum RewardType;
+    using Rows = std::vector<DebugLevelData>;
+    const auto row = [](int level, RewardType start = None, RewardType view = None) {
+        return DebugLevelData{.level = level, .startReward = start, .viewReward = view};
+    };
+    const struct {
+        const char* what;
+        Rows saved, loaded;
+        const char* said;
+    } cases[] = {
+        {"the third level free",
+         {row(1), row(2, DragIntro, DragIntro), row(3), row(4, Mod_Exhaust, Mod_Exhaust)},
+         {row(1), row(2), row(3, DragIntro, DragIntro), row(4, Mod_Exhaust, Mod_Exhaust)},
+         "FROM LEVEL 2 TO LEVEL 3"},
+        {"the next levels taken by a part and a car",
+         {row(1), row(2, DragIntro, DragIntro), row(3, Mod_Exhaust, Mod_Exhaust), row(4, None, Car), row(5), row(6)},
+         {row(1), row(2), row(3, Mod_Exhaust, Mod_Exhaust), row(4, None, Car), row(5, DragIntro, DragIntro), row(6)},
+         "FROM LEVEL 2 TO LEVEL 5"},
+        {"no level free",
+         {row(1), row(2, DragIntro, DragIntro), row(3, Mod_Exhaust, Mod_Exhaust)},
+         {row(1), row(2), row(3, Mod_Exhaust, Mod_Exhaust), row(4, DragIntro, DragIntro)},
+         "FROM LEVEL 2 TO LEVEL 4"},
+        {"a car shown on its level",
+         {row(1, DragIntro, Car), row(2), row(3)},
+         {row(1, None, Car), row(2), row(3, DragIntro, DragIntro)},
+         "FROM LEVEL 1 TO LEVEL 3"},
+    };
+    for (const auto& [what, saved, loaded, said] : cases) {
+        DebugParameters designed = Data::mainParameters;
+        designed.gameParameters.modStartCost += 11;
+        designed.gameParameters.raceRewardIncomeX += 3;
+        designed.levelData = saved;
+        Data::SaveDebugParametersData(designed);
+        testing::internal::CaptureStderr();
+        const DebugParameters read = Data::LoadDebugParametersData();
+        const std::string log = testing::internal::GetCapturedStderr();
+
+        DebugParameters expected = designed;
+        expected.levelData = loaded;
+        EXPECT_EQ(read, expected) << what;
+        EXPECT_THAT(log, testing::HasSubstr(fmt::format("---- DragIntro IS MOVED {}", said))) << what;
+    }
+    using Files = std::filesystem::directory_iterator;
+    EXPECT_EQ(std::distance(Files(folder.Path()), Files()), 1) << "the record is never set aside";
+}
+
 TEST_F(SaveFilesTest, TuningWithATableOfTheWrongSizeGivesWayToTheBuiltInOne) {
     const DebugParameters builtIn = Data::mainParameters;
     Data::mainParameters.difficultyFormula.bases.pop_back();

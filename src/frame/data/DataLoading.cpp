@@ -1,3 +1,4 @@
+#include "engine/core/EnumNames.h"
 #include "frame/data/Data.h"
 #include "frame/files/JsonRecords.h"
 #include "frame/files/NrbfRecords.h"
@@ -9,7 +10,8 @@
 namespace vantorq {
 namespace {
 
-/// `findFault` says in words what makes a record that was read unusable, if anything does.
+/// `findFault` mends what it can of a record that was read, and says in words what still makes it unusable, if
+/// anything does.
 template <class Record>
 std::optional<Record> ReadRecordFile(const std::filesystem::path& path, auto findFault) {
     const std::optional<std::string> bytes = SafeFile::Read(path);
@@ -79,6 +81,34 @@ void LeaveOutUnknownCars(PlayerData& save) {
     save.ActivateCar(carId, false);
 }
 
+/// The challenger's introduction cannot share the screen with the guide of the first levels, but an older editor let
+/// it come sooner. Only that reward moves, to the first level from its earliest on that holds no reward at all, so the
+/// designer's other work stays as it is.
+void MoveEarlyChallenger(std::vector<DebugLevelData>& rows) {
+    constexpr RewardType kChallenger = RewardType::DragIntro;
+    const int first = DebugParameters::FirstLevelFor(kChallenger);
+    const auto holdsReward = [&rows](int level) {
+        return std::ranges::any_of(rows, [level](const DebugLevelData& row) {
+            return row.level == level && (row.startReward != RewardType::None || row.viewReward != RewardType::None);
+        });
+    };
+    for (size_t early = 0; early < rows.size(); ++early) {
+        if (rows[early].startReward != kChallenger || rows[early].level >= first) continue;
+        const int from = rows[early].level;
+        rows[early].startReward = RewardType::None;
+        if (rows[early].viewReward == kChallenger) rows[early].viewReward = RewardType::None;
+
+        int to = first;
+        while (holdsReward(to)) ++to;
+        auto row = std::ranges::find(rows, to, &DebugLevelData::level);
+        // Past the end of the table, or on a level that the table skips.
+        if (row == rows.end()) row = rows.insert(row, {.level = to});
+        row->startReward = row->viewReward = kChallenger;
+        Log::Info("---- {} IS MOVED FROM LEVEL {} TO LEVEL {}, THE EARLIEST FREE ONE ----", EnumName(kChallenger), from,
+                  to);
+    }
+}
+
 void LoadLevelData() {
     Data::allLevelData = Data::DebugToRealLevelData(Data::mainParameters.levelData);
     std::ranges::stable_sort(Data::allLevelData, {}, &LevelData::level);
@@ -120,7 +150,11 @@ std::filesystem::path Data::DebugParametersPath() {
 }
 
 DebugParameters Data::LoadDebugParametersData() {
-    if (auto saved = ReadRecordFile<DebugParameters>(DebugParametersPath(), &DebugParameters::FindFault)) return *saved;
+    const auto mend = [](DebugParameters& record) {
+        MoveEarlyChallenger(record.levelData);
+        return record.FindFault();
+    };
+    if (auto saved = ReadRecordFile<DebugParameters>(DebugParametersPath(), mend)) return *saved;
 
     const auto builtIn = JsonRecords::Load<DebugParameters>("tuning.json");
     if (!builtIn) throw std::runtime_error("COULD NOT FIND ANY PARAMETER DATA");
