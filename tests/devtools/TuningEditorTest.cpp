@@ -131,6 +131,42 @@ TEST_F(TuningEditor, TheChallengerComesAtTheThirdLevelAtTheEarliest) {
     EXPECT_EQ(saved.gameParameters.modStartCost, builtIn.gameParameters.modStartCost + 11);
 }
 
+// The cars that the level map promises have no row on the page, so a reward may not take their level.
+TEST_F(TuningEditor, ARewardMayNotTakeTheLevelOfACarOnTheMap) {
+    const struct {
+        const char* row;
+        RewardType reward;
+        int carLevel;
+    } cases[] = {{"engine", RewardType::Mod_Engine, 4}, {"drift", RewardType::Drift, 13}};
+    for (const auto& [row, reward, carLevel] : cases) {
+        ASSERT_EQ(builtIn.levelData[carLevel - 1].viewReward, RewardType::Car);
+        const std::string stepper = fmt::format("unlock-{}", row);
+        const int steps = builtIn.GetRewardLevel(reward) - carLevel;
+        Click(stepper + "-down", steps);
+        EXPECT_EQ(ValueOf(stepper).color, kRed) << row;
+        EXPECT_FALSE(CanApply()) << row;
+        Click(stepper + "-up", steps);
+        EXPECT_EQ(ValueOf(stepper).color, kWhite) << row;
+        EXPECT_FALSE(CanPress("reset")) << row;
+    }
+
+    // A car that stands on a reward's own level is kept there too, when another reward moves.
+    DebugParameters& record = DebugMain::instance->parameters;
+    const int engine = record.GetRewardLevel(RewardType::Mod_Engine);
+    record.levelData[engine - 1].viewReward = RewardType::Car;
+    DebugMain::instance->SaveParameters();
+    Restart();
+    Click("unlock-engine-down");
+    EXPECT_EQ(ValueOf("unlock-engine").color, kGreen);
+    Click("unlock-engine-up");
+    Click("unlock-drift-up");
+    Click("apply");
+    const std::vector<DebugLevelData> saved = Data::LoadDebugParametersData().levelData;
+    for (const int carLevel : {4, 9, 13, 17}) EXPECT_EQ(saved[carLevel - 1].viewReward, RewardType::Car) << carLevel;
+    EXPECT_EQ(saved[engine - 1].viewReward, RewardType::Car);
+    EXPECT_EQ(saved[engine - 1].startReward, RewardType::Mod_Engine);
+}
+
 TEST_F(TuningEditor, ApplyFollowsEveryPendingEditUntilItIsResetOrAllDataIs) {
     for (const char* button : {"tab-parts", "max-up", "level-5-up"}) Click(button);
     EXPECT_TRUE(CanApply());

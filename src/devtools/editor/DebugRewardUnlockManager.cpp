@@ -71,10 +71,16 @@ bool DebugRewardUnlockManager::IsChanged(const DebugRewardUnlockInput& input) co
 bool DebugRewardUnlockManager::IsDuplicate(const DebugRewardUnlockInput& input) const {
     if (!touched_) return false;
     if (std::ranges::count(unlockInputs_, input.unlockLevel, &DebugRewardUnlockInput::unlockLevel) > 1) return true;
-    // A reward without a row stays where the table has it.
+    // A reward without a row stays where the table has it: one that the level starts with, or a car that the level map
+    // shows. Such a car may stand on a row's reward's own level, where the file has them together.
     return std::ranges::any_of(dbg_, [&](const DebugLevelData& row) {
-        return row.level == input.unlockLevel && row.startReward != RewardType::None && !HasRow(row.startReward);
+        if (row.level != input.unlockLevel) return false;
+        return IsForeign(row.startReward) || (IsForeign(row.viewReward) && row.startReward != input.reward);
     });
+}
+
+bool DebugRewardUnlockManager::IsForeign(RewardType reward) const {
+    return reward != RewardType::None && !HasRow(reward);
 }
 
 bool DebugRewardUnlockManager::HasRow(RewardType reward) const {
@@ -134,7 +140,8 @@ void DebugRewardUnlockManager::ModifyLevelData() {
         auto row = std::ranges::lower_bound(mdf_, input->unlockLevel, {}, &DebugLevelData::level);
         // A file may skip a level.
         if (row->level != input->unlockLevel) row = mdf_.insert(row, {.level = input->unlockLevel});
-        row->startReward = row->viewReward = input->reward;
+        row->startReward = input->reward;
+        if (row->viewReward == RewardType::None) row->viewReward = input->reward;
     }
 }
 

@@ -58,6 +58,8 @@ private:
     bool IsDuplicate(const DebugRewardUnlockInput& input) const;
     /// One of the page's rows carries it.
     bool HasRow(RewardType reward) const;
+    /// A reward that none of the page's rows carries, which the page must keep where it is.
+    bool IsForeign(RewardType reward) const;
 
     std::vector<Ref<DebugRewardUnlockInput>> unlockInputs_;
     /// A row has been moved since the table was loaded. Until then the table is whatever the file holds.
