@@ -191,6 +191,13 @@ TEST_F(TuningEditor, AGridRowSteppedBackLeavesNothingToApply) {
         EXPECT_EQ(ValueOf(row).color, shown) << row;
         EXPECT_FALSE(CanPress("reset")) << row;
     }
+    // The page redraws between the steps, with the plus already in the edited formula.
+    for (const auto& [away, back] : {std::pair{"base-1-up", "base-1-down"}, {"curve-up", "curve-down"}}) {
+        for (const char* button : {"level-5-up", away, back, "level-5-down"}) Click(button);
+        EXPECT_NE(ValueOf("level-5").color, kGreen) << away;
+        EXPECT_FALSE(CanPress("reset")) << away;
+    }
+
     Click("max-up");
     Click("level-5-up");
     Click("level-5-down");

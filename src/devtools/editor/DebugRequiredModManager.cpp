@@ -93,9 +93,12 @@ void DebugRequiredModManager::DrawExtras() {
     UpdateKeyLevelIcons();
 
     DebugLevelsCalc& grid = *DebugLevelsCalc::instance;
-    calcReqCount_ = mdf_.CalculateRequiredCount(grid.RowCount(), DebugRewardUnlockManager::instance->Edited(),
-                                                CurveManager::GetCurve(mdf_.curveType));
-    grid.CalculateRequiredMod(mdf_, calcReqCount_);
+    const std::vector<DebugLevelData>& rows = DebugRewardUnlockManager::instance->Edited();
+    const Curve& curve = CurveManager::GetCurve(mdf_.curveType);
+    DebugRequiredModFormula own = mdf_;
+    own.overriddenLevels.reset();
+    calcReqCount_ = own.CalculateRequiredCount(grid.RowCount(), rows, curve);
+    grid.CalculateRequiredMod(mdf_, mdf_.CalculateRequiredCount(grid.RowCount(), rows, curve));
 }
 
 void DebugRequiredModManager::UpdateKeyLevelIcons() {

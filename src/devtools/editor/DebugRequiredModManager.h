@@ -43,7 +43,8 @@ public:
     void OverrideReqCount(int level, int count, bool changed);
     /// In the saved formula.
     bool IsOverride(int level) const;
-    /// Against the saved override if the level has one, else against the count at the last redraw.
+    /// Against the saved override if the level has one, else against the formula's own count, without the overrides,
+    /// at the last redraw.
     bool IsOverrideChanged(int level, int count) const;
 
     void Save() override;
@@ -56,6 +57,7 @@ private:
     void DrawExtras() override;
     void UpdateKeyLevelIcons();
 
+    /// Each level's count by the edited formula alone: an override stepped back to it is no change.
     std::vector<int> calcReqCount_;
     /// The grid's rows whose count differs from the one on file.
     std::set<int> changedLevels_;
