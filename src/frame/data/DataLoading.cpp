@@ -101,8 +101,10 @@ void MoveEarlyChallenger(std::vector<DebugLevelData>& rows) {
         int to = first;
         while (holdsReward(to)) ++to;
         auto row = std::ranges::find(rows, to, &DebugLevelData::level);
-        // Past the end of the table, or on a level that the table skips.
-        if (row == rows.end()) row = rows.insert(row, {.level = to});
+        // A table may skip the free level or end before it; a new row goes before the first one past it.
+        if (row == rows.end())
+            row = rows.insert(std::ranges::find_if(rows, [to](const DebugLevelData& next) { return next.level > to; }),
+                              {.level = to});
         row->startReward = row->viewReward = kChallenger;
         Log::Info("---- {} IS MOVED FROM LEVEL {} TO LEVEL {}, THE EARLIEST FREE ONE ----", EnumName(kChallenger), from,
                   to);
