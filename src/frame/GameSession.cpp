@@ -34,18 +34,21 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Update() {
-    if (!PreferenceStore::Current().HasUnsavedChanges()) return;
+    SafeFile::ReportWrites();
+    if (!PreferenceStore::Current().HasUnsavedChanges() && !Data::IsPlayerDataUnsaved()) return;
     unsavedFor_ += Time::UnscaledDelta();
     if (unsavedFor_ >= kLongestUnsaved) Save();
 }
 
 void GameSession::Save() {
     PreferenceStore::Current().FlushInBackground();
+    Data::RetryPlayerData();
     unsavedFor_ = 0;
 }
 
 void GameSession::Flush() {
     PreferenceStore::Current().Flush();
+    Data::FlushPlayerData();
     SafeFile::AwaitWrites();
     unsavedFor_ = 0;
 }

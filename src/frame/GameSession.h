@@ -16,19 +16,21 @@ public:
     GameSession();
     ~GameSession() override;
 
-    /// After every frame: writes the store in the background once a change is a few seconds old.
+    /// After every frame: reports the files written, and writes the store in the background once a change is a few
+    /// seconds old. A file whose write failed is tried again as often.
     void Update();
-    /// Writes the store in the background, if it has changed: when a scene is unloaded.
+    /// Writes the store in the background, if it has changed, and the save, if its last write failed: when a scene
+    /// is unloaded.
     void Save();
-    /// Writes the store now, if it has changed, and waits for every file still being written: on going to the
-    /// background, and after Engine::Quit.
+    /// Writes now whatever the files do not hold yet, once the writer is done: on going to the background, and after
+    /// Engine::Quit.
     void Flush();
     /// The store as its file holds it: one flat JSON object on one line.
     std::string PreferencesJson() const;
 
 private:
     std::unique_ptr<PublisherServices> services_;
-    /// Real seconds for which the store has held an unwritten change.
+    /// Real seconds for which the store or the save has not been on the disk.
     float unsavedFor_ = 0;
 };
 

@@ -1,10 +1,14 @@
+#include <fstream>
 #include <thread>
 
 #include "engine/core/Random.h"
+#include "frame/GameSession.h"
 #include "frame/data/Data.h"
 #include "frame/files/NrbfRecords.h"
 #include "frame/files/SafeFile.h"
 #include "frame/shared/LaunchOptions.h"
+#include "frame/store/PreferenceManager.h"
+#include "frame/store/PreferenceStore.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -101,6 +105,83 @@ TEST_F(SaveFilesTest, AFileWrittenLaterIsSyncedOnAnotherThreadAndInTheOrderAsked
     SafeFile::AwaitWrites();
     ExpectProblems(1);
     EXPECT_EQ(SafeFile::Read(path), "written now");
+}
+
+TEST_F(SaveFilesTest, EachFileIsLoggedOnceARunOfFailures) {
+    const struct {
+        const char* file;
+        bool works;
+        int logged;  // lines so far
+    } steps[] = {{"one", false, 1}, {"other", true, 1}, {"one", false, 1},  {"other", false, 2},
+                 {"one", true, 2},  {"one", false, 3},  {"other", false, 3}};
+    const int before = Log::ProblemCount();
+    for (const auto& [file, works, logged] : steps) {
+        SafeFile::WriteLater(folder.Path() / file, "state",
+                             works ? std::make_shared<FileLayer>() : std::make_shared<FailingFiles>(0));
+        SafeFile::AwaitWrites();
+        EXPECT_EQ(Log::ProblemCount() - before, logged) << file;
+    }
+    ExpectProblems(3);
+}
+
+/// A folder in the way of the file's draft, as a full or broken disk would be.
+void Block(const std::filesystem::path& file) {
+    const auto draft = std::filesystem::path(file) += ".new";
+    std::filesystem::create_directory(draft);
+    std::ofstream(draft / "in the way") << "x";
+}
+
+void Unblock(const std::filesystem::path& file) {
+    std::filesystem::remove_all(std::filesystem::path(file) += ".new");
+}
+
+TEST_F(SaveFilesTest, AFailedWriteOfEitherFileShowsAtOnceAndIsTriedAgainUntilItHolds) {
+    const auto preferences = folder.Path() / "preferences.json";
+    const struct {
+        std::filesystem::path file;
+        std::function<void()> change;
+        std::function<bool()> holdsIt;
+    } files[] = {
+        {preferences, [] { PreferenceManager::SetMusicState(false); },
+         [&] { return SafeFile::Read(preferences).value_or("").find(R"("isMusicOn": 0)") != std::string::npos; }},
+        {Data::PlayerDataPath(), [] { Data::playerData.ActivateCar(7, true); },
+         [] {
+             const auto bytes = SafeFile::Read(Data::PlayerDataPath());
+             return bytes && Nrbf::Load<PlayerData>(*bytes).GetActiveCarIndex() == 7;
+         }}};
+    const auto frame = [this](GameSession& session) {
+        RunFrames();
+        session.Update();
+    };
+    for (const bool goesToTheBackground : {false, true}) {
+        for (const auto& [file, change, holdsIt] : files) {
+            const std::string what = file.filename().string() + (goesToTheBackground ? " in the background" : "");
+            std::filesystem::remove(file);
+            Data::playerData = {};
+            GameSession session;
+            session.Flush();
+            Block(file);
+            const int before = Log::ProblemCount();
+            change();
+            // Nothing waits for the writer here: its answer comes to the game's frames.
+            for (int frames = 0; frames < 1500 && Log::ProblemCount() == before; ++frames) {
+                frame(session);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            EXPECT_EQ(Log::ProblemCount(), before + 1) << what;
+            Unblock(file);
+
+            if (goesToTheBackground) {
+                session.Flush();
+            } else {
+                constexpr float kRetrySeconds = 4;
+                for (int frames = RoundToInt(kRetrySeconds / kFrame); frames > 0; --frames) frame(session);
+            }
+            EXPECT_TRUE(holdsIt()) << what;
+            EXPECT_EQ(Log::ProblemCount(), before + 1) << what;
+            ExpectProblems(1);
+        }
+    }
 }
 
 TEST_F(SaveFilesTest, ARecordIsWrittenInTheStandardLayout) {

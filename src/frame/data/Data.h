@@ -41,6 +41,11 @@ public:
     static PlayerData InitPlayerData() { return {}; }
     /// Writes the preference store too, so that the two stay in step. Both are written in the background.
     static void SavePlayerData();
+    /// True from a save until the file holds it: while it is being written and after its write has failed.
+    static bool IsPlayerDataUnsaved();
+    /// Writes the save again if its last write failed: in the background, or now once the writer is done.
+    static void RetryPlayerData();
+    static void FlushPlayerData();
     static void DeletePlayerData();
     static std::filesystem::path DebugParametersPath();
     /// The developer's file if there is one, else the built-in record.

@@ -28,6 +28,16 @@ std::optional<Record> ReadRecordFile(const std::filesystem::path& path, auto fin
     return std::nullopt;
 }
 
+/// The player save's file, which owes nothing until the first save after a load.
+KeptFile& PlayerDataFile() {
+    static KeptFile file;
+    return file;
+}
+
+std::string PlayerDataBytes() {
+    return Nrbf::Save(Data::playerData);
+}
+
 void WriteRecordFile(const std::filesystem::path& path, const auto& record) {
     if (!path.empty()) SafeFile::Write(path, Nrbf::Save(record));
 }
@@ -63,6 +73,7 @@ void LoadData(const Data::CarDresser& dress) {
     LoadCarData(dress);
     LoadCarLevelData();
     Data::playerData = Data::LoadPlayerData();
+    PlayerDataFile() = {};
 }
 
 /// A car that the catalogue no longer sells cannot be driven or shown; the rest of the save still holds.
@@ -139,12 +150,27 @@ PlayerData Data::LoadPlayerData() {
 }
 
 void Data::SavePlayerData() {
-    if (const auto path = PlayerDataPath(); !path.empty()) SafeFile::WriteLater(path, Nrbf::Save(playerData));
+    PlayerDataFile().Changed();
+    RetryPlayerData();
     PreferenceStore::Current().FlushInBackground();
+}
+
+bool Data::IsPlayerDataUnsaved() {
+    return PlayerDataFile().IsUnsaved();
+}
+
+void Data::RetryPlayerData() {
+    PlayerDataFile().WriteLater(PlayerDataPath(), PlayerDataBytes);
+}
+
+void Data::FlushPlayerData() {
+    PlayerDataFile().Write(PlayerDataPath(), PlayerDataBytes);
 }
 
 void Data::DeletePlayerData() {
     SafeFile::Delete(PlayerDataPath());
+    // A deleted save is not written back by a retry.
+    PlayerDataFile() = {};
 }
 
 std::filesystem::path Data::DebugParametersPath() {

@@ -1,11 +1,13 @@
 #include "frame/files/SafeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -67,10 +69,30 @@ bool Save(const fs::path& path, std::string_view bytes, FileLayer& files) {
     return saved;
 }
 
+/// Each file has its own run of failures: a small file that still fits on a full disk says nothing of a large one.
 void Report(const fs::path& path, bool saved) {
-    static bool wasFailing = false;
-    if (!saved && !wasFailing) Log::Warning("cannot write {}: progress is not being saved", path.string());
-    wasFailing = !saved;
+    static std::set<fs::path> failing;
+    if (saved) {
+        failing.erase(path);
+    } else if (failing.insert(path).second) {
+        Log::Warning("cannot write {}: progress is not being saved", path.string());
+    }
+}
+
+/// What became of a file that was handed to the writer.
+struct Outcome {
+    fs::path path;
+    bool saved = false;
+    std::vector<Answer> answers;
+};
+
+void HandOut(std::vector<Outcome> outcomes) {
+    for (const Outcome& outcome : outcomes) {
+        Report(outcome.path, outcome.saved);
+        for (const Answer& answer : outcome.answers) {
+            if (answer) answer(outcome.saved);
+        }
+    }
 }
 
 /// Writes the files that it is handed, one after the other, on a thread that it starts with the first.
@@ -86,19 +108,19 @@ public:
         thread_.join();
     }
 
-    void Add(fs::path path, std::string bytes, std::shared_ptr<FileLayer> files) {
+    void Add(fs::path path, std::string bytes, std::shared_ptr<FileLayer> files, Answer answer) {
         {
             const std::scoped_lock lock(mutex_);
             if (!thread_.joinable()) thread_ = std::thread(&Writer::Run, this);
-            waiting_.push_back({std::move(path), std::move(bytes), std::move(files)});
+            waiting_.push_back({std::move(path), std::move(bytes), std::move(files), {std::move(answer)}});
         }
         changed_.notify_all();
     }
 
-    /// Once all is written: the outcomes since the last call.
-    std::vector<std::pair<fs::path, bool>> Await() {
+    /// The outcomes since the last call; once all is written, when asked to wait.
+    std::vector<Outcome> Take(bool waits) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return waiting_.empty() && !isWriting_; });
+        if (waits) changed_.wait(lock, [this] { return waiting_.empty() && !isWriting_; });
         return std::exchange(outcomes_, {});
     }
 
@@ -107,6 +129,7 @@ private:
         fs::path path;
         std::string bytes;
         std::shared_ptr<FileLayer> files;
+        std::vector<Answer> answers;
     };
 
     void Run() {
@@ -122,7 +145,7 @@ private:
             const bool saved = Save(job.path, job.bytes, *job.files);
             lock.lock();
             isWriting_ = false;
-            outcomes_.emplace_back(std::move(job.path), saved);
+            outcomes_.push_back({std::move(job.path), saved, std::move(job.answers)});
             changed_.notify_all();
         }
     }
@@ -130,7 +153,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> waiting_;
-    std::vector<std::pair<fs::path, bool>> outcomes_;
+    std::vector<Outcome> outcomes_;
     bool isWriting_ = false, isClosing_ = false;
     std::thread thread_;
 };
@@ -149,12 +172,16 @@ bool Write(const fs::path& path, std::string_view bytes, FileLayer&& files) {
     return saved;
 }
 
-void WriteLater(fs::path path, std::string bytes, std::shared_ptr<FileLayer> files) {
-    TheWriter().Add(std::move(path), std::move(bytes), std::move(files));
+void WriteLater(fs::path path, std::string bytes, std::shared_ptr<FileLayer> files, Answer answer) {
+    TheWriter().Add(std::move(path), std::move(bytes), std::move(files), std::move(answer));
+}
+
+void ReportWrites() {
+    HandOut(TheWriter().Take(false));
 }
 
 void AwaitWrites() {
-    for (const auto& [path, saved] : TheWriter().Await()) Report(path, saved);
+    HandOut(TheWriter().Take(true));
 }
 
 std::optional<std::string> Read(const fs::path& path) {
@@ -185,4 +212,28 @@ void Delete(const fs::path& path) {
 }
 
 }  // namespace SafeFile
+
+void KeptFile::WriteLater(const fs::path& path, const std::function<std::string()>& bytes) {
+    if (path.empty() || !IsUnsaved() || ledger_->asked == ledger_->version) return;
+    const uint64_t version = ledger_->asked = ledger_->version;
+    SafeFile::WriteLater(path, bytes(), std::make_shared<FileLayer>(),
+                         [ledger = ledger_, version](bool saved) { ledger->Answered(version, saved); });
+}
+
+void KeptFile::Write(const fs::path& path, const std::function<std::string()>& bytes) {
+    SafeFile::AwaitWrites();
+    if (path.empty() || !IsUnsaved()) return;
+    const uint64_t version = ledger_->asked = ledger_->version;
+    ledger_->Answered(version, SafeFile::Write(path, bytes()));
+}
+
+void KeptFile::Ledger::Answered(uint64_t answered, bool saved) {
+    if (saved) {
+        written = std::max(written, answered);
+    } else if (asked == answered) {
+        // The next save writes it again; one asked after it is still on its way.
+        asked = written;
+    }
+}
+
 }  // namespace vantorq

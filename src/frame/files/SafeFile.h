@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,14 +26,19 @@ public:
 /// Saved files that hold their old contents or their new ones, whenever the game dies and whatever the disk does.
 namespace SafeFile {
 
-/// Writes beside the file, syncs and renames. Of a run of failures, only the first is logged.
+/// Told on the game's thread whether the bytes handed over are on the disk.
+using Answer = std::function<void(bool saved)>;
+
+/// Writes beside the file, syncs and renames. Of each file's run of failures, only the first is logged.
 bool Write(const std::filesystem::path& path, std::string_view bytes, FileLayer&& files = {});
 /// The same on a thread of its own, as a disk can take a tenth of a second to sync, which no frame should wait for.
-/// The files are written in the order asked. A failure is logged by the next call here that asks or waits.
+/// The files are written in the order asked.
 void WriteLater(std::filesystem::path path, std::string bytes,
-                std::shared_ptr<FileLayer> files = std::make_shared<FileLayer>());
-/// Returns once every file asked for has been written. Every other call here waits for them first, so that what it
-/// reads or writes follows them.
+                std::shared_ptr<FileLayer> files = std::make_shared<FileLayer>(), Answer answer = {});
+/// Logs the failures and gives the answers of the files written since, without waiting: once a frame.
+void ReportWrites();
+/// Returns once every file asked for has been written, and reports them. Every other call here waits for them
+/// first, so that what it reads or writes follows them.
 void AwaitWrites();
 /// Nothing for a missing file. One that cannot be read, or is absurdly large, reads as empty.
 std::optional<std::string> Read(const std::filesystem::path& path);
@@ -40,4 +47,30 @@ void SetAside(const std::filesystem::path& path, std::string_view reason);
 void Delete(const std::filesystem::path& path);
 
 }  // namespace SafeFile
+
+/// Keeps a file in step with a state that the game changes: whether the file holds the latest state, and whether
+/// that state is on its way there. A write that fails leaves the state unsaved, so that the next save tries again.
+/// Game's thread only.
+class KeptFile {
+public:
+    /// The state in memory has moved on from what the file holds.
+    void Changed() { ++ledger_->version; }
+    /// True until the latest state is on the disk, while it is on its way and after its write has failed.
+    bool IsUnsaved() const { return ledger_->written != ledger_->version; }
+    /// Hands the latest state to the writer, unless it is on the disk or on its way.
+    void WriteLater(const std::filesystem::path& path, const std::function<std::string()>& bytes);
+    /// Waits for the writer, then writes the latest state now if the file does not hold it yet.
+    void Write(const std::filesystem::path& path, const std::function<std::string()>& bytes);
+
+private:
+    /// Shared with the answers still to come, which may outlive the file kept.
+    struct Ledger {
+        uint64_t version = 0, asked = 0, written = 0;
+
+        void Answered(uint64_t answered, bool saved);
+    };
+
+    std::shared_ptr<Ledger> ledger_ = std::make_shared<Ledger>();
+};
+
 }  // namespace vantorq

@@ -63,13 +63,11 @@ bool PreferenceStore::ReadJson(std::string_view text) {
 }
 
 void PreferenceStore::Flush() {
-    if (changed_ && !file_.empty()) changed_ = !SafeFile::Write(file_, ToJson() + '\n');
+    saved_.Write(file_, [this] { return ToJson() + '\n'; });
 }
 
 void PreferenceStore::FlushInBackground() {
-    if (!changed_ || file_.empty()) return;
-    SafeFile::WriteLater(file_, ToJson() + '\n');
-    changed_ = false;
+    saved_.WriteLater(file_, [this] { return ToJson() + '\n'; });
 }
 
 std::string PreferenceStore::ToJson() const {
@@ -96,15 +94,15 @@ void PreferenceStore::Set(std::string_view key, Value value) {
     const auto entry = values_.find(key);
     if (entry != values_.end() && entry->second == value) return;
     values_.insert_or_assign(std::string(key), std::move(value));
-    changed_ = true;
+    saved_.Changed();
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    changed_ |= values_.erase(std::string(key)) > 0;
+    if (values_.erase(std::string(key)) > 0) saved_.Changed();
 }
 
 void PreferenceStore::DeleteKeysIf(const std::function<bool(std::string_view key)>& isDoomed) {
-    changed_ |= std::erase_if(values_, [&](const auto& entry) { return isDoomed(entry.first); }) > 0;
+    if (std::erase_if(values_, [&](const auto& entry) { return isDoomed(entry.first); }) > 0) saved_.Changed();
 }
 
 void PreferenceStore::DeleteAll() {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "frame/files/SafeFile.h"
+
 namespace vantorq {
 
 /// The player's integers, floats and texts by key. Game code goes through PreferenceManager, which knows the keys.
@@ -18,11 +20,12 @@ public:
 
     /// Takes over what the file holds, and writes to it from now on. A damaged file is set aside.
     void Open(std::filesystem::path file);
-    /// Writes the file if anything changed since it was last written.
+    /// Waits for the file writer, then writes the file if it does not hold every change yet.
     void Flush();
-    /// The same on the file writer's thread (SafeFile::WriteLater); a failed write is tried again at the next change.
+    /// Hands what has changed to the file writer (SafeFile::WriteLater), unless it is on its way already.
     void FlushInBackground();
-    bool HasUnsavedChanges() const { return changed_; }
+    /// True until the file holds every change: while a write is on its way and after it has failed.
+    bool HasUnsavedChanges() const { return saved_.IsUnsaved(); }
     std::string ToJson() const;
 
     // A value of another kind reads as absent.
@@ -59,7 +62,7 @@ private:
 
     std::map<std::string, Value, std::less<>> values_;
     std::filesystem::path file_;
-    bool changed_ = false;
+    KeptFile saved_;
 };
 
 }  // namespace vantorq
