@@ -1,4 +1,6 @@
+#include <atomic>
 #include <fstream>
+#include <latch>
 #include <thread>
 
 #include "engine/core/Random.h"
@@ -92,7 +94,7 @@ TEST_F(SaveFilesTest, AFileWrittenLaterIsSyncedOnAnotherThreadAndInTheOrderAsked
     const auto path = folder.Path() / "file";
     const auto watched = std::make_shared<WatchedFiles>();
     SafeFile::WriteLater(path, "first", watched);
-    SafeFile::WriteLater(path, "second");
+    SafeFile::WriteLater(path, "second", watched);
     EXPECT_EQ(SafeFile::Read(path), "second");
     EXPECT_NE(watched->syncedOn, std::thread::id());
     EXPECT_NE(watched->syncedOn, std::this_thread::get_id());
@@ -105,6 +107,40 @@ TEST_F(SaveFilesTest, AFileWrittenLaterIsSyncedOnAnotherThreadAndInTheOrderAsked
     SafeFile::AwaitWrites();
     ExpectProblems(1);
     EXPECT_EQ(SafeFile::Read(path), "written now");
+}
+
+/// Holds the first file at its sync until it is let go, as a slow disk does, and counts the syncs.
+class StuckFiles : public FileLayer {
+public:
+    bool Sync(int file) override {
+        if (syncs++ == 0) {
+            reached.count_down();
+            letGo.wait();
+        }
+        return FileLayer::Sync(file);
+    }
+
+    std::atomic<int> syncs = 0;
+    std::latch reached{1}, letGo{1};
+};
+
+TEST_F(SaveFilesTest, WhileTheDiskIsBusyOnlyTheNewestCopyOfEachFileWaits) {
+    const auto one = folder.Path() / "one", other = folder.Path() / "other";
+    const auto stuck = std::make_shared<StuckFiles>();
+    int toldSaved = 0;
+    const SafeFile::Answer tell = [&](bool saved) { toldSaved += saved; };
+    SafeFile::WriteLater(one, "first", stuck, tell);
+    stuck->reached.wait();
+    for (const char* copy : {"second", "third", "newest"}) {
+        SafeFile::WriteLater(one, copy, stuck, tell);
+        SafeFile::WriteLater(other, copy, stuck, tell);
+    }
+    stuck->letGo.count_down();
+    SafeFile::AwaitWrites();
+    EXPECT_EQ(stuck->syncs, 3) << "the first, then the newest of each";
+    EXPECT_EQ(toldSaved, 7) << "a copy that gave way is saved with the newer one";
+    EXPECT_EQ(SafeFile::Read(one), "newest");
+    EXPECT_EQ(SafeFile::Read(other), "newest");
 }
 
 TEST_F(SaveFilesTest, EachFileIsLoggedOnceARunOfFailures) {

@@ -112,7 +112,11 @@ public:
         {
             const std::scoped_lock lock(mutex_);
             if (!thread_.joinable()) thread_ = std::thread(&Writer::Run, this);
-            waiting_.push_back({std::move(path), std::move(bytes), std::move(files), {std::move(answer)}});
+            const auto older = std::ranges::find(waiting_, path, &Job::path);
+            Job& job = older != waiting_.end() ? *older : waiting_.emplace_back(Job{.path = std::move(path)});
+            job.bytes = std::move(bytes);
+            job.files = std::move(files);
+            job.answers.push_back(std::move(answer));
         }
         changed_.notify_all();
     }
@@ -129,6 +133,7 @@ private:
         fs::path path;
         std::string bytes;
         std::shared_ptr<FileLayer> files;
+        /// Of these bytes and of the older ones that they took the place of.
         std::vector<Answer> answers;
     };
 

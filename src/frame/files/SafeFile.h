@@ -26,13 +26,14 @@ public:
 /// Saved files that hold their old contents or their new ones, whenever the game dies and whatever the disk does.
 namespace SafeFile {
 
-/// Told on the game's thread whether the bytes handed over are on the disk.
+/// Told on the game's thread whether the bytes handed over, or newer ones of the same file, are on the disk.
 using Answer = std::function<void(bool saved)>;
 
 /// Writes beside the file, syncs and renames. Of each file's run of failures, only the first is logged.
 bool Write(const std::filesystem::path& path, std::string_view bytes, FileLayer&& files = {});
 /// The same on a thread of its own, as a disk can take a tenth of a second to sync, which no frame should wait for.
-/// The files are written in the order asked.
+/// The files are written in the order asked, except that newer bytes take the place of a file's bytes still waiting:
+/// a slow disk then falls no further behind than one copy of each file.
 void WriteLater(std::filesystem::path path, std::string bytes,
                 std::shared_ptr<FileLayer> files = std::make_shared<FileLayer>(), Answer answer = {});
 /// Logs the failures and gives the answers of the files written since, without waiting: once a frame.
