@@ -1,14 +1,36 @@
+#include "frame/flow/Main.h"
 #include "frame/shared/TimeManager.h"
 #include "playtest/players/LanePicker.h"
 #include "playtest/players/RaceDriver.h"
 #include "race/RaceTest.h"
 #include "race/drift/DriftController.h"
+#include "race/flow/RankManager.h"
 #include "race/powerups/FlightController.h"
+#include "track/road/Chunk.h"
+#include "track/road/ChunkGenerator.h"
 
 namespace vantorq {
 namespace {
 
-using DriftTest = RaceTest;
+class DriftTest : public RaceTest {
+protected:
+    /// The road's own measure, whatever the car: each piece counts once, and once more for every piece after it.
+    static float RoadMeasure() {
+        float soFar = 0, measure = 0;
+        for (const Ref<Chunk>& piece : ChunkGenerator::instance->RoadChunks()) {
+            soFar += static_cast<float>(piece->length);
+            measure += soFar;
+        }
+        return measure;
+    }
+
+    /// Keeps the finger where it came down, which scores only while the car happens to be at an angle to the road.
+    int HoldStillToTheFinish() {
+        HoldToStart();
+        EXPECT_TRUE(game->RunUntil([] { return Main::instance->isLevelCompleted; }, 90));
+        return RankManager::instance->GetPlayerRank();
+    }
+};
 
 TEST_F(DriftTest, TimeAndScoreDoNotDependOnTheFrameRate) {
     std::vector<std::pair<float, float>> results;
@@ -34,6 +56,27 @@ TEST_F(DriftTest, AFasterCarWinsAsASlowerOneDoes) {
         LineUp(RaceMode::Drift);
         const RaceReport race = RaceDriver(*game).Drive();
         EXPECT_EQ(race.rank, 1) << carId << " with " << partLevels << " in " << race.seconds << " s";
+    }
+}
+
+TEST_F(DriftTest, ACarThatCanReachTheGoalIsAskedForAllOfIt) {
+    const struct { int carId, partLevels; } builds[] = {{1, 0}, {1, 48}, {20, 40}};
+    for (const auto& [carId, partLevels] : builds) {
+        LaunchLevel(15);
+        Tune(carId, partLevels);
+        LineUp(RaceMode::Drift);
+        EXPECT_FLOAT_EQ(DriftManager::instance->maxLength, RoadMeasure()) << carId << " with " << partLevels;
+    }
+}
+
+// A fast car's goal is lowered, but only as far as a careful drive needs.
+TEST_F(DriftTest, AFingerHeldStillDoesNotWinInAFastCar) {
+    for (const int level : {5, 9, 15}) {
+        LaunchLevel(level);
+        Tune(50, 192);
+        LineUp(RaceMode::Drift);
+        ASSERT_LT(DriftManager::instance->maxLength, RoadMeasure()) << level;
+        EXPECT_GT(HoldStillToTheFinish(), 1) << "level " << level;
     }
 }
 

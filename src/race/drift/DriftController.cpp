@@ -66,6 +66,11 @@ int DriftController::CalculateMaxScore() {
     return (kGoalPerLevel + surcharge) * PreferenceManager::GetFakeLevel() + kLeastGoal;
 }
 
+float DriftController::BestPointsPerSecond() {
+    const int topTier = ToInt(1 / kComboPerTier);
+    return static_cast<float>(topTier + kBasePoints) / kScoreTick;
+}
+
 float DriftController::GetDifficultyMultiplier() {
     return 1 - RaceDifficultyManager::instance->easinessRate;
 }

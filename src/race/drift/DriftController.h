@@ -47,6 +47,8 @@ public:
     float ScoreRate() const { return Ratio(score, maxScore_); }
     float ComboRate() const { return Clamp01(Ratio(currentComboDuration_, maxComboDuration)); }
     static int CalculateMaxScore();
+    /// Points for a second of drifting at the top combo tier, without power-ups or the early extra points.
+    static float BestPointsPerSecond();
     static float GetDifficultyMultiplier();
     /// `pos`, unless that would take the car farther off the road.
     Vec3 ClampPosition(Vec3 pos) const;

@@ -1,18 +1,42 @@
 #include "race/drift/DriftManager.h"
 
+#include <algorithm>
+
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "frame/flow/Main.h"
 #include "race/ai/AIManager.h"
+#include "race/drift/DriftController.h"
 #include "race/drive/PlayerCar.h"
 #include "race/flow/RaceDifficultyManager.h"
 #include "race/flow/RaceManager.h"
 #include "race/powerups/CollectibleManager.h"
 #include "race/wheels/WheelsManager.h"
 #include "track/level/TrackChunkManager.h"
+#include "track/road/Chunk.h"
+#include "track/road/ChunkGenerator.h"
 #include "track/road/TrackGenerator.h"
 
 namespace vantorq {
+namespace {
+
+/// How fast points fill the progress bar, for each race rating from the hardest.
+constexpr float kSensitivityByDifficulty[] = {1.5f, 1.8f, 2.3f, 3, 2.5f};
+constexpr float kMostForgivingSensitivity = std::ranges::max(kSensitivityByDifficulty);
+/// Of the best rate. A careful drive that weaves round the obstacles keeps about nine tenths of it, a finger held
+/// still two thirds at most; a goal between the two is won by the first and not by the second.
+constexpr float kCarefulShare = 0.8f;
+
+/// Up to the finish line, which stands where the finish piece begins.
+float DrivenLength() {
+    float length = 0;
+    for (const Ref<Chunk>& piece : ChunkGenerator::instance->RoadChunks()) {
+        if (!piece->isFinishLine) length += static_cast<float>(piece->length);
+    }
+    return length;
+}
+
+}  // namespace
 
 void DriftManager::StartDriftRace() {
     RaceManager::instance->isRaceDrift = true;
@@ -25,12 +49,14 @@ void DriftManager::StartDriftRace() {
     Main::instance->EnterRacePhase();
 }
 
+// A faster car is sooner at the finish and has fewer seconds to score in. Its goal is lowered only when even a careful
+// drift all the way could not reach it at the easiest rating, and only that far, so that harder ratings stay harder.
 void DriftManager::FitGoalToCar() {
-    constexpr float kFullGoalSpeed = 50;
-    // Below 1 because pulling away takes as long in any car.
-    constexpr float kFalloff = 0.85f;
     const PlayerController& car = PlayerCar();
-    maxLength *= std::pow(Ratio(kFullGoalSpeed * car.drag_ground, car.baseSpeed + car.modSpeed), kFalloff);
+    const float seconds = Ratio(DrivenLength() * car.drag_ground, car.baseSpeed + car.modSpeed);
+    const float reachable = kCarefulShare * DriftController::BestPointsPerSecond() * seconds;
+    const float goal = kPointsPerUnit * maxLength / kMostForgivingSensitivity;
+    if (reachable < goal) maxLength *= reachable / goal;
 }
 
 void DriftManager::SetUpTires() {
@@ -53,8 +79,7 @@ void DriftManager::ChangeRoadMesh() {
 }
 
 void DriftManager::UpdateProgressSensitivity() {
-    constexpr float kByDifficulty[] = {1.5f, 1.8f, 2.3f, 3, 2.5f};
-    progressSensitivity = kByDifficulty[static_cast<size_t>(RaceDifficultyManager::instance->difficulty)];
+    progressSensitivity = kSensitivityByDifficulty[static_cast<size_t>(RaceDifficultyManager::instance->difficulty)];
 }
 
 }  // namespace vantorq

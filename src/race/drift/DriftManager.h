@@ -18,13 +18,16 @@ public:
     decltype(SplineMesh::shape) roadMesh;
     Material roadMat;
     Material sideRoadMat;
+    /// The points that fill the progress bar for each unit of `maxLength`, at a sensitivity of 1.
+    static constexpr float kPointsPerUnit = 3;
+
     /// The drift road's measure, against which points count.
     float maxLength = 0;
     /// How fast points fill the progress bar; higher for an easier race.
     float progressSensitivity = 2.5f;
 
     void StartDriftRace();
-    /// Once the road is laid. Points come by the second, so a faster car, which is done sooner, is asked for fewer.
+    /// Once the road is laid. Points come by the second, so a car too fast to reach the goal is asked for what it can.
     void FitGoalToCar();
     void SetUpTires();
     void UpdateProgressSensitivity();

@@ -21,8 +21,6 @@ constexpr float kScaleRate = 3;
 constexpr float kComboGrowth = 0.5f;
 /// Of the gradient.
 constexpr float kColorStepPerTier = 0.25f;
-/// The points that fill the bar, for each unit of the track's length.
-constexpr float kPointsPerUnit = 3;
 constexpr float kCloseCallSeconds = 1;
 
 }  // namespace
@@ -76,8 +74,8 @@ void DriftCanvas::UpdateScore(int points, float comboRate) {
     colorRate_ = comboRate;
     textAnim.textScript->SetText(std::to_string(points));
     const DriftManager& drift = *DriftManager::instance;
-    UIManager::instance->SetDriftProgress(
-        Clamp01(Ratio(static_cast<float>(points) * drift.progressSensitivity, kPointsPerUnit * drift.maxLength)));
+    UIManager::instance->SetDriftProgress(Clamp01(
+        Ratio(static_cast<float>(points) * drift.progressSensitivity, DriftManager::kPointsPerUnit * drift.maxLength)));
 }
 
 void DriftCanvas::UpdateComboText(int comboTier) {
