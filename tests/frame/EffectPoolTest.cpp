@@ -79,6 +79,41 @@ TEST_F(EffectPoolTest, OnlyTheFormsGivenARotationOrAParentAloneTurnTheEffect) {
     }
 }
 
+// The parent may have moved and turned meanwhile; the effect ends where it was then, not where its offset from the
+// parent would put it.
+TEST_F(EffectPoolTest, AnEffectPutBackKeepsItsPlaceInTheWorld) {
+    Node& parent = Spawn("Parent", {5, 0, 0});
+    parent.SetScale(3);
+    const struct {
+        const char* form;
+        std::function<void()> play;
+    } cases[] = {
+        {"parent and position", [&] { FXManager::PlayFX(FX::Dust, &parent, Vec3(6, 1, 0), 1); }},
+        {"parent, position and scale", [&] { FXManager::PlayFX(FX::Dust, &parent, Vec3(6, 1, 0), Vec3(2), 1); }},
+        {"parent alone", [&] { FXManager::PlayFX(FX::Dust, &parent, 1); }}};
+    const auto pool = Scene::FindNode("Effects Parent")->Children();
+    Node& effect = **std::ranges::find(pool, EnumName(FX::Dust), &Node::Name);
+    const Vec3 ownScale = effect.Scale();
+    for (const auto& [form, play] : cases) {
+        parent.SetPosition({5, 0, 0});
+        parent.SetRotation(FromEuler({0, 0, 45}));
+        play();
+        ASSERT_EQ(effect.Parent(), &parent) << form;
+        RunSeconds(0.5f);
+        parent.SetPosition({-2, 3, 7});
+        parent.SetRotation(FromEuler({20, 90, 0}));
+        const Vec3 position = effect.Position();
+        const Quat rotation = effect.Rotation();
+        RunSeconds(0.6f);
+
+        ASSERT_FALSE(effect.IsActive()) << form;
+        EXPECT_EQ(effect.Parent(), Scene::FindNode("Effects Parent")) << form;
+        EXPECT_LT(Distance(effect.Position(), position), 1e-4f) << form;
+        EXPECT_NEAR(std::abs(glm::dot(effect.Rotation(), rotation)), 1, 1e-5f) << form;
+        EXPECT_EQ(effect.Scale(), ownScale) << form;
+    }
+}
+
 TEST_F(EffectPoolTest, AnEffectWithoutATemplateIsAnErrorAndNoCrash) {
     FXManager::instance->fxPrefabs.clear();
     FXManager::instance->GenerateIenumerables();

@@ -77,11 +77,12 @@ Node& FXManager::Grow(const FXPrefab& prefab) {
     return effect;
 }
 
+// In the pose its parent left it in, which a later play given a position alone keeps for its rotation.
 Routine FXManager::PutBack(Ref<Node> effect, Vec3 scale, float delay) {
     co_await Seconds(delay);
     if (!effect) co_return;
     effect->SetActive(false);
-    effect->SetParentKeepingLocalPose(fxParent_);
+    effect->SetParent(fxParent_);
     effect->SetScale(scale);
 }
 
