@@ -51,12 +51,15 @@ TEST_F(Challenger, LeavesQuietlyWhenIgnored) {
     ExpectMergeScreenIsFree();
 }
 
-TEST_F(Challenger, BeatsAPlayerWhoDoesNothingAndLeavesNoExtraSpeedBehind) {
+// A piston merged to the round's highest level speeds the idle road up, but only for the rest of the round.
+TEST_F(Challenger, BeatsAPlayerWhoMergesOnceAndLeavesNoExtraSpeedBehind) {
     AwaitChallenger();
     WatchVideo("challenger");
     game->Run(1);
     EXPECT_FALSE(CanPress("race"));
-    ChunkGenerator::instance->UpdateExtraSpeed(40);
+    MakeAMove();
+    EXPECT_GT(ChunkGenerator::instance->extraSpeed, 0);
+    // Nothing in a round speeds the traffic up, but a round's end drops whatever it has.
     IdleTrafficCarsManager::Instance->UpdateExtraSpeed(40);
     IdleTrafficCarsManager::Instance->UpdateExtraSpeed(2);
     EXPECT_EQ(IdleTrafficCarsManager::Instance->extraSpeed, 42);
