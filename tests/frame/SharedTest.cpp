@@ -63,9 +63,12 @@ TEST_F(SharedTest, EveryCurveRunsBetweenItsEnds) {
 }
 
 TEST_F(SharedTest, AValueThatNamesNoCurveIsAnsweredFlatAndIsNoError) {
+    testing::internal::CaptureStderr();
     const Curve& curve = CurveManager::GetCurve(static_cast<CurveType>(42));
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(curve.Evaluate(0.5f), 0);
     EXPECT_EQ(curve.Evaluate(1), 0);
+    EXPECT_THAT(log, testing::ContainsRegex("(^|\n)couldn't find curve type\n")) << "an information line of its own";
 }
 
 TEST_F(SharedTest, SlowMotionAndPausesLeaveThePhysicsStepAsItWas) {
