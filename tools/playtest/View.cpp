@@ -55,11 +55,18 @@ std::vector<View::Slot> SeeSlots() {
     return slots;
 }
 
+bool IsOnEnabledCanvas(const Node& node) {
+    return IsShown(node) && Canvas::RootOf(node)->IsEnabled();
+}
+
+/// The lessons' hand, or else the hand that shows how to take a part reward: the tip of its finger.
 std::optional<Vec2> SeeHand() {
     const HandAnimator* animator = HandAnimator::instance;
-    if (!animator || !animator->hand || !IsShown(*animator->hand)) return std::nullopt;
-    if (!Canvas::RootOf(*animator->hand)->IsEnabled()) return std::nullopt;
-    return FlipY(animator->handImg->Position());
+    if (!animator) return std::nullopt;
+    if (animator->hand && IsOnEnabledCanvas(*animator->hand)) return FlipY(animator->handImg->Position());
+    if (animator->rewardHand && IsOnEnabledCanvas(*animator->rewardHand))
+        return FlipY(animator->rewardHand->Position());
+    return std::nullopt;
 }
 
 std::optional<View::Car> SeeCar() {
