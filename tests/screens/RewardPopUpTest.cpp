@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "frame/economy/MoneyManager.h"
 #include "merge/board/MergeBoard.h"
@@ -35,21 +36,36 @@ TEST_F(RewardPopUpTest, RewardsAreGrantedAtOnceAndThePopUpsReused) {
     EXPECT_EQ(IGMManager::instance->rewardPanel->ChildCount(), 4);
 }
 
-TEST_F(RewardPopUpTest, TheFirstPartRewardsHandRisesFromThePartToTheCar) {
-    LaunchAt(2);
-    const Node& hand = *HandAnimator::instance->rewardHand;
-    // In the driver's pixels, from the top.
-    const auto seenHand = [&] { return Vec2(hand.Position().x, Screen::Height() - hand.Position().y); };
-    Reward(RewardType::Currency_Mod, 3);
-    game->Frame();
-    const Vec2 start = seenHand();
-    EXPECT_LT(Distance(start, game->See().FindSlot("RewardSlot")->at), 40);
+TEST_F(RewardPopUpTest, TheFirstPartRewardsHandRisesFromThePartToTheCarOnEveryScreen) {
+    // Canvas units from the car's origin up to its roof, where the finger may come to rest.
+    constexpr float kCarHeight = 200;
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 1280}, {1080, 1920}, {1080, 2520}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        options.width = width;
+        options.height = height;
+        LaunchAt(2);
+        const float unit = Canvas::ScaleFactor();
+        Reward(RewardType::Currency_Mod, 3);
+        game->Frame();
+        const std::optional<Vec2> start = game->See().hand;
+        ASSERT_TRUE(start);
+        EXPECT_LT(Distance(*start, game->See().FindSlot("RewardSlot")->at), 80 * unit);
 
-    game->Run(0.95f);
-    EXPECT_FLOAT_EQ(seenHand().x, start.x);
-    EXPECT_LT(Distance(seenHand(), game->See().car->at), 80);
-    game->Run(0.1f);
-    EXPECT_LT(Distance(seenHand(), start), 40);
+        Vec2 highest = *start;
+        for (float time = 0; time < 0.95f; time += game->FrameSeconds()) {
+            game->Frame();
+            const std::optional<Vec2> hand = game->See().hand;
+            ASSERT_TRUE(hand);
+            EXPECT_FLOAT_EQ(hand->x, start->x);
+            if (hand->y < highest.y) highest = *hand;
+        }
+        const float belowTip = game->See().car->at.y - highest.y;
+        EXPECT_GE(belowTip, 0);
+        EXPECT_LT(belowTip, kCarHeight * unit);
+        // Then it starts again from the part.
+        game->Run(0.1f);
+        EXPECT_GT(game->See().hand->y, (start->y + highest.y) / 2);
+    }
 }
 
 TEST_F(RewardPopUpTest, OnATallScreenTheRewardsHandStaysInSight) {

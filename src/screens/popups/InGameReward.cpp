@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "engine/animation/Tween.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRect.h"
@@ -28,8 +27,8 @@ namespace {
 constexpr float kRefusalSeconds = 3;
 constexpr float kOpenSeconds = 0.75f;
 constexpr float kSecondsPerTurn = 5;
-/// The hint's hand rises by the screen's height divided by this.
-constexpr float kRewardHandRise = 1.2f;
+/// Canvas units from the part up to the car, which stand at the same distance apart whatever the screen's pixels.
+constexpr float kRewardHandRise = 800;
 /// Canvas units between the hint hand's highest point and the top edge, so that the whole hand stays in sight.
 constexpr float kRewardHandTopMargin = 160;
 
@@ -103,11 +102,10 @@ void InGameReward::ModReward(int plusLevel) {
     RewardFXrotation();
 
     if (PreferenceManager::GetModRewardTutorialPlayed()) return;
-    // From the part up to the car, which stands above the board. The rise counts the screen's pixels, so on a tall
-    // screen it is held below the canvas's top edge.
+    // From the part up to the car, which stands above the board; on a screen too low for that, below the top edge.
     const Vec2 start = UiRect::Of(*rewardFX->Parent()).AnchoredPosition();
     const float top = UiRect::Of(*HandAnimator::instance->rewardHand->Parent()).Size().y - kRewardHandTopMargin;
-    const Vec2 end(start.x, std::max(start.y, std::min(start.y + Screen::Height() / kRewardHandRise, top)));
+    const Vec2 end(start.x, std::max(start.y, std::min(start.y + kRewardHandRise, top)));
     HandAnimator::instance->ModRewardHandController(true, {start, 0}, {end, 0});
     PreferenceManager::SetModRewardTutorialPlayed();
 }
