@@ -42,6 +42,16 @@ void UiRect::SetSize(Vec2 size) {
     Resolve(AnchoredPosition());
 }
 
+void UiRect::AnchorLike(const UiRect& sibling) {
+    const Vec2 local(node().LocalPosition());
+    const Vec2 size = size_;
+    anchorMin_ = sibling.anchorMin_;
+    anchorMax_ = sibling.anchorMax_;
+    const Rect parent = AreaAbove(node());
+    extraSize_ = size - parent.Size() * (anchorMax_ - anchorMin_);
+    Resolve(local - parent.At(glm::mix(anchorMin_, anchorMax_, pivot_)));
+}
+
 Rect UiRect::ScreenRect() const {
     const UiItem item = UiItem::Locate(node());
     return item.canvas ? item.ToScreen(Area()) : Rect{};

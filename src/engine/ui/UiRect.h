@@ -33,6 +33,9 @@ public:
     void SetAnchoredPosition(Vec2 position);
     Vec2 Size() const { return size_; }
     void SetSize(Vec2 size);
+    /// Takes the anchors of a sibling and stays where it is, so that when the parent's size changes it keeps its
+    /// distance to that sibling, as a piece put in place beside it from the start would.
+    void AnchorLike(const UiRect& sibling);
     /// In the node's own space.
     Rect Area() const { return {-pivot_ * size_, (1.f - pivot_) * size_}; }
     /// In screen pixels, whatever the kind of canvas; empty when no camera sees it.

@@ -75,8 +75,10 @@ void GarageCarSlot::CostUpdate() {
 }
 
 void GarageCarSlot::HandSetActive(bool active) {
-    // Above all the slots, so that it can travel across the panel.
+    // Above all the slots, so that it can travel across the panel, and hung from the card's anchor, so that it stays
+    // on the card when the screen changes.
     hand->SetParent(&node().GetInParent<Canvas>()->node());
+    UiRect::Of(*hand).AnchorLike(UiRect::Of(*this));
     hand->SetActive(active);
     Tween::StopAll(*hand);
     hand->SetScale(1);

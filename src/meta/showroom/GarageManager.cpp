@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiTween.h"
 #include "engine/ui/controls/Button.h"
 #include "frame/ads/ADManager.h"
@@ -161,6 +162,8 @@ void GarageManager::Select(GarageCarSlot& slot) {
 
     currentCarSlot_ = slot;
     UpdateCosts();
+    // Hung from the card's anchor, so that they stay under it when the screen changes.
+    for (Node* button : {&buyButton->node(), button_rv.Get()}) UiRect::Of(*button).AnchorLike(UiRect::Of(slot));
     BuyButtonPosUpdate(slot.buyButtonPos->Position());
     if (levelIndex_ != kFirstLevel) ChangeAtmosphere(slot.IsOnTheRight());
 }

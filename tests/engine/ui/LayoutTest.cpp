@@ -38,6 +38,22 @@ TEST_F(LayoutTest, ATemplateHangsOnItsAnchorsWhereAMovedPieceStaysPut) {
     EXPECT_EQ(PixelOf(made), Vec2(25, 935));
 }
 
+TEST_F(LayoutTest, APiecePutBesideASiblingStaysBesideItOnALongerScreenOnceAnchoredLikeIt) {
+    UiRect& card = UiRect::Of(AddGroup(*root, "Card", Bottom(300, 400, 200, 300)));
+    UiRect& beside = UiRect::Of(AddGroup(*root, "Beside", Sized(100, 50)));
+    UiRect& left = UiRect::Of(AddGroup(*root, "Left", Sized(100, 50)));
+    for (UiRect* piece : {&beside, &left}) piece->node().SetPosition(card.node().Position() - Vec3(0, 100, 0));
+    beside.AnchorLike(card);
+    EXPECT_EQ(PixelOf(beside), PixelOf(card) - Vec2(0, 100));
+    EXPECT_EQ(beside.Size(), Vec2(100, 50));
+
+    Screen::SetSize({540, 1260});
+    RunFrames();
+    EXPECT_EQ(PixelOf(beside), PixelOf(card) - Vec2(0, 100));
+    EXPECT_EQ(beside.Size(), Vec2(100, 50));
+    EXPECT_EQ(PixelOf(left).y, PixelOf(card).y + 50);
+}
+
 TEST_F(LayoutTest, ARowClosesUpWhenAChildIsHidden) {
     Node& row = AddRow(*root, Sized(1000, 100), 20);
     for (int i = 0; i < 3; ++i) AddGroup(row, "Item", Sized(100, 100));

@@ -5,6 +5,7 @@
 #include "frame/store/PreferenceManager.h"
 #include "meta/showroom/CarHandover.h"
 #include "meta/showroom/CarLevelManager.h"
+#include "meta/showroom/GarageCarSlot.h"
 #include "meta/showroom/GarageManager.h"
 #include "race/flow/RaceDifficultyManager.h"
 #include "support/GameTest.h"
@@ -108,6 +109,58 @@ TEST_F(ShowroomTest, AFullBarOpensTheSelectionWhereAVideoBuysTheDefaultCar) {
     EXPECT_EQ(Data::playerData.GetActiveCarIndex(), Data::GetCarLevelData(4)->offeredCarLevels[0]);
     EXPECT_EQ(PreferenceManager::GetLastCarPurchaseLevel(), 1);
     EXPECT_EQ(RaceDifficultyManager::instance->difficulty, GameDifficulty::Easy);
+}
+
+TEST_F(ShowroomTest, AfterAResizeItLooksAsOneOpenedAtThatSize) {
+    struct Seen {
+        View view;
+        std::vector<std::optional<Vec2>> hands;
+    };
+    // The first showroom points a hand at each card, then at the buy button under the chosen one; a later one short
+    // of gems offers a video there instead.
+    const auto openAt = [&](int level, int gems, bool choose, Vec2 opened, Vec2 shown) {
+        options.width = static_cast<int>(opened.x);
+        options.height = static_cast<int>(opened.y);
+        LaunchAt(level, gems);
+        if (choose) game->Click("car-slot-1");
+        opened == shown ? game->Frame() : game->Resize(static_cast<int>(shown.x), static_cast<int>(shown.y));
+        game->Run(1);
+        Seen seen{game->See(), {}};
+        for (const GarageCarSlot* slot : Showroom::instance->carSlots) {
+            const Node& hand = *slot->hand;
+            seen.hands.push_back(hand.IsActiveInHierarchy() ? std::optional(FlipY(hand.Position())) : std::nullopt);
+        }
+        return seen;
+    };
+    const auto expectNear = [](Vec2 resized, Vec2 fresh) { EXPECT_LT(Distance(resized, fresh), 2); };
+
+    const std::tuple<int, int, bool> screens[] = {{1, 1, false}, {1, 1, true}, {4, 0, true}};
+    const std::pair<Vec2, Vec2> resizes[] = {
+        {{540, 960}, {1080, 2520}}, {{1080, 2520}, {540, 960}}, {{720, 1280}, {1080, 1920}}};
+    for (const auto& [level, gems, choose] : screens) {
+        for (const auto& [from, to] : resizes) {
+            SCOPED_TRACE(
+                fmt::format("level {}{}, {}x{} to {}x{}", level, choose ? ", chosen" : "", from.x, from.y, to.x, to.y));
+            const Seen fresh = openAt(level, gems, choose, to, to);
+            const Seen resized = openAt(level, gems, choose, from, to);
+            ASSERT_EQ(resized.view.buttons.size(), fresh.view.buttons.size());
+            for (size_t i = 0; i < fresh.view.buttons.size(); ++i) {
+                const View::Button &was = resized.view.buttons[i], &is = fresh.view.buttons[i];
+                EXPECT_EQ(was.name, is.name);
+                expectNear(was.at, is.at);
+                expectNear(was.size, is.size);
+            }
+            ASSERT_EQ(resized.view.texts.size(), fresh.view.texts.size());
+            for (size_t i = 0; i < fresh.view.texts.size(); ++i) {
+                EXPECT_EQ(resized.view.texts[i].text, fresh.view.texts[i].text);
+                expectNear(resized.view.texts[i].at, fresh.view.texts[i].at);
+            }
+            for (size_t i = 0; i < fresh.hands.size(); ++i) {
+                ASSERT_EQ(resized.hands[i].has_value(), fresh.hands[i].has_value());
+                if (fresh.hands[i]) expectNear(*resized.hands[i], *fresh.hands[i]);
+            }
+        }
+    }
 }
 
 TEST_F(ShowroomTest, TheSelectionLeadsOnToTheShop) {
