@@ -1,4 +1,6 @@
 #include "content/panels/hints/HintPanels.h"
+#include "engine/core/EnumNames.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Label.h"
 #include "screens/hints/ObjectiveManager.h"
 #include "support/EngineTest.h"
@@ -57,6 +59,22 @@ TEST_F(HintBannerTest, TheNoRoomBannerReplacesItsPredecessorAndStaysItsFullTime)
     EXPECT_THAT(Shown(), ElementsAre("NO ROOM TO PURCHASE"));
     RunSeconds(0.5f);
     EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(HintBannerTest, ABannerStaysInItsZoneWhenTheScreenChanges) {
+    constexpr Vec2 kFirstScreen{540, 960};
+    for (const UIZone zone : {UIZone::Top, UIZone::Car, UIZone::Mergeboard, UIZone::Bottom}) {
+        Screen::SetSize(kFirstScreen);
+        RunFrames();
+        const Ref<ObjectiveArea> banner = Hints().PrintCustom(zone, "HINT", 10);
+        for (const Vec2& screen : {Vec2{1080, 2520}, Vec2{720, 1280}, kFirstScreen}) {
+            Screen::SetSize(screen);
+            RunFrames();
+            const Vec2 shown(banner->node().Position()), wanted(Hints().GetZone(zone)->transform->Position());
+            EXPECT_LT(Distance(shown, wanted), 0.5f) << EnumName(zone) << " at " << screen.x << "x" << screen.y;
+        }
+        Hints().DisableAllObjectives();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 
 namespace vantorq {
 
@@ -19,6 +20,8 @@ void ObjectiveArea::SetActive(bool active, std::string objectiveMessage, float d
 
 void ObjectiveArea::SetZone(const ZonePosition& zone) {
     currentZone = zone.zone;
+    // Hung from the zone's anchor, so that it stays in its zone when the screen changes.
+    UiRect::Of(*this).AnchorLike(UiRect::Of(*zone.transform));
     node().SetPosition({Vec2(zone.transform->Position()), 0});
 }
 
