@@ -2,6 +2,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/effects/TrailRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "frame/data/Data.h"
 #include "merge/MergeController.h"
@@ -147,6 +148,19 @@ TEST_F(TutorialTest, TheFinishEndsTheNosHintAndItsSlowMotion) {
     Finish();
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Shows("TAP TO USE"));
+}
+
+TEST_F(TutorialTest, TheNosHintsHandFindsTheButtonAgainWhenTheScreenChanges) {
+    LaunchAtIntroduction(RewardType::Shop);
+    StartRace();
+    ASSERT_TRUE(ComesToShow("TAP TO USE"));
+    for (const auto& [width, height] : {std::pair{1080, 2520}, {720, 1280}}) {
+        game->Resize(width, height);
+        game->Run(1);
+        const View view = game->See();
+        ASSERT_TRUE(view.hand);
+        EXPECT_LT(Distance(*view.hand, view.FindButton("nos")->at), 60 * Canvas::ScaleFactor()) << width;
+    }
 }
 
 TEST_F(TutorialTest, AfterTheNosHintTheDimCatchesPressesAgainAndAPressOnTheRoadDrives) {

@@ -21,10 +21,13 @@ Routine ActivateTapTapOnNos(TutorialManager& tutorial) {
     const Ref panel = NosCanvas::instance;
     tutorial.ShowHand(true);
     tutorial.handAnimator->Play(Gesture::kTapFast);
-    tutorial.PointAt(ScreenPoint::OfUi(*hud->nosButton));
     hud->tapToSkillPanel->SetActive(true);
     tutorial.SetSlowMotion(true);
-    while (!panel->panelActive) co_await NextFrame();
+    // Pointed at afresh each frame, so that the hand finds the button again when the screen changes.
+    while (!panel->panelActive) {
+        tutorial.PointAt(ScreenPoint::OfUi(*hud->nosButton));
+        co_await NextFrame();
+    }
 
     hud->tapToSkillPanel->SetActive(false);
     // The panel cannot be dismissed until the skill has been tried.
