@@ -27,6 +27,10 @@ constexpr size_t kStepsForeseen = kSampleRate / 10 / kEnvelopeStep + 1;
 /// A sound that comes from no place is shared by both sides, each getting this much of it (as the device pans).
 constexpr float kCentredShare = 0.6f;
 constexpr size_t kMostVoices = 48;
+/// A level less than this far below full counts as full, in dB.
+constexpr float kFullWithinDb = 0.1f;
+/// A lowering deeper than this is heard plainly, in dB.
+constexpr float kDeepLoweringDb = 1;
 /// A shorter clip is computed in less than a frame, and must not come late.
 constexpr float kLongestInstantClip = 0.7f;
 
@@ -64,6 +68,11 @@ float ShareOfLouderSide(Vec3 place, float fullVolumeRange) {
     if (distance == 0) return kCentredShare;
     const float aside = Clamp01(2 * std::abs(place.x) / distance);
     return Lerp(kCentredShare, 1, aside) * Clamp01(Ratio(std::max(1.f, fullVolumeRange), distance));
+}
+
+float Decibels(float level) {
+    constexpr float kSilence = 1e-6f;
+    return 20 * std::log10(std::max(level, kSilence));
 }
 
 /// OpenAL's listener stays at its origin and looks along -z.
@@ -200,6 +209,7 @@ void AudioDevice::Govern() {
     const float wanted = peak > kCeiling ? kCeiling / peak : 1;
     level_ = wanted < level_ ? wanted : Lerp(level_, wanted, Time::UnscaledDelta() / kRecovery);
     alListenerf(AL_GAIN, kLoudness * level_);
+    NoteLevel();
 }
 
 /// Adds the loudest sample that the voice plays in each of the next steps, as it reaches the louder side.
@@ -220,6 +230,19 @@ void AudioDevice::AddPeaksAhead(const Voice& voice, std::span<float> peaks) cons
         }
         peaks[step] += voice.reach * peak;
     }
+}
+
+void AudioDevice::NoteLevel() {
+    const float depthDb = -Decibels(level_);
+    if (depthDb < kFullWithinDb) {
+        loweringDb_ = 0;
+        return;
+    }
+    if (loweringDb_ == 0) ++limiting_.lowerings;
+    if (loweringDb_ <= kDeepLoweringDb && depthDb > kDeepLoweringDb) ++limiting_.deepLowerings;
+    loweringDb_ = std::max(loweringDb_, depthDb);
+    limiting_.deepestDb = std::max(limiting_.deepestDb, depthDb);
+    limiting_.secondsLowered += Time::UnscaledDelta();
 }
 
 }  // namespace vantorq

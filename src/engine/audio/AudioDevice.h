@@ -31,6 +31,19 @@ public:
     /// The next stretch of the mix, left and right in turn. For Output::Memory.
     std::vector<float> Listen(float seconds);
 
+    /// How often and how deep the mix has been held down since the device opened. A level within 0.1 dB of full
+    /// counts as full.
+    struct Limiting {
+        /// Times the level went down from full.
+        int lowerings = 0;
+        /// Of those, the ones that went more than 1 dB down before the level was full again.
+        int deepLowerings = 0;
+        float deepestDb = 0;
+        /// On the game's unscaled clock.
+        double secondsLowered = 0;
+    };
+    const Limiting& Limited() const { return limiting_; }
+
 private:
     struct Buffer {
         std::future<AudioClip::Samples> samples;
@@ -60,6 +73,7 @@ private:
     /// Sets the level of the whole mix.
     void Govern();
     void AddPeaksAhead(const Voice& voice, std::span<float> peaks) const;
+    void NoteLevel();
 
     Output output_;
     std::unique_ptr<ALCdevice_struct, void (*)(ALCdevice_struct*)> device_;
@@ -68,6 +82,9 @@ private:
     std::map<uint64_t, Voice> voices_;
     /// The share of kLoudness that the mix plays at: below 1 while Govern holds a loud moment down.
     float level_ = 1;
+    Limiting limiting_;
+    /// How deep the present lowering has gone, in dB; 0 at full.
+    float loweringDb_ = 0;
 };
 
 }  // namespace vantorq
