@@ -19,6 +19,7 @@ protected:
     struct Levels {
         float rms;
         float peak;
+        AudioDevice::Limiting limited;
     };
 
     /// Runs the game for that long, doing `each` before every frame, and measures the mix in dBFS.
@@ -36,7 +37,17 @@ protected:
                 ++count;
             }
         }
-        return {Decibels(std::sqrt(energy / count)), Decibels(peak)};
+        return {Decibels(std::sqrt(energy / count)), Decibels(peak), device.Limited()};
+    }
+
+    /// Holds the car on the gas for a while after the start.
+    void StartRace() {
+        Launch(R"({"fakeLevel": 3, "tutorialPlayed_fever": 1, "tutorialPlayed_drag": 1})");
+        game->ClickWhenReady("race");
+        game->ClickWhenReady("race-regular");
+        ASSERT_TRUE(game->RunUntil([] { return RaceManager::instance->raceReady; }, 10));
+        game->Press({270, 650});
+        game->Run(2);
     }
 };
 
@@ -50,15 +61,24 @@ TEST_F(MixTest, TheMergeScreenIsLoudEnoughForAPhoneWithoutClipping) {
     });
     EXPECT_THAT(merge.rms, testing::AllOf(testing::Gt(-22), testing::Lt(-18)));
     EXPECT_LT(merge.peak, -1);
+    // A tap over the music comes near the ceiling, and seldom passes it: only then may the music dip.
+    EXPECT_LE(merge.limited.lowerings, 2);
+    EXPECT_LT(merge.limited.secondsLowered, 2);
+}
+
+// Together they pass the ceiling for a moment now and then, and the mix dips a little each time, not for the whole
+// run of the nitro.
+TEST_F(MixTest, TheNitroOverTheMusicAndTheEngineIsHeldDownOnlyALittle) {
+    StartRace();
+    SoundManager::instance->PlayNitroSFX();
+    const Levels race = Listen(10, [](int) {});
+    EXPECT_LT(race.peak, -1);
+    EXPECT_LT(race.limited.deepestDb, 3);
+    EXPECT_LT(race.limited.secondsLowered, 8);
 }
 
 TEST_F(MixTest, ARaceWithEverythingAtOnceStaysUnderTheCeiling) {
-    Launch(R"({"fakeLevel": 3, "tutorialPlayed_fever": 1, "tutorialPlayed_drag": 1})");
-    game->ClickWhenReady("race");
-    game->ClickWhenReady("race-regular");
-    ASSERT_TRUE(game->RunUntil([] { return RaceManager::instance->raceReady; }, 10));
-    game->Press({270, 650});
-    game->Run(2);
+    StartRace();
 
     SoundManager& sound = *SoundManager::instance;
     sound.PlayNitroSFX();

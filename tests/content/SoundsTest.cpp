@@ -1,4 +1,6 @@
+#include <deque>
 #include <numeric>
+#include <optional>
 
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioDevice.h"
@@ -72,6 +74,69 @@ TEST_F(Mix, ManyLoudSoundsAtOnceStayUnderTheCeilingAndTheMixComesBackAfterThem) 
 
     source.PlayOneShot(pop);
     EXPECT_NEAR(Peak(Listen(0.5f)), alone, 0.02f * alone);
+}
+
+/// Clicks of that height, one every 512 samples from `delay` on: each one short enough to fall within a few samples.
+ClipPtr Clicks(float height, size_t delay) {
+    constexpr size_t kPeriod = 512, kWidth = 8;
+    constexpr float kSeconds = 0.5f;
+    static std::deque<AudioClip> clips;
+    return &clips.emplace_back(kSeconds, [=] {
+        AudioClip::Samples samples(RoundToInt(kSeconds * kSampleRate));
+        for (size_t start = delay; start + kWidth <= samples.size(); start += kPeriod) {
+            for (size_t i = 0; i < kWidth; ++i) samples[start + i] = height * std::sin(kPi * (i + 0.5f) / kWidth);
+        }
+        return samples;
+    });
+}
+
+// Trains of clicks that each play well under the ceiling. Only where their clicks meet would they pass it.
+TEST_F(Mix, TheMixIsHeldDownOnlyWhereItsSoundsWouldPassTheCeilingTogether) {
+    struct Train {
+        float height;
+        size_t delay;
+        /// Degrees to the right of straight ahead; none for a sound that comes from no place.
+        std::optional<float> aside;
+        int startFrame = 0;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Train> trains;
+        bool meet;
+    };
+    const Case cases[] = {
+        {"a few milliseconds apart", {{0.45f, 0, {}}, {0.45f, 128, {}}}, false},
+        {"together", {{0.45f, 0, {}}, {0.45f, 0, {}}}, true},
+        {"cancelling out", {{0.45f, 0, {}}, {-0.45f, 0, {}}}, false},
+        // The first is still at full level when the second starts, a frame in, on one of its clicks.
+        {"one joining the other", {{0.45f, 0, {}}, {0.45f, 289, {}, 1}}, true},
+        // Each side hears some of the other side's clicks, which do not cancel the ones from no place there.
+        {"opposite from either side, over one from no place", {{0.43f, 0, {}}, {0.23f, 0, -15}, {-0.23f, 0, 15}}, true},
+    };
+    Spawn("ears").Add<AudioListener>();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        AudioDevice device{AudioDevice::Output::Memory};
+        std::vector<Node*> nodes;
+        std::vector<float> heard;
+        for (int frame = 0; frame < 20; ++frame) {
+            for (const Train& train : test.trains) {
+                if (train.startFrame != frame) continue;
+                const float aside = Radians(train.aside.value_or(0));
+                Node& node = Spawn("clicks", 2.f * Vec3(std::sin(aside), 0, std::cos(aside)));
+                AudioSource& source = node.Add<AudioSource>();
+                source.fullVolumeRange = train.aside ? 5 : 0;
+                source.PlayOneShot(Clicks(train.height, train.delay));
+                nodes.push_back(&node);
+            }
+            RunFrames();
+            device.Update();
+            std::ranges::copy(device.Listen(kFrame), std::back_inserter(heard));
+        }
+        EXPECT_LT(Peak(heard), kCeiling);
+        EXPECT_EQ(device.Limited().lowerings, test.meet ? 1 : 0);
+        for (Node* node : nodes) node->DestroyNow();
+    }
 }
 
 TEST_F(Mix, TheMotorFollowsItsRevsWithoutClicksAndStopsWithItsNode) {

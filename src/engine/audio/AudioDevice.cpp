@@ -24,9 +24,12 @@ constexpr float kRecovery = 0.3f;
 constexpr size_t kEnvelopeStep = 256;
 /// How far ahead the mix's peaks are foreseen: longer than a frame plus the device's stride of mixing, 0.1 s.
 constexpr size_t kStepsForeseen = kSampleRate / 10 / kEnvelopeStep + 1;
+constexpr size_t kSamplesForeseen = kStepsForeseen * kEnvelopeStep;
 /// A sound that comes from no place is shared by both sides, each getting this much of it (as the device pans).
 constexpr float kCentredShare = 0.6f;
 constexpr size_t kMostVoices = 48;
+/// The most that the device mixes at once, and so the longest that it takes to glide to a new gain.
+constexpr size_t kLongestStride = 2048;
 /// A level less than this far below full counts as full, in dB.
 constexpr float kFullWithinDb = 0.1f;
 /// A lowering deeper than this is heard plainly, in dB.
@@ -75,6 +78,13 @@ float Decibels(float level) {
     return 20 * std::log10(std::max(level, kSilence));
 }
 
+/// Where the source is in its clip, in samples.
+ALint SampleOffset(ALuint source) {
+    ALint offset = 0;
+    alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
+    return std::max(offset, 0);
+}
+
 /// OpenAL's listener stays at its origin and looks along -z.
 Vec3 AsHeard(const AudioSource& source) {
     const auto& listeners = ActiveList<AudioListener>::All();
@@ -95,6 +105,9 @@ AudioDevice::AudioDevice(Output output)
     }
     alcMakeContextCurrent(context_.get());
     alListenerf(AL_GAIN, kLoudness);
+    ALCint strides = 0;
+    alcGetIntegerv(device_.get(), ALC_REFRESH, 1, &strides);
+    glide_ = strides > 0 ? std::min<size_t>(kSampleRate / strides, kLongestStride) : kLongestStride;
 }
 
 AudioDevice::~AudioDevice() {
@@ -140,11 +153,11 @@ unsigned AudioDevice::BufferOf(ClipPtr clip) {
     }
     if (buffer.samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return 0;
 
-    const AudioClip::Samples samples = buffer.samples.get();
-    buffer.envelope = EnvelopeOf(samples);
+    buffer.wave = buffer.samples.get();
+    buffer.envelope = EnvelopeOf(buffer.wave);
     alGenBuffers(1, &buffer.name);
-    alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(float)), kSampleRate);
+    alBufferData(buffer.name, AL_FORMAT_MONO_FLOAT32, buffer.wave.data(),
+                 static_cast<ALsizei>(buffer.wave.size() * sizeof(float)), kSampleRate);
     return buffer.name;
 }
 
@@ -155,6 +168,7 @@ AudioDevice::Voice* AudioDevice::VoiceOf(const AudioSource::Playback& playback) 
 
     Voice& voice = voices_[playback.id];
     voice.envelope = &buffers_[playback.clip].envelope;
+    voice.wave = &buffers_[playback.clip].wave;
     alGenSources(1, &voice.name);
     alSourcei(voice.name, AL_BUFFER, static_cast<ALint>(buffer));
     return &voice;
@@ -173,6 +187,7 @@ void AudioDevice::Tune(Voice& voice, const AudioSource& source, const AudioSourc
     voice.reach = gain * ShareOfLouderSide(place, source.fullVolumeRange);
     voice.pitch = source.pitch;
     voice.loops = source.Loops(playback);
+    voice.placed = Length(place) > 0;
 
     ALint state = 0;
     alGetSourcei(voice.name, AL_SOURCE_STATE, &state);
@@ -199,28 +214,34 @@ void AudioDevice::RetireVoices() {
     }
 }
 
-// Many loud sounds at once would add up to more than the speaker can play. The clips' peaks are known beforehand, so
-// the level goes down before they sound, never after, and comes back slowly once they have passed. The peaks are added
-// up a short step at a time, which overrates the mix a little, so it stays clear of the ceiling.
+// Many loud sounds at once would add up to more than the speaker can play. The clips are known beforehand, so the
+// level goes down before they sound, never after, and comes back slowly once they have passed. A voice that starts
+// now starts at the new level, while the device glides the others to it over a stride of mixing.
 void AudioDevice::Govern() {
-    std::array<float, kStepsForeseen> peaks{};
-    for (const auto& [id, voice] : voices_) AddPeaksAhead(voice, peaks);
-    const float peak = kLoudness * std::ranges::max(peaks);
-    const float wanted = peak > kCeiling ? kCeiling / peak : 1;
+    const float wanted = WantedLevel();
     level_ = wanted < level_ ? wanted : Lerp(level_, wanted, Time::UnscaledDelta() / kRecovery);
     alListenerf(AL_GAIN, kLoudness * level_);
+    for (auto& [id, voice] : voices_) voice.starting = false;
     NoteLevel();
+}
+
+// Adding up the peaks of each short step is cheap, and mostly shows that the mix stays clear of the ceiling. It
+// overrates the mix, though: peaks that share a step seldom meet. So where it passes the ceiling, the voices
+// themselves are added up, and the mix is held down only as far as they really reach.
+float AudioDevice::WantedLevel() const {
+    std::array<float, kStepsForeseen> peaks{};
+    for (const auto& [id, voice] : voices_) AddPeaksAhead(voice, peaks);
+    return kLoudness * std::ranges::max(peaks) > kCeiling ? LevelForSum() : 1;
 }
 
 /// Adds the loudest sample that the voice plays in each of the next steps, as it reaches the louder side.
 void AudioDevice::AddPeaksAhead(const Voice& voice, std::span<float> peaks) const {
     const std::vector<float>& envelope = *voice.envelope;
     if (voice.reach == 0 || envelope.empty()) return;
-    ALint offset = 0;
-    alGetSourcei(voice.name, AL_SAMPLE_OFFSET, &offset);
+    const ALint offset = SampleOffset(voice.name);
     const double stride = kEnvelopeStep * std::max(voice.pitch, 0.f);
     for (size_t step = 0; step < peaks.size(); ++step) {
-        const double from = std::max(offset, 0) + step * stride;
+        const double from = offset + step * stride;
         const auto first = static_cast<size_t>(from / kEnvelopeStep);
         const auto last = static_cast<size_t>((from + stride) / kEnvelopeStep);
         float peak = 0;
@@ -229,6 +250,53 @@ void AudioDevice::AddPeaksAhead(const Voice& voice, std::span<float> peaks) cons
             peak = std::max(peak, envelope[i % envelope.size()]);
         }
         peaks[step] += voice.reach * peak;
+    }
+}
+
+// Voices that come from no place are alike on both sides, so they are added as they are, and may cancel. Those that
+// come from a place add their whole swing, as the two sides hear them unlike. In each sample the new level must leave
+// room for what the playing voices still keep of the present one while they glide.
+float AudioDevice::LevelForSum() const {
+    Foreseen centred{std::vector<float>(kSamplesForeseen), std::vector<float>(kSamplesForeseen)};
+    Foreseen placed = centred;
+    for (const auto& [id, voice] : voices_) AddWaveAhead(voice, voice.placed ? placed : centred);
+
+    const float limit = kCeiling / kLoudness;
+    float level = 1;
+    for (size_t i = 0; i < kSamplesForeseen; ++i) {
+        const float gliding = i < glide_ ? 1 - static_cast<float>(i) / glide_ : 0;
+        // The sample is |atLevel * level + kept| + asideAtLevel * level + asideKept.
+        const float atLevel = centred.starting[i] + (1 - gliding) * centred.playing[i];
+        const float kept = level_ * gliding * centred.playing[i];
+        const float asideAtLevel = placed.starting[i] + (1 - gliding) * placed.playing[i];
+        const float asideKept = level_ * gliding * placed.playing[i];
+        for (const float sign : {1.f, -1.f}) {
+            const float share = sign * atLevel + asideAtLevel;
+            const float room = limit - sign * kept - asideKept;
+            // Without room, no level helps: the device's own limiter catches that sample.
+            if (share > 0 && room > 0) level = std::min(level, room / share);
+        }
+    }
+    return level;
+}
+
+/// Adds what the voice plays in each of the next samples: between two samples of its clip, as the device resamples
+/// it. One from a place adds its size only, whatever its sign.
+void AudioDevice::AddWaveAhead(const Voice& voice, Foreseen& mix) const {
+    const AudioClip::Samples& wave = *voice.wave;
+    if (voice.reach == 0 || wave.empty()) return;
+    std::vector<float>& sums = voice.starting ? mix.starting : mix.playing;
+    const auto length = static_cast<double>(wave.size());
+    const double stride = std::max(voice.pitch, 0.f);
+    double at = SampleOffset(voice.name);
+    for (float& sum : sums) {
+        if (at >= length && !voice.loops) return;
+        at = std::fmod(at, length);
+        const auto index = static_cast<size_t>(at);
+        const float next = index + 1 < wave.size() ? wave[index + 1] : voice.loops ? wave.front() : 0;
+        const float sample = voice.reach * Lerp(wave[index], next, static_cast<float>(at - index));
+        sum += voice.placed ? std::abs(sample) : sample;
+        at += stride;
     }
 }
 

@@ -50,6 +50,8 @@ private:
         unsigned name = 0;
         /// The clip's loudness over time, to foresee its peaks.
         std::vector<float> envelope;
+        /// The clip itself, to add up the mix ahead where the envelopes say that it might be too loud.
+        AudioClip::Samples wave;
     };
 
     struct Voice {
@@ -60,10 +62,21 @@ private:
         double endTime = 0;
         /// Of its clip's buffer.
         const std::vector<float>* envelope = nullptr;
+        const AudioClip::Samples* wave = nullptr;
         /// How much of the clip reaches the louder side of the mix.
         float reach = 0;
         float pitch = 1;
         bool loops = false;
+        /// It comes from a place, so that the two sides hear it unlike.
+        bool placed = false;
+        /// It starts at the next stride of mixing, so that it starts at the level set now.
+        bool starting = true;
+    };
+
+    /// What the voices add up to in each of the next samples, as they reach the louder side.
+    struct Foreseen {
+        std::vector<float> starting;
+        std::vector<float> playing;
     };
 
     unsigned BufferOf(ClipPtr clip);
@@ -72,7 +85,11 @@ private:
     void RetireVoices();
     /// Sets the level of the whole mix.
     void Govern();
+    /// The highest level, up to 1, that keeps the mix in the next steps under the ceiling.
+    float WantedLevel() const;
     void AddPeaksAhead(const Voice& voice, std::span<float> peaks) const;
+    float LevelForSum() const;
+    void AddWaveAhead(const Voice& voice, Foreseen& mix) const;
     void NoteLevel();
 
     Output output_;
@@ -82,6 +99,8 @@ private:
     std::map<uint64_t, Voice> voices_;
     /// The share of kLoudness that the mix plays at: below 1 while Govern holds a loud moment down.
     float level_ = 1;
+    /// Samples over which the device glides from one gain to the next: its stride of mixing.
+    size_t glide_ = 0;
     Limiting limiting_;
     /// How deep the present lowering has gone, in dB; 0 at full.
     float loweringDb_ = 0;
