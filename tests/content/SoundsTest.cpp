@@ -139,6 +139,34 @@ TEST_F(Mix, TheMixIsHeldDownOnlyWhereItsSoundsWouldPassTheCeilingTogether) {
     }
 }
 
+// A device that mixes ahead of the game's clock ends a sound a little before the game lets it go. Here it mixes two
+// frames for each frame of the game, so that a one-shot is done with half of its time still to run.
+TEST_F(Mix, ASoundThatHasPlayedToItsEndNoLongerHoldsTheMixDown) {
+    constexpr float kSeconds = 2;
+    static const AudioClip hum(1, [] {
+        AudioClip::Samples samples(kSampleRate);
+        for (size_t i = 0; i < samples.size(); ++i) samples[i] = 0.2f * std::cos(2 * kPi * i / 100);
+        return samples;
+    });
+    // One click soon after its start, and silence after it: over the hum the click passes the ceiling.
+    static const AudioClip knock(kSeconds, [] {
+        AudioClip::Samples samples(RoundToInt(kSeconds * kSampleRate));
+        std::fill_n(samples.begin() + kSampleRate / 20, 8, 0.45f);
+        return samples;
+    });
+    AudioSource& source = Spawn().Add<AudioSource>();
+    source.clip = &hum;
+    source.loop = true;
+    source.Play();
+    source.PlayOneShot(&knock);
+    for (float time = 0; time < kSeconds; time += kFrame) {
+        RunFrames();
+        device.Update();
+        device.Listen(2 * kFrame);
+    }
+    EXPECT_EQ(device.Limited().lowerings, 1);
+}
+
 TEST_F(Mix, TheMotorFollowsItsRevsWithoutClicksAndStopsWithItsNode) {
     Node& node = Node::Create("motor");
     EngineSound& motor = node.Add<EngineSound>();

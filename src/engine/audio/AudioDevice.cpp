@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <array>
+#include <optional>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -28,6 +29,9 @@ constexpr size_t kSamplesForeseen = kStepsForeseen * kEnvelopeStep;
 /// A sound that comes from no place is shared by both sides, each getting this much of it (as the device pans).
 constexpr float kCentredShare = 0.6f;
 constexpr size_t kMostVoices = 48;
+/// The deepest that the level goes at once for the sake of voices that are still gliding to it. A deeper cut would be
+/// heard as a drop-out: a moment's overshoot while they glide is better left to the device's own limiter.
+constexpr float kDeepestGlidingCut = 0.25f;
 /// The most that the device mixes at once, and so the longest that it takes to glide to a new gain.
 constexpr size_t kLongestStride = 2048;
 /// A level less than this far below full counts as full, in dB.
@@ -78,9 +82,12 @@ float Decibels(float level) {
     return 20 * std::log10(std::max(level, kSilence));
 }
 
-/// Where the source is in its clip, in samples.
-ALint SampleOffset(ALuint source) {
-    ALint offset = 0;
+/// Where the source is in its clip, in samples; none once it has played to its end, as it may do a little before the
+/// game's clock says so.
+std::optional<ALint> SampleOffset(ALuint source) {
+    ALint state = 0, offset = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state == AL_STOPPED) return std::nullopt;
     alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
     return std::max(offset, 0);
 }
@@ -238,10 +245,11 @@ float AudioDevice::WantedLevel() const {
 void AudioDevice::AddPeaksAhead(const Voice& voice, std::span<float> peaks) const {
     const std::vector<float>& envelope = *voice.envelope;
     if (voice.reach == 0 || envelope.empty()) return;
-    const ALint offset = SampleOffset(voice.name);
+    const std::optional<ALint> offset = SampleOffset(voice.name);
+    if (!offset) return;
     const double stride = kEnvelopeStep * std::max(voice.pitch, 0.f);
     for (size_t step = 0; step < peaks.size(); ++step) {
-        const double from = offset + step * stride;
+        const double from = *offset + step * stride;
         const auto first = static_cast<size_t>(from / kEnvelopeStep);
         const auto last = static_cast<size_t>((from + stride) / kEnvelopeStep);
         float peak = 0;
@@ -262,8 +270,10 @@ float AudioDevice::LevelForSum() const {
     for (const auto& [id, voice] : voices_) AddWaveAhead(voice, voice.placed ? placed : centred);
 
     const float limit = kCeiling / kLoudness;
-    float level = 1;
+    float level = 1, loudest = 0;
     for (size_t i = 0; i < kSamplesForeseen; ++i) {
+        const float all = centred.starting[i] + centred.playing[i];
+        loudest = std::max(loudest, std::abs(all) + placed.starting[i] + placed.playing[i]);
         const float gliding = i < glide_ ? 1 - static_cast<float>(i) / glide_ : 0;
         // The sample is |atLevel * level + kept| + asideAtLevel * level + asideKept.
         const float atLevel = centred.starting[i] + (1 - gliding) * centred.playing[i];
@@ -277,7 +287,9 @@ float AudioDevice::LevelForSum() const {
             if (share > 0 && room > 0) level = std::min(level, room / share);
         }
     }
-    return level;
+    // Once all have glided to it, the level must still keep the loudest sample under the ceiling.
+    const float settled = loudest > limit ? limit / loudest : 1;
+    return std::max(level, std::min(settled, kDeepestGlidingCut));
 }
 
 /// Adds what the voice plays in each of the next samples: between two samples of its clip, as the device resamples
@@ -288,7 +300,9 @@ void AudioDevice::AddWaveAhead(const Voice& voice, Foreseen& mix) const {
     std::vector<float>& sums = voice.starting ? mix.starting : mix.playing;
     const auto length = static_cast<double>(wave.size());
     const double stride = std::max(voice.pitch, 0.f);
-    double at = SampleOffset(voice.name);
+    const std::optional<ALint> offset = SampleOffset(voice.name);
+    if (!offset) return;
+    double at = *offset;
     for (float& sum : sums) {
         if (at >= length && !voice.loops) return;
         at = std::fmod(at, length);
