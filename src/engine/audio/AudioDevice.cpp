@@ -118,6 +118,11 @@ AudioDevice::AudioDevice(Output output)
 }
 
 AudioDevice::~AudioDevice() {
+    if (context_) {
+        Log::Info("The mix was held down {} times ({} by over {} dB, at most {:.1f} dB), for {:.1f} s in all.",
+                  limiting_.lowerings, limiting_.deepLowerings, kDeepLoweringDb, limiting_.deepestDb,
+                  limiting_.secondsLowered);
+    }
     for (const auto& [id, voice] : voices_) alDeleteSources(1, &voice.name);
     for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
 }
