@@ -66,15 +66,15 @@ TEST_F(MixTest, TheMergeScreenIsLoudEnoughForAPhoneWithoutClipping) {
     EXPECT_LT(merge.limited.secondsLowered, 2);
 }
 
-// Together they pass the ceiling for a moment now and then, and the mix dips a little each time, not for the whole
-// run of the nitro.
+// Together they pass the ceiling for a moment now and then, and the mix dips a little each time and is soon back, not
+// for the whole run of the nitro.
 TEST_F(MixTest, TheNitroOverTheMusicAndTheEngineIsHeldDownOnlyALittle) {
     StartRace();
     SoundManager::instance->PlayNitroSFX();
     const Levels race = Listen(10, [](int) {});
     EXPECT_LT(race.peak, -1);
     EXPECT_LT(race.limited.deepestDb, 3);
-    EXPECT_LT(race.limited.secondsLowered, 8);
+    EXPECT_LT(race.limited.secondsLowered, 3);
 }
 
 TEST_F(MixTest, ARaceWithEverythingAtOnceStaysUnderTheCeiling) {

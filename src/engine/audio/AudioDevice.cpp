@@ -19,8 +19,9 @@ constexpr float kLoudness = 2.7f;
 /// The loudest sample that the mix may reach, a little below full scale. The device's own limiter only acts at full
 /// scale, as a last resort.
 constexpr float kCeiling = 0.84f;
-/// Seconds for the level to come back after a loud moment.
-constexpr float kRecovery = 0.3f;
+/// How fast the level comes back after a loud moment, in dB a second: from a 6 dB dip in 0.3 s. Steady in dB, so
+/// that it is back in full rather than creeping up the last fraction of a dB for a second more.
+constexpr float kRecoveryDbPerSecond = 20;
 /// Samples that share one step of a clip's envelope.
 constexpr size_t kEnvelopeStep = 256;
 /// How far ahead the mix's peaks are foreseen: longer than a frame plus the device's stride of mixing, 0.1 s.
@@ -227,11 +228,12 @@ void AudioDevice::RetireVoices() {
 }
 
 // Many loud sounds at once would add up to more than the speaker can play. The clips are known beforehand, so the
-// level goes down before they sound, never after, and comes back slowly once they have passed. A voice that starts
+// level goes down before they sound, never after, and comes back steadily once they have passed. A voice that starts
 // now starts at the new level, while the device glides the others to it over a stride of mixing.
 void AudioDevice::Govern() {
     const float wanted = WantedLevel();
-    level_ = wanted < level_ ? wanted : Lerp(level_, wanted, Time::UnscaledDelta() / kRecovery);
+    const float risen = level_ * std::pow(10.f, kRecoveryDbPerSecond * Time::UnscaledDelta() / 20);
+    level_ = std::min(wanted, risen);
     alListenerf(AL_GAIN, kLoudness * level_);
     for (auto& [id, voice] : voices_) voice.starting = false;
     NoteLevel();
