@@ -46,8 +46,8 @@ public:
     static bool CanMerge(const MergeBoardSlot* a, const MergeBoardSlot* b);
 
     /// Puts a new part into the first free cell. `adActive` makes it free; a `level` other than 0 makes it a bonus
-    /// part.
-    void OnItemPurchase(MergeType type, bool adActive, int level);
+    /// part. False when no part came: the board is full or the part cannot be made, and nothing was spent.
+    bool OnItemPurchase(MergeType type, bool adActive, int level);
     static int BonusPartLevel(MergeType type);
     void OnDowngradePurchase();
     void OnStartRace();

@@ -15,6 +15,7 @@
 #include "merge/board/MergeBoard.h"
 #include "merge/board/MergeBoardSlot.h"
 #include "merge/board/MergeItem.h"
+#include "merge/board/MergeItemPooler.h"
 #include "merge/car/CarModifier.h"
 #include "merge/visuals/ModInfoRenderer.h"
 #include "race/drive/PlayerCar.h"
@@ -37,6 +38,12 @@ struct Part {
 
 /// The parts in the slots that hold one, by slot.
 using Contents = std::map<std::string, Part>;
+
+/// As content that lacks the part would be. Parts of it that were already made are still handed out.
+inline void RemoveTemplate(MergeType type, int level) {
+    std::erase_if(MergeItemPooler::instance->mergeItemPrefabs,
+                  [&](const MergePrefab& prefab) { return prefab.itemType == type && prefab.itemLevel == level; });
+}
 
 /// Videos that end the moment they are asked for.
 struct InstantVideos : PublisherServices {

@@ -74,6 +74,24 @@ TEST_F(BuyBarTest, TheBonusPartGoesToTheDearestKindAndIsWhatItShows) {
     EXPECT_EQ(PreferenceManager::GetInflation(kEngine), 900);
 }
 
+TEST_F(BuyBarTest, APartThatCannotBeMadeIsNotPaidForAndItsBonusOfferStays) {
+    // Engines are sold at level 5 and offered at level 10.
+    Begin(R"(, "InflationEngine": 900, "PlayerEngine": 8)");
+    InstantVideos videos;
+    RemoveTemplate(kEngine, 5);
+    RemoveTemplate(kEngine, 10);
+    ModButtonsManager::instance->ADTrigger();
+    const float money = MoneyManager::instance->money;
+
+    game->Click("buy-engine");
+    game->Click("buy-engine-bonus");
+    EXPECT_EQ(Parts(), (Contents{{"CarSlotTires", {kTires, 1}}}));
+    EXPECT_EQ(MoneyManager::instance->money, money);
+    EXPECT_EQ(PreferenceManager::GetInflation(kEngine), 900);
+    EXPECT_TRUE(PreferenceManager::GetBonusModActive(kEngine));
+    EXPECT_TRUE(CanPress("buy-engine-bonus"));
+}
+
 TEST_F(BuyBarTest, ANewKindTakesOverThePriceAndWaitsForItsVideo) {
     Launch(R"({"fakeLevel": 8, "Money": 9000.0, "Exhaust_unlock": 1, "Engine_unlock": 1, "InflationEngine": 77})");
     EXPECT_FALSE(CanPress("buy-spoiler"));

@@ -292,6 +292,17 @@ TEST_F(ChallengeTest, PistonsCoverThePartsAndNeverReachTheSave) {
     EXPECT_EQ(Parts(), before);
 }
 
+TEST_F(ChallengeTest, PistonsWhoseMergeCannotBeMadeStayAsTheyWere) {
+    Begin();
+    RemoveTemplate(kPiston, 2);
+    BeginRound();
+    const Contents covered = Parts();
+    ASSERT_EQ(covered.at("Cell00"), (Part{kPiston, 1}));
+    Drag("Cell00", "Cell01");
+    EXPECT_EQ(Parts(), covered);
+    EXPECT_EQ(MergeController::instance->PistonLevel, 0);
+}
+
 TEST_F(ChallengeTest, WithoutTheBuyButtonPistonsRefillAndCountOnceDroppedOnTheCar) {
     Begin();
     MergeController& controller = *MergeController::instance;

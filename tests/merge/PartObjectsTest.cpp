@@ -30,14 +30,40 @@ TEST_F(PartObjectsTest, ANewPartBeginsWithThePoseGivenToItsTemplate) {
 
 TEST_F(PartObjectsTest, APartWithoutATemplateIsLeftOutAndTheBoardGoesOn) {
     Begin();
-    std::erase_if(MergeItemPooler::instance->mergeItemPrefabs,
-                  [](const MergePrefab& prefab) { return prefab.itemType == kEngine && prefab.itemLevel == 5; });
+    RemoveTemplate(kEngine, 5);
     EXPECT_EQ(MergeItemPooler::instance->GetMergeItem(kEngine, 5), nullptr);
 
     Put({{"Cell00", {kTires, 5}}, {"Cell01", {kTires, 5}}, {"Cell02", {kEngine, 5}}});
     EXPECT_EQ(Parts(), (Contents{{"CarSlotTires", {kTires, 1}}, {"Cell00", {kTires, 5}}, {"Cell01", {kTires, 5}}}));
     Drag("Cell00", "Cell01");
     EXPECT_EQ(Parts(), (Contents{{"CarSlotTires", {kTires, 1}}, {"Cell01", {kTires, 6}}}));
+}
+
+TEST_F(PartObjectsTest, APairWhoseMergeCannotBeMadeStaysAsItWasOnTheBoardAndInTheStore) {
+    Begin();
+    RemoveTemplate(kEngine, 5);
+    Put({{"Cell00", {kEngine, 4}}, {"Cell01", {kEngine, 4}}});
+    const Contents pair = Parts();
+    Drag("Cell00", "Cell01");
+    game->Run(1);
+    EXPECT_EQ(Parts(), pair);
+    for (const char* cell : {"Cell00", "Cell01"}) EXPECT_EQ(game->See().FindSlot(cell)->level, 4) << cell;
+
+    Restart();
+    EXPECT_EQ(Parts(), pair);
+}
+
+TEST_F(PartObjectsTest, ASavedPartThatCannotBeMadeStaysSaved) {
+    Begin();
+    PreferenceManager::MergeboardSlotSaveOP("Cell12", kEngine, 7);
+    PreferenceManager::MergeboardSlotSetFull("Cell12", true);
+    RemoveTemplate(kEngine, 7);
+    Slot("Cell12").SpawnOP();
+    EXPECT_TRUE(Slot("Cell12").IsAvailable());
+    game->Click("buy-engine");
+
+    Restart();
+    EXPECT_EQ(Parts()["Cell12"], (Part{kEngine, 7})) << "a game that has the part gets it back";
 }
 
 TEST_F(PartObjectsTest, AFloatingSpeedLeavesItsParentDriftsAndIsGoneAfterASecond) {

@@ -3,9 +3,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "frame/economy/MoneyManager.h"
+#include "merge/BoardTest.h"
 #include "meta/MetaTest.h"
 #include "meta/experience/PlayerExpManager.h"
 #include "meta/wheel/SpinManager.h"
+#include "meta/wheel/SpinPanelButton.h"
 #include "meta/wheel/SpinSlot.h"
 
 namespace vantorq {
@@ -100,6 +102,24 @@ TEST_F(PrizeWheel, QuittingMidSpinKeepsThePrizeOrGivesTheSpinBack) {
         EXPECT_EQ(PreferenceManager::GetDiamond(), gems);
         EXPECT_EQ(PreferenceManager::GetFreeSpinActive(), spinsAgain);
     }
+}
+
+TEST_F(PrizeWheel, APartThatCannotBeMadeGivesTheSpinBackAndLeavesTheBoardFree) {
+    LaunchWithWheel(R"("Diamond": 0, "available_spin_slots": "{\"list\":[4]}")");
+    const auto slots = Scene::FindAll<SpinSlot>(Search::IncludeInactive);
+    const SpinSlot& partSlot = **std::ranges::find(slots, 4, &SpinSlot::index);
+    ASSERT_EQ(partSlot.spinPrize.type, RewardType::Currency_Mod);
+    const ModLevel weakest = PlayerCar().carModifier->GetWeakestMod();
+    RemoveTemplate(weakest.type, weakest.level + partSlot.spinPrize.amount);
+
+    game->Click("wheel");
+    game->ClickWhenReady("spin");
+    SlotUnderThePointer();
+    game->Run(3.5f);
+    EXPECT_FALSE(Holdings(RewardType::Currency_Mod));
+    ExpectMergeScreenIsFree();
+    EXPECT_TRUE(PreferenceManager::GetFreeSpinActive());
+    EXPECT_TRUE(SpinManager::instance->panelButton->IsFree());
 }
 
 TEST_F(PrizeWheel, ALuckySpinStartsTheExperienceBooster) {

@@ -87,7 +87,8 @@ void ADManager::OnBonusButtonAdsResult(bool watched) {
     if (!watched) return;
     if (rv_bonusMod_modLvl == 0) rv_bonusMod_modLvl = kDefaultBonusLevel;
     const MergeType type = currentModPurchaseButton_->type;
-    MergeController::instance->OnItemPurchase(type, true, rv_bonusMod_modLvl);
+    // Without its part the offer stays for another try.
+    if (!MergeController::instance->OnItemPurchase(type, true, rv_bonusMod_modLvl)) return;
     PreferenceManager::SetBonusModActive(type, false);
     PreferenceManager::SetMainBonusModActive(false);
     CloseModButtonOffer();

@@ -48,24 +48,28 @@ MergeBoardSlot* FirstOf(const MergeBoard::Slots& slots) {
 
 }  // namespace
 
-void MergeBoard::SpawnMergeItem(MergeBoardSlot& slot, MergeType type) {
-    SpawnMergeItem(slot, type, type == MergeType::Piston ? 1 : PreferenceManager::GetPlayerModLevel(type));
+MergeItem* MergeBoard::SpawnMergeItem(MergeBoardSlot& slot, MergeType type) {
+    return SpawnMergeItem(slot, type, type == MergeType::Piston ? 1 : PreferenceManager::GetPlayerModLevel(type));
 }
 
-void MergeBoard::SpawnMergeItem(MergeBoardSlot& slot, MergeType type, int level, const MergeBoardSlot* draggedSlot) {
-    if (MergeItem* item = SpawnMergeItem(type, level)) slot.AssignMergeItem(*item, draggedSlot);
-}
-
-void MergeBoard::SpawnMergeItem(MergeBoardSlot& slot, MergeType type, int level, bool isReward) {
+MergeItem* MergeBoard::SpawnMergeItem(MergeBoardSlot& slot, MergeType type, int level,
+                                      const MergeBoardSlot* draggedSlot) {
     MergeItem* item = SpawnMergeItem(type, level);
-    if (!item) return;
+    if (item) slot.AssignMergeItem(*item, draggedSlot);
+    return item;
+}
+
+MergeItem* MergeBoard::SpawnMergeItem(MergeBoardSlot& slot, MergeType type, int level, bool isReward) {
+    MergeItem* item = SpawnMergeItem(type, level);
+    if (!item) return nullptr;
     item->isRewardMod = isReward;
     slot.AssignMergeItem(*item);
-    if (!isReward) return;
+    if (!isReward) return item;
     item->node().SetScale(kRewardStartScale);
     item->node().SetLocalEuler(kRewardTilt);
     rewardSlot_ = slot;
     SaveWaitingReward();
+    return item;
 }
 
 MergeItem* MergeBoard::SpawnMergeItem(MergeType type, int level) {

@@ -29,12 +29,14 @@ public:
     int maxAllowedMergeLevel = 24;
     int currentModLevel = 1;
 
-    // Dealing. Level 0 deals nothing, and nor does a level that has no template.
+    // Dealing. Level 0 deals nothing, and nor does a level that has no template: then the slot is left as it was and
+    // the answer is null.
     /// At the level at which that kind is sold.
-    void SpawnMergeItem(MergeBoardSlot& slot, MergeType type);
+    MergeItem* SpawnMergeItem(MergeBoardSlot& slot, MergeType type);
     /// With `draggedSlot` the part flies in from there.
-    void SpawnMergeItem(MergeBoardSlot& slot, MergeType type, int level, const MergeBoardSlot* draggedSlot = nullptr);
-    void SpawnMergeItem(MergeBoardSlot& slot, MergeType type, int level, bool isReward);
+    MergeItem* SpawnMergeItem(MergeBoardSlot& slot, MergeType type, int level,
+                              const MergeBoardSlot* draggedSlot = nullptr);
+    MergeItem* SpawnMergeItem(MergeBoardSlot& slot, MergeType type, int level, bool isReward);
     /// Into no slot; null when there is no such part.
     MergeItem* SpawnMergeItem(MergeType type, int level);
     void SpawnTest();

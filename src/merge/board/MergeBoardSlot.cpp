@@ -58,6 +58,7 @@ void MergeBoardSlot::AssignMergeItem(MergeItem& mergeItem, const MergeBoardSlot*
     }
     ClearSlot();
 
+    keepsSavedPart_ = false;
     assignedMergeItem = mergeItem;
     mergeItem.node().SetActive(true);
     mergeItem.SetParent(&node());
@@ -109,6 +110,7 @@ void MergeBoardSlot::SaveOP() {
     if (!Board::instance->node().IsActiveInHierarchy()) return;
     // During a challenge the keys go on telling what lies under the pistons.
     if (oldItem || (assignedMergeItem && assignedMergeItem->IsPiston())) return;
+    if (keepsSavedPart_) return;
 
     const bool full = !IsAvailable() && !HoldsBubble();
     if (full) {
@@ -128,7 +130,7 @@ void MergeBoardSlot::SpawnOP() {
     if (std::ranges::find(kPartKinds, type) == kPartKinds.end()) return;
     const int level =
         std::clamp(PreferenceManager::MergeboardSlotGetLevel(SlotID()), 0, MergeController::maxMergeLevel);
-    MergeBoard::instance->SpawnMergeItem(*this, type, level);
+    keepsSavedPart_ = level != 0 && !MergeBoard::instance->SpawnMergeItem(*this, type, level);
 }
 
 void MergeBoardSlot::SetModLockActive(bool active) {

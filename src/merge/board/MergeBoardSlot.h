@@ -69,6 +69,8 @@ private:
     void EndBubble(MergeItem& item);
 
     Vec3 defaultScale_{1};
+    /// The saved part could not be made: its keys stay as they are until another part takes the slot.
+    bool keepsSavedPart_ = false;
 };
 
 }  // namespace vantorq

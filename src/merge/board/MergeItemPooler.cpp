@@ -11,6 +11,13 @@
 #include "merge/visuals/Outlines.h"
 
 namespace vantorq {
+namespace {
+
+void SayNoTemplate(MergeType itemType, int level) {
+    Log::Info("---- NO TEMPLATE FOR {} OF LEVEL {}, SO NO PART IS MADE ----", EnumName(itemType), level);
+}
+
+}  // namespace
 
 Node& MergePrefab::Pose() {
     if (!pose) pose = Node::Create("Template Pose");
@@ -33,13 +40,25 @@ MergeItem* MergeItemPooler::GetMergeItem(MergeType itemType, int level) {
     return item;
 }
 
-// Parts are made when first asked for: a level uses a handful of the two hundred templates.
-MergeItem* MergeItemPooler::CreateMergeItem(MergeType itemType, int level) {
+bool MergeItemPooler::CanMake(MergeType itemType, int level) const {
+    const auto idle = idle_.find({itemType, level});
+    if ((idle != idle_.end() && !idle->second.empty()) || FindTemplate(itemType, level)) return true;
+    SayNoTemplate(itemType, level);
+    return false;
+}
+
+const MergePrefab* MergeItemPooler::FindTemplate(MergeType itemType, int level) const {
     const auto prefab = std::ranges::find_if(mergeItemPrefabs, [&](const MergePrefab& entry) {
         return entry.itemType == itemType && entry.itemLevel == level;
     });
-    if (prefab == mergeItemPrefabs.end()) {
-        Log::Info("---- NO TEMPLATE FOR {} OF LEVEL {}, SO NO PART IS MADE ----", EnumName(itemType), level);
+    return prefab == mergeItemPrefabs.end() ? nullptr : &*prefab;
+}
+
+// Parts are made when first asked for: a level uses a handful of the two hundred templates.
+MergeItem* MergeItemPooler::CreateMergeItem(MergeType itemType, int level) {
+    const MergePrefab* prefab = FindTemplate(itemType, level);
+    if (!prefab) {
+        SayNoTemplate(itemType, level);
         return nullptr;
     }
     Node& object = prefab->itemObject();

@@ -40,6 +40,8 @@ public:
 
     /// An active part that is in no slot yet; null when that kind has no template at that level.
     MergeItem* GetMergeItem(MergeType itemType, int level);
+    /// Whether GetMergeItem would hand out a part, for a caller that must know before it changes anything.
+    bool CanMake(MergeType itemType, int level) const;
     /// Takes a part back. Only such a part is idle: one that is merely hidden still belongs to its slot.
     void Release(MergeItem& item);
     /// Destroys the idle parts.
@@ -54,6 +56,7 @@ public:
 private:
     void Awake() override;
     MergeItem* CreateMergeItem(MergeType itemType, int level);
+    const MergePrefab* FindTemplate(MergeType itemType, int level) const;
 
     Ref<Node> poolParent_;
     std::map<std::pair<MergeType, int>, std::vector<Ref<MergeItem>>> idle_;

@@ -36,12 +36,14 @@ void MergeController::OnMerge(MergeBoardSlot& slot) {
     if (IsTutorialGateOn() && level >= onPlaceLevel) return Log::Info("MERGE : {}", onPlaceLevel);
 
     const bool wasTopPair = level == GetBubbleLevel(type);
+    // The new part is made before the pair is taken, so that a pair whose next level cannot be made stays as it was.
+    MergeItem* made = TheBoard().SpawnMergeItem(type, level + 1);
+    if (!made) return;
     draggedSlot_->ClearSlot();
     ClearDraggedProperties();
-    slot.ClearSlot();
-    TheBoard().SpawnMergeItem(slot, type, level + 1);
+    slot.AssignMergeItem(*made);
 
-    const MergeItem& merged = *slot.assignedMergeItem;
+    const MergeItem& merged = *made;
     Celebrate(merged);
     if (merged.IsPiston()) {
         OnPistonMerge(merged);
@@ -64,17 +66,16 @@ int MergeController::BonusPartLevel(MergeType type) {
     return std::min(PreferenceManager::GetPlayerModLevel(type) + kBonusLevels, TheBoard().maxAllowedMergeLevel);
 }
 
-void MergeController::OnItemPurchase(MergeType type, bool adActive, int level) {
+bool MergeController::OnItemPurchase(MergeType type, bool adActive, int level) {
     MergeBoardSlot* cell = TheBoard().GetAvailableSlot();
-    if (!cell) return;
+    if (!cell) return false;
 
     const bool challenge = Main::instance->ChallengerMod;
     if (type == MergeType::None) type = challenge ? MergeType::Piston : UsedMergeType;
-    if (level != 0) {
-        TheBoard().SpawnMergeItem(*cell, type, BonusPartLevel(type));
-    } else {
-        TheBoard().SpawnMergeItem(*cell, type);
-    }
+    const MergeItem* bought = level != 0 ? TheBoard().SpawnMergeItem(*cell, type, BonusPartLevel(type))
+                                         : TheBoard().SpawnMergeItem(*cell, type);
+    // A part that cannot be made is not paid for.
+    if (!bought) return false;
 
     if (!challenge) {
         MoneyManager& wallet = *MoneyManager::instance;
@@ -84,6 +85,7 @@ void MergeController::OnItemPurchase(MergeType type, bool adActive, int level) {
         if (type != MergeType::Piston) TheBoard().SlotsModSaveOP();
     }
     TheBoard().UpdateBoard();
+    return true;
 }
 
 int MergeController::GetBubbleLevel(MergeType type) const {

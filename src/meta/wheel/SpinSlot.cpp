@@ -5,6 +5,8 @@
 #include "frame/economy/MoneyManager.h"
 #include "frame/store/PreferenceManager.h"
 #include "frame/widgets/ColorGroup.h"
+#include "meta/wheel/SpinManager.h"
+#include "meta/wheel/SpinPanelButton.h"
 #include "screens/popups/IGMManager.h"
 #include "track/level/LevelManager.h"
 
@@ -38,7 +40,11 @@ void SpinSlot::OnQuit() {
 }
 
 void SpinSlot::PayIfOwed() {
-    if (std::exchange(isOwed_, false)) IGMManager::instance->InGameReward(spinPrize.type, finalAmount_);
+    if (!std::exchange(isOwed_, false)) return;
+    if (IGMManager::instance->InGameReward(spinPrize.type, finalAmount_)) return;
+    // A part that cannot be made gives the spin back, as quitting before fitting one does.
+    PreferenceManager::SetFreeSpinActive(true);
+    SpinManager::instance->panelButton->UpdateState(PurchaseState::Owned);
 }
 
 void SpinSlot::GiftSpinReward() {

@@ -4,16 +4,16 @@
 
 namespace vantorq {
 
-void IGMManager::InGameReward(RewardType reward, int quantity) {
+bool IGMManager::InGameReward(RewardType reward, int quantity) {
     if (reward == RewardType::Currency_Mod) return InGameModReward(quantity);
     const auto idle = std::ranges::find_if(pool_rewards_, [reward](const vantorq::InGameReward* popUp) {
         return popUp->rewardType == reward && !popUp->node().IsActiveInHierarchy();
     });
-    (idle != pool_rewards_.end() ? **idle : Create(reward)).SetActive(true, quantity);
+    return (idle != pool_rewards_.end() ? **idle : Create(reward)).SetActive(true, quantity);
 }
 
-void IGMManager::InGameModReward(int quantity) {
-    reward_mod->SetActive(true, quantity);
+bool IGMManager::InGameModReward(int quantity) {
+    return reward_mod->SetActive(true, quantity);
 }
 
 void IGMManager::InGameMessage(std::string title) {

@@ -22,8 +22,9 @@ public:
     Ref<vantorq::InGameMessage> msg_lost;
     Ref<vantorq::InGameReward> reward_mod;
 
-    void InGameReward(RewardType reward, int quantity);
-    void InGameModReward(int quantity);
+    /// False when the reward is a part that cannot be made, so that the giver may keep it.
+    bool InGameReward(RewardType reward, int quantity);
+    bool InGameModReward(int quantity);
     /// The loss message.
     void InGameMessage(std::string title);
 

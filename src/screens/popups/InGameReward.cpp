@@ -13,6 +13,7 @@
 #include "frame/shared/Helper.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/board/MergeBoard.h"
+#include "merge/board/MergeItemPooler.h"
 #include "merge/car/CarModifier.h"
 #include "merge/hud/MergeUI.h"
 #include "meta/wheel/SpinManager.h"
@@ -47,19 +48,21 @@ std::string CountText(RewardType type, int quantity) {
 
 }  // namespace
 
-void InGameReward::SetActive(bool active, int quantity) {
+bool InGameReward::SetActive(bool active, int quantity) {
     if (rewardType != RewardType::Currency_Mod) {
         InGameMessage::SetActive(active, "EARNED");
-        if (!active) return;
+        if (!active) return true;
         countText->SetText(CountText(rewardType, quantity));
-        Reward(quantity);
-    } else if (!active) {
+        return Reward(quantity);
+    }
+    if (!active) {
         node().SetActive(false);
     } else if (quantity > MergeBoard::instance->maxAllowedMergeLevel) {
         Refuse("YOU ALREADY HAVE REACHED MAXIMUM LEVEL");
     } else {
-        Reward(quantity);
+        return Reward(quantity);
     }
+    return true;
 }
 
 void InGameReward::OnDisable() {
@@ -67,7 +70,7 @@ void InGameReward::OnDisable() {
     if (modPanel) modPanel->Parent()->SetActive(false);
 }
 
-void InGameReward::Reward(int quantity) {
+bool InGameReward::Reward(int quantity) {
     switch (rewardType) {
         case RewardType::Currency_Money: MoneyManager::instance->EarnMoney(quantity); break;
         case RewardType::Currency_Gem: DiamondManager::instance->EarnDiamond(quantity); break;
@@ -76,16 +79,22 @@ void InGameReward::Reward(int quantity) {
             PreferenceManager::IncreaseSkillPoint();
             SkillsPanelButton::instance->SkillPointControl();
             break;
-        case RewardType::Currency_Mod: ModReward(quantity); break;
+        case RewardType::Currency_Mod: return ModReward(quantity);
         default: break;
     }
+    return true;
 }
 
-void InGameReward::ModReward(int plusLevel) {
+bool InGameReward::ModReward(int plusLevel) {
     MergeBoard& board = *MergeBoard::instance;
     const ModLevel weakest = PlayerCar().carModifier->GetWeakestMod();
-    if (weakest.level >= board.maxAllowedMergeLevel) return Refuse("MAX LEVEL ALREADY REACHED");
+    if (weakest.level >= board.maxAllowedMergeLevel) {
+        Refuse("MAX LEVEL ALREADY REACHED");
+        return true;
+    }
     const int level = std::min(weakest.level + plusLevel, board.maxAllowedMergeLevel);
+    // Asked before the board makes room for the pop-up, which a part that cannot be made would never hand back.
+    if (!MergeItemPooler::instance->CanMake(weakest.type, level)) return false;
 
     MergeUI::instance->SetActiveDiscard(false);
     board.SetVisibilityForModReward(false);
@@ -101,13 +110,14 @@ void InGameReward::ModReward(int plusLevel) {
     board.SpawnMergeItem(*modSlot, weakest.type, level, true);
     RewardFXrotation();
 
-    if (PreferenceManager::GetModRewardTutorialPlayed()) return;
+    if (PreferenceManager::GetModRewardTutorialPlayed()) return true;
     // From the part up to the car, which stands above the board; on a screen too low for that, below the top edge.
     const Vec2 start = UiRect::Of(*rewardFX->Parent()).AnchoredPosition();
     const float top = UiRect::Of(*HandAnimator::instance->rewardHand->Parent()).Size().y - kRewardHandTopMargin;
     const Vec2 end(start.x, std::max(start.y, std::min(start.y + kRewardHandRise, top)));
     HandAnimator::instance->ModRewardHandController(true, {start, 0}, {end, 0});
     PreferenceManager::SetModRewardTutorialPlayed();
+    return true;
 }
 
 void InGameReward::RewardFXrotation() {

@@ -21,10 +21,11 @@ public:
     Ref<MergeBoardSlot> modSlot;
     Ref<Image> background;
 
-    /// For a part, `quantity` is the number of levels above the car's weakest part.
-    void SetActive(bool active, int quantity);
-    void Reward(int quantity);
-    void ModReward(int plusLevel);
+    /// For a part, `quantity` is the number of levels above the car's weakest part. False when the reward is a part
+    /// that cannot be made, which leaves everything as it was.
+    bool SetActive(bool active, int quantity);
+    bool Reward(int quantity);
+    bool ModReward(int plusLevel);
     void RewardFXrotation();
     /// Lets the background's border swell and shrink for ever.
     void RewardPPUM(bool upper);
