@@ -42,6 +42,14 @@ TEST_F(EventRace, TwoArrivalsPayThePlayerAndRaiseTheLevelOnce) {
     for (int racer = 0; racer < 6; ++racer) EXPECT_EQ(PreferenceManager::GetTimeEventCarScore(racer), 1000);
 }
 
+TEST_F(EventRace, NumbersAtTheEndsOfTheirRangeLeaveTheLegRunning) {
+    for (const char* end : {"2147483647", "-2147483648"}) {
+        RunALeg(
+            fmt::format(R"("TimeEventRaceLevel": {0}, "TimeEventCarScore0": {0}, "TimeEventCarChance1": {0})", end));
+        EXPECT_TRUE(ComesToShow("WORLD RANKING", 3)) << end;
+    }
+}
+
 }  // namespace
 
 }  // namespace vantorq

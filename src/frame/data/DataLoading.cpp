@@ -5,6 +5,8 @@
 #include "frame/files/SafeFile.h"
 #include "frame/shared/LaunchOptions.h"
 #include "frame/store/PreferenceStore.h"
+#include "merge/MergeController.h"
+#include "merge/PartKinds.h"
 
 // The data hub's files and assets.
 namespace vantorq {
@@ -122,6 +124,18 @@ void MoveEarlyChallenger(std::vector<DebugLevelData>& rows) {
     }
 }
 
+/// A record that says more than play can leave behind is read as the nearest that it can, so that what is counted on
+/// from it stays in range.
+void BoundLevelRecords(PlayerData& save) {
+    // No car wears more than every kind of part at the top level, and a race has four cars.
+    constexpr int kHighestTotalScore = MergeController::maxMergeLevel * static_cast<int>(kPartKinds.size());
+    constexpr int kLowestRank = 4;
+    for (PlayerLevelData& record : save.playerLevelData) {
+        record.totalScore = std::clamp(record.totalScore, 0, kHighestTotalScore);
+        record.bestRank = std::clamp(record.bestRank, 0, kLowestRank);
+    }
+}
+
 void LoadLevelData() {
     Data::allLevelData = Data::DebugToRealLevelData(Data::mainParameters.levelData);
     std::ranges::stable_sort(Data::allLevelData, {}, &LevelData::level);
@@ -146,6 +160,7 @@ PlayerData Data::LoadPlayerData() {
     std::optional<PlayerData> save = ReadRecordFile<PlayerData>(PlayerDataPath(), [](const PlayerData&) { return ""; });
     if (!save) return InitPlayerData();
     LeaveOutUnknownCars(*save);
+    BoundLevelRecords(*save);
     return *save;
 }
 

@@ -7,6 +7,8 @@ namespace vantorq::PreferenceManager {
 namespace {
 
 constexpr int kRivalCount = 7;
+/// Far beyond any play, and safe to count the miles of.
+constexpr int kHighestLevel = 1'000'000;
 constexpr int kScorePerLevel = 1000;
 
 const DatePreference kStartTime{{"TimeEventRaceDateTime"}};
@@ -43,7 +45,7 @@ void SetTimeEventRaceTime(WallClock::Moment moment) {
 }
 
 int GetTimeEventRaceLevel() {
-    return kLevel.Get();
+    return std::clamp(kLevel.Get(), 1, kHighestLevel);
 }
 
 void SetTimeEventRaceLevel(int level) {

@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kMiniLevelPrefix = "miniLevel_for_level_";
 /// Far beyond any play, and safe to count on from.
 constexpr int kHighestCarLevel = 1'000'000;
+constexpr int kHighestLevel = 1'000'000;
 
 const Preference<float> kMoney{"Money"};
 const Preference<int> kIncome{"Income", 1, IfAbsent::Write};
@@ -110,7 +111,7 @@ void SetMaxIncomeModLevel(MergeType type, int level) {
 }
 
 int GetFakeLevel() {
-    return std::max(kFakeLevel.Get(), 1);
+    return std::clamp(kFakeLevel.Get(), 1, kHighestLevel);
 }
 
 void SetFakeLevel(int level) {

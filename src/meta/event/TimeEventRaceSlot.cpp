@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTween.h"
 #include "engine/ui/controls/Slider.h"
+#include "frame/shared/Helper.h"
 #include "frame/store/PreferenceManager.h"
 #include "meta/event/TimeEventRaceManager.h"
 #include "meta/ranking/LeaderboardManager.h"
@@ -68,7 +69,8 @@ void TimeEventRaceSlot::EnemyRaceTrigger(int rank) {
 }
 
 void TimeEventRaceSlot::Gain(int miles) {
-    const int from = std::exchange(score_, std::clamp(score_ + miles, 0, minScore_ + kMilesPerLevel));
+    const int from =
+        std::exchange(score_, std::clamp(Helper::SaturatingAdd(score_, miles), 0, minScore_ + kMilesPerLevel));
     StartRoutine(SliderValueUpdater(from));
 }
 

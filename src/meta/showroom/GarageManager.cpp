@@ -17,6 +17,7 @@
 #include "frame/economy/DiamondManager.h"
 #include "frame/effects/FXManager.h"
 #include "frame/flow/UIManager.h"
+#include "frame/shared/Helper.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/board/MergeBoard.h"
 #include "merge/car/CarBody.h"
@@ -199,11 +200,12 @@ void GarageManager::UpdateCosts() {
     if (readyToContinue_) return;
     const int discount = levelIndex_ == kFirstLevel ? 0 : kPriceStep;
     for (int order = 0; GarageCarSlot * slot : carSlots)
-        slot->ChangeCost(std::max(0, CalculateCost(order++) - discount));
+        slot->ChangeCost(std::max(0, Helper::SaturatingAdd(CalculateCost(order++), -discount)));
 }
 
 int GarageManager::CalculateCost(int carOrder) const {
-    return levelIndex_ == kFirstLevel ? kStarterPrice : GetTotalRewardSinceLastCar() + kPriceStep * carOrder;
+    return levelIndex_ == kFirstLevel ? kStarterPrice
+                                      : Helper::SaturatingAdd(GetTotalRewardSinceLastCar(), kPriceStep * carOrder);
 }
 
 bool GarageManager::CanAffordSelection() const {

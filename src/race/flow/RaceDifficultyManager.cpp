@@ -7,6 +7,7 @@
 #include "frame/data/Data.h"
 #include "frame/flow/Main.h"
 #include "frame/shared/CurveManager.h"
+#include "frame/shared/Helper.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/MergeController.h"
 #include "merge/car/CarModifier.h"
@@ -44,7 +45,8 @@ void RaceDifficultyManager::Init() {
 int RaceDifficultyManager::GetRequiredCount_FromFormula(int level) {
     const DebugParameters& tuning = Data::mainParameters;
     const Curve& curve = CurveManager::GetCurve(tuning.requiredModFormula.curveType);
-    return PreviousTotal() + tuning.requiredModFormula.CalculateRequiredCount_Single(level, tuning.levelData, curve);
+    return Helper::SaturatingAdd(
+        PreviousTotal(), tuning.requiredModFormula.CalculateRequiredCount_Single(level, tuning.levelData, curve));
 }
 
 void RaceDifficultyManager::CalculateDifficulty(int totalModLevel) {
