@@ -9,6 +9,7 @@
 #include "engine/ui/UiTween.h"
 #include "frame/ads/ADManager.h"
 #include "frame/data/Data.h"
+#include "frame/shared/Helper.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/MergeController.h"
 #include "meta/showroom/CarHandover.h"
@@ -33,7 +34,7 @@ void CarLevelSelectionUI::UpdateButtons() {
 }
 
 int CarLevelSelectionUI::CalculateCost(int carOrder, int carLevel) {
-    return carLevel == 1 ? 0 : carOrder + GetTotalRewardSinceLastCar();
+    return carLevel == 1 ? 0 : Helper::SaturatingAdd(carOrder, GetTotalRewardSinceLastCar());
 }
 
 void CarLevelSelectionUI::SetActive(bool activate) {

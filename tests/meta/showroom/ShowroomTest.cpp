@@ -5,6 +5,8 @@
 #include "frame/store/PreferenceManager.h"
 #include "meta/showroom/CarHandover.h"
 #include "meta/showroom/CarLevelManager.h"
+#include "meta/showroom/CarLevelSelectionUI.h"
+#include "meta/showroom/CarSelectionButton.h"
 #include "meta/showroom/GarageCarSlot.h"
 #include "meta/showroom/GarageManager.h"
 #include "race/flow/RaceDifficultyManager.h"
@@ -161,6 +163,20 @@ TEST_F(ShowroomTest, AfterAResizeItLooksAsOneOpenedAtThatSize) {
             }
         }
     }
+}
+
+TEST_F(ShowroomTest, LongAfterTheLastCarBoughtTheDearerCarsStillCostMore) {
+    // Close to every gem that a million levels pay.
+    Launch(R"({"fakeLevel": 999997, "last_car_purchase_level": 0})");
+    std::vector<int> prices;
+    for (const GarageCarSlot* slot : Showroom::instance->carSlots) prices.push_back(slot->cost);
+    EXPECT_TRUE(std::ranges::is_sorted(prices));
+    EXPECT_GT(prices.front(), 0);
+
+    Launch(R"({"fakeLevel": 999999, "last_car_purchase_level": 0, "carLevel": 3})");
+    game->ClickWhenReady("car-offer");
+    const CarLevelSelectionUI& selection = *CarLevelSelectionUI::instance;
+    EXPECT_GE(selection.car2->Cost(), selection.car1->Cost());
 }
 
 TEST_F(ShowroomTest, TheSelectionLeadsOnToTheShop) {
