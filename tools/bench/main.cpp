@@ -52,6 +52,16 @@ std::filesystem::path DataFolder() {
 /// One game serves all the measurements, each of which goes on from where the last one left it.
 std::optional<Playtest> game;
 
+void StartGame() {
+    game.emplace(Options{.launch = {.dataFolder = DataFolder()}});
+}
+
+/// The game as the last measurement left it, or a new one where a filter leaves out the first measurement.
+Playtest& Game() {
+    if (!game) StartGame();
+    return *game;
+}
+
 bool Always() {
     return true;
 }
@@ -93,7 +103,7 @@ bool HasRaceBegun() {
 
 void FirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        game.emplace(Options{.launch = {.dataFolder = DataFolder()}});
+        StartGame();
         game->Frame();
         game->Draw();
     }
@@ -102,7 +112,7 @@ void FirstFrame(benchmark::State& state) {
 
 void MedianMergeFrame(benchmark::State& state) {
     constexpr int kPurchases = 16;
-    Autoplayer(*game).PlayTo(static_cast<int>(state.range(0)));
+    Autoplayer(Game()).PlayTo(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const FrameMeter meter(state);
         for (int i = 0; i < kPurchases; ++i) {
@@ -113,17 +123,17 @@ void MedianMergeFrame(benchmark::State& state) {
 }
 
 void MedianRaceFrame(benchmark::State& state) {
-    Autoplayer(*game).PlayTo(static_cast<int>(state.range(0)));
+    Autoplayer(Game()).PlayTo(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const FrameMeter meter(state, HasRaceBegun);
-        Autoplayer(*game).PlayToRace();
+        Autoplayer(Game()).PlayToRace();
         RaceDriver(*game).Drive();
     }
 }
 
 void RaceWithoutDrawing(benchmark::State& state) {
-    Autoplayer(*game).PlayTo(static_cast<int>(state.range(0)));
-    Autoplayer(*game).PlayToRace();
+    Autoplayer(Game()).PlayTo(static_cast<int>(state.range(0)));
+    Autoplayer(Game()).PlayToRace();
     double spent = 0, played = 0;
     game->aroundFrame = [&](const std::function<void()>& simulate) {
         spent += Milliseconds(simulate) / 1000;
@@ -136,7 +146,7 @@ void RaceWithoutDrawing(benchmark::State& state) {
 
 void MedianSceneLoad(benchmark::State& state) {
     constexpr int kLoads = 100, kLoadsToWarmUp = 10;
-    Autoplayer(*game).PlayTo(static_cast<int>(state.range(0)));
+    Autoplayer(Game()).PlayTo(static_cast<int>(state.range(0)));
     std::vector<double> times;
     for (auto _ : state) {
         for (int load = 1; load <= kLoads; ++load) {
