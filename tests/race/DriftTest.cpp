@@ -24,6 +24,13 @@ protected:
         return measure;
     }
 
+    /// A drift race of that level on the start line, at the speed of that catalogue car with that total part level.
+    void LineUpDrift(int level, int carId, int partLevels) {
+        LaunchLevel(level);
+        Tune(carId, partLevels);
+        LineUp(RaceMode::Drift);
+    }
+
     /// Keeps the finger where it came down, which scores only while the car happens to be at an angle to the road.
     int HoldStillToTheFinish() {
         HoldToStart();
@@ -51,9 +58,7 @@ TEST_F(DriftTest, TimeAndScoreDoNotDependOnTheFrameRate) {
 TEST_F(DriftTest, AFasterCarWinsAsASlowerOneDoes) {
     const struct { int carId, partLevels; } builds[] = {{1, 0}, {20, 80}, {50, 192}};
     for (const auto& [carId, partLevels] : builds) {
-        LaunchLevel(15);
-        Tune(carId, partLevels);
-        LineUp(RaceMode::Drift);
+        LineUpDrift(15, carId, partLevels);
         const RaceReport race = RaceDriver(*game).Drive();
         EXPECT_EQ(race.rank, 1) << carId << " with " << partLevels << " in " << race.seconds << " s";
     }
@@ -62,9 +67,7 @@ TEST_F(DriftTest, AFasterCarWinsAsASlowerOneDoes) {
 TEST_F(DriftTest, ACarThatCanReachTheGoalIsAskedForAllOfIt) {
     const struct { int carId, partLevels; } builds[] = {{1, 0}, {1, 48}, {20, 40}};
     for (const auto& [carId, partLevels] : builds) {
-        LaunchLevel(15);
-        Tune(carId, partLevels);
-        LineUp(RaceMode::Drift);
+        LineUpDrift(15, carId, partLevels);
         EXPECT_FLOAT_EQ(DriftManager::instance->maxLength, RoadMeasure()) << carId << " with " << partLevels;
     }
 }
@@ -72,9 +75,7 @@ TEST_F(DriftTest, ACarThatCanReachTheGoalIsAskedForAllOfIt) {
 // A fast car's goal is lowered, but only as far as a careful drive needs.
 TEST_F(DriftTest, AFingerHeldStillDoesNotWinInAFastCar) {
     for (const int level : {5, 9, 15}) {
-        LaunchLevel(level);
-        Tune(50, 192);
-        LineUp(RaceMode::Drift);
+        LineUpDrift(level, 50, 192);
         ASSERT_LT(DriftManager::instance->maxLength, RoadMeasure()) << level;
         EXPECT_GT(HoldStillToTheFinish(), 1) << "level " << level;
     }
