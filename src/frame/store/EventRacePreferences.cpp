@@ -7,8 +7,6 @@ namespace vantorq::PreferenceManager {
 namespace {
 
 constexpr int kRivalCount = 7;
-/// Far beyond any play, and safe to count the miles of.
-constexpr int kHighestLevel = 1'000'000;
 constexpr int kScorePerLevel = 1000;
 
 const DatePreference kStartTime{{"TimeEventRaceDateTime"}};
@@ -45,7 +43,7 @@ void SetTimeEventRaceTime(WallClock::Moment moment) {
 }
 
 int GetTimeEventRaceLevel() {
-    return std::clamp(kLevel.Get(), 1, kHighestLevel);
+    return std::clamp(kLevel.Get(), 1, kHighestSavedLevel);
 }
 
 void SetTimeEventRaceLevel(int level) {

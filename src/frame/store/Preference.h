@@ -13,6 +13,9 @@
 // The kinds of key that PreferenceManager is made of.
 namespace vantorq {
 
+/// The most that a saved level of any kind is read as: far beyond any play, and safe to count on from.
+inline constexpr int kHighestSavedLevel = 1'000'000;
+
 /// What reading an absent key does with its default.
 enum class IfAbsent { Answer, Write };
 

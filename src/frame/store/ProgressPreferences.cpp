@@ -12,9 +12,6 @@ namespace vantorq::PreferenceManager {
 namespace {
 
 constexpr std::string_view kMiniLevelPrefix = "miniLevel_for_level_";
-/// Far beyond any play, and safe to count on from.
-constexpr int kHighestCarLevel = 1'000'000;
-constexpr int kHighestLevel = 1'000'000;
 
 const Preference<float> kMoney{"Money"};
 const Preference<int> kIncome{"Income", 1, IfAbsent::Write};
@@ -111,7 +108,7 @@ void SetMaxIncomeModLevel(MergeType type, int level) {
 }
 
 int GetFakeLevel() {
-    return std::clamp(kFakeLevel.Get(), 1, kHighestLevel);
+    return std::clamp(kFakeLevel.Get(), 1, kHighestSavedLevel);
 }
 
 void SetFakeLevel(int level) {
@@ -151,7 +148,7 @@ void SetToRaceMode(bool toRace) {
 }
 
 int GetCarLevel() {
-    return std::clamp(kCarLevel.Get(), 0, kHighestCarLevel);
+    return std::clamp(kCarLevel.Get(), 0, kHighestSavedLevel);
 }
 
 void SetCarLevel(int level) {
