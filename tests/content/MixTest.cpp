@@ -64,6 +64,7 @@ TEST_F(MixTest, TheMergeScreenIsLoudEnoughForAPhoneWithoutClipping) {
     // A tap over the music comes near the ceiling, and seldom passes it: only then may the music dip.
     EXPECT_LE(merge.limited.lowerings, 2);
     EXPECT_LT(merge.limited.secondsLowered, 2);
+    EXPECT_LT(merge.limited.mostBeyondNeedDb, 1);
 }
 
 // Together they pass the ceiling for a moment now and then, and the mix dips a little each time and is soon back, not
@@ -75,6 +76,7 @@ TEST_F(MixTest, TheNitroOverTheMusicAndTheEngineIsHeldDownOnlyALittle) {
     EXPECT_LT(race.peak, -1);
     EXPECT_LT(race.limited.deepestDb, 3);
     EXPECT_LT(race.limited.secondsLowered, 3);
+    EXPECT_LT(race.limited.mostBeyondNeedDb, 1);
 }
 
 TEST_F(MixTest, ARaceWithEverythingAtOnceStaysUnderTheCeiling) {
@@ -89,6 +91,8 @@ TEST_F(MixTest, ARaceWithEverythingAtOnceStaysUnderTheCeiling) {
     });
     EXPECT_GT(race.rms, -22);
     EXPECT_LT(race.peak, -1);
+    // Each crash is held down by what the sounds at that moment add up to, and no more.
+    EXPECT_LT(race.limited.mostBeyondNeedDb, 1);
 }
 
 }  // namespace

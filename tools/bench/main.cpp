@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/PeakLimiter.h"
 #include "engine/platform/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "frame/shared/SceneIndex.h"
@@ -161,6 +163,18 @@ void MedianSceneLoad(benchmark::State& state) {
     }
 }
 
+/// The speaker's thread limits the mix as it plays: what a second of a loud mix costs it.
+void LimitASecondOfSound(benchmark::State& state) {
+    PeakLimiter limiter({.sampleRate = kSampleRate, .ceiling = 0.88f});
+    std::vector<float> loud(2 * kSampleRate);
+    for (size_t i = 0; i < loud.size(); ++i) loud[i] = 1.5f * std::sin(static_cast<float>(i) * 0.03f);
+    for (auto _ : state) {
+        std::vector<float> frames = loud;
+        limiter.Process(frames);
+        benchmark::DoNotOptimize(frames.data());
+    }
+}
+
 /// `level` is where the game is played to first.
 void Measure(const char* name, void (*measure)(benchmark::State&), int level) {
     auto* entry = benchmark::RegisterBenchmark(name, measure)->ArgName("level")->Arg(level)->Iterations(1);
@@ -185,6 +199,7 @@ int main(int argc, char** argv) {
     }
     // A race run past the designed levels, undrawn.
     Measure("RaceWithoutDrawing", RaceWithoutDrawing, kDesignedLevels + 1);
+    benchmark::RegisterBenchmark("LimitASecondOfSound", LimitASecondOfSound)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
 
     game.reset();
