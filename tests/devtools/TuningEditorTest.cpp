@@ -1,5 +1,6 @@
 #include "devtools/editor/DataModifier.h"
 #include "devtools/editor/DebugMain.h"
+#include "devtools/editor/DebugOutput.h"
 #include "devtools/editor/DebugRequiredModManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
@@ -131,6 +132,65 @@ TEST_F(TuningEditor, TheChallengerComesAtTheThirdLevelAtTheEarliest) {
     EXPECT_EQ(saved.gameParameters.modStartCost, builtIn.gameParameters.modStartCost + 11);
 }
 
+// A designer sees the challenger where the game brings it, and an Apply writes it there, so the next start moves
+// nothing.
+TEST_F(TuningEditor, TheChallengerIsShownWhereTheGameBringsIt) {
+    constexpr int kFree = 7;  // The first level from 3 on with no reward, once the challenger is off level 10.
+    const struct {
+        const char* what;
+        std::vector<int> levels;
+        int shown;
+        const char* summary;
+    } cases[] = {
+        {"no row", {}, kFree, "-"},
+        {"below the first level", {0}, kFree, "0, PLAYED AT 7"},
+        {"too soon, and again later", {2, 10}, kFree, "2, PLAYED AT 7"},
+        {"twice, both late enough", {10, 11}, 10, "10"},
+    };
+    for (const auto& [what, levels, shown, summary] : cases) {
+        DebugParameters record = builtIn;
+        std::vector<DebugLevelData>& rows = record.levelData;
+        rows[10 - 1] = {.level = 10, .unlockable = rows[10 - 1].unlockable};
+        for (const int level : levels) {
+            if (level < 1) rows.insert(rows.begin(), {.level = level});
+            DebugLevelData& row = level < 1 ? rows.front() : rows[level - 1];
+            row.startReward = row.viewReward = RewardType::DragIntro;
+        }
+        Data::SaveDebugParametersData(record);
+        Restart();
+        EXPECT_EQ(ValueOf("unlock-challenger").Text(), std::to_string(shown)) << what;
+        const auto lines = DebugOutput::Summarize(DebugMain::instance->parameters, DebugMain::instance->moved);
+        EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::Field(&DebugOutput::Line::caption, "DragIntro"),
+                                                            testing::Field(&DebugOutput::Line::value, summary))))
+            << what;
+
+        Click("unlock-drift-up");
+        Click("apply");
+        EXPECT_TRUE(DebugMain::instance->moved.empty()) << what;
+        testing::internal::CaptureStderr();
+        const DebugParameters saved = Data::LoadDebugParametersData();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("IS MOVED"))) << what;
+        EXPECT_EQ(saved.GetRewardLevel(RewardType::DragIntro), shown) << what;
+        EXPECT_EQ(std::ranges::count(saved.levelData, RewardType::DragIntro, &DebugLevelData::startReward), 1) << what;
+    }
+}
+
+// A level as high as a number goes is the file's to hold; a step past it keeps it.
+TEST_F(TuningEditor, AStepPastTheHighestLevelKeepsIt) {
+    constexpr int kHighest = std::numeric_limits<int>::max();
+    DebugParameters& record = DebugMain::instance->parameters;
+    record.levelData[builtIn.GetRewardLevel(RewardType::DragIntro) - 1].startReward = RewardType::None;
+    record.levelData.push_back({.level = kHighest, .startReward = RewardType::DragIntro});
+    DebugMain::instance->SaveParameters();
+    Restart();
+
+    EXPECT_EQ(ValueOf("unlock-challenger").Text(), std::to_string(kHighest));
+    Click("unlock-challenger-up");
+    EXPECT_EQ(ValueOf("unlock-challenger").Text(), std::to_string(kHighest));
+    Click("unlock-challenger-down");
+    EXPECT_EQ(ValueOf("unlock-challenger").Text(), std::to_string(kHighest - 1));
+}
+
 // The cars that the level map promises have no row on the page, so a reward may not take their level.
 TEST_F(TuningEditor, ARewardMayNotTakeTheLevelOfACarOnTheMap) {
     const struct {
@@ -161,7 +221,10 @@ TEST_F(TuningEditor, ARewardMayNotTakeTheLevelOfACarOnTheMap) {
     Click("unlock-engine-up");
     Click("unlock-drift-up");
     Click("apply");
-    const std::vector<DebugLevelData> saved = Data::LoadDebugParametersData().levelData;
+    const DebugParameters applied = Data::LoadDebugParametersData();
+    ASSERT_EQ(applied.GetRewardLevel(RewardType::Drift), builtIn.GetRewardLevel(RewardType::Drift) + 1)
+        << "the Apply was written";
+    const std::vector<DebugLevelData>& saved = applied.levelData;
     for (const int carLevel : {4, 9, 13, 17}) EXPECT_EQ(saved[carLevel - 1].viewReward, RewardType::Car) << carLevel;
     EXPECT_EQ(saved[engine - 1].viewReward, RewardType::Car);
     EXPECT_EQ(saved[engine - 1].startReward, RewardType::Mod_Engine);

@@ -347,6 +347,18 @@ TEST_F(SaveFilesTest, TuningThatBringsTheChallengerTooSoonMovesOnlyThatReward) {
          {row(1, DragIntro, Car), row(2), row(3)},
          {row(1, None, Car), row(2), row(3, DragIntro, DragIntro)},
          "FROM LEVEL 1 TO LEVEL 3"},
+        {"a table that skips the free level",
+         {row(1), row(2, DragIntro, DragIntro), row(4, Mod_Exhaust, Mod_Exhaust)},
+         {row(1), row(2), row(3, DragIntro, DragIntro), row(4, Mod_Exhaust, Mod_Exhaust)},
+         "FROM LEVEL 2 TO LEVEL 3"},
+        {"a level below the first, which is never played",
+         {row(0, DragIntro, DragIntro), row(1), row(2), row(3)},
+         {row(1), row(2), row(3, DragIntro, DragIntro)},
+         "FROM LEVEL 0 TO LEVEL 3"},
+        {"a negative level, and every level after the tutorial taken",
+         {row(-5, DragIntro), row(1), row(2), row(3, Shop, Shop)},
+         {row(1), row(2), row(3, Shop, Shop), row(4, DragIntro, DragIntro)},
+         "FROM LEVEL -5 TO LEVEL 4"},
     };
     for (const auto& [what, saved, loaded, said] : cases) {
         DebugParameters designed = Data::mainParameters;
@@ -365,6 +377,23 @@ TEST_F(SaveFilesTest, TuningThatBringsTheChallengerTooSoonMovesOnlyThatReward) {
     }
     using Files = std::filesystem::directory_iterator;
     EXPECT_EQ(std::distance(Files(folder.Path()), Files()), 1) << "the record is never set aside";
+}
+
+// A record that is set aside moves nothing, so the log says only that it was set aside.
+TEST_F(SaveFilesTest, TuningSetAsideForALevelBelowTheFirstMovesNoChallenger) {
+    const DebugParameters builtIn = Data::mainParameters;
+    DebugParameters designed = builtIn;
+    designed.levelData.insert(designed.levelData.begin(),
+                              {.level = 0, .startReward = RewardType::DragIntro, .viewReward = RewardType::Car});
+    Data::SaveDebugParametersData(designed);
+    testing::internal::CaptureStderr();
+    const DebugParameters read = Data::LoadDebugParametersData();
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(read, builtIn);
+    EXPECT_THAT(log, testing::HasSubstr("levelData has a level below 1"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("IS MOVED")));
+    ExpectProblems(1);
 }
 
 TEST_F(SaveFilesTest, TuningWithATableOfTheWrongSizeGivesWayToTheBuiltInOne) {

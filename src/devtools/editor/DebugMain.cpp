@@ -31,6 +31,8 @@ void DebugMain::UpdateButtons() {
 
 void DebugMain::Apply() {
     for (EditorPage* page : pages) page->Save();
+    // Every Apply writes the whole record, with the levels where the game gives them.
+    moved.clear();
     Data::isDataLoaded = false;
     UpdateButtons();
 }
@@ -63,7 +65,7 @@ void DebugMain::ShowAllData() {
 }
 
 void DebugMain::LoadParameters() {
-    parameters = Data::LoadDebugParametersData();
+    parameters = Data::LoadDebugParametersData(&moved);
 }
 
 void DebugMain::SaveParameters() const {

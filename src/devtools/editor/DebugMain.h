@@ -19,6 +19,8 @@ public:
 
     /// As last loaded or saved.
     DebugParameters parameters;
+    /// What the game gives elsewhere than the file says, until an Apply writes where it is given.
+    std::vector<RewardMove> moved;
     /// In the order in which they are started and saved. The reward page leads, since the level grid reads its table.
     std::vector<Ref<EditorPage>> pages;
     Ref<Button> button_apply, button_reset;

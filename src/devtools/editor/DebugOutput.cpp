@@ -20,13 +20,21 @@ std::string Joined(const std::vector<T>& values) {
     return text.empty() ? ValueText::kNothing : text;
 }
 
-void AddUnlocks(Lines& lines, const DebugParameters& parameters) {
+// A reward that the game moved shows the file's level beside the one it is played at.
+std::string UnlockLevel(const DebugParameters& parameters, std::span<const RewardMove> moved, RewardType reward) {
+    const int level = parameters.GetRewardLevel(reward);
+    if (level == kUnreachedLevel) return ValueText::kNothing;
+    const auto move =
+        std::ranges::find_if(moved, [&](const RewardMove& each) { return each.reward == reward && each.to == level; });
+    if (move == moved.end()) return Plain(level);
+    return fmt::format("{}, PLAYED AT {}", move->from, level);
+}
+
+void AddUnlocks(Lines& lines, const DebugParameters& parameters, std::span<const RewardMove> moved) {
     using enum RewardType;
     lines.push_back({"UNLOCK LEVELS"});
-    for (const RewardType reward : {Shop, Mod_Exhaust, DragIntro, Spin, Mod_Engine, Mod_Spoiler, Drift}) {
-        const int level = parameters.GetRewardLevel(reward);
-        lines.push_back({std::string(EnumName(reward)), level == kUnreachedLevel ? ValueText::kNothing : Plain(level)});
-    }
+    for (const RewardType reward : {Shop, Mod_Exhaust, DragIntro, Spin, Mod_Engine, Mod_Spoiler, Drift})
+        lines.push_back({std::string(EnumName(reward)), UnlockLevel(parameters, moved, reward)});
 }
 
 void AddDifficulty(Lines& lines, const DebugDifficultyFormula& formula) {
@@ -85,9 +93,9 @@ void AddGame(Lines& lines, const DebugGame_Parameters& game) {
 
 }  // namespace
 
-Lines DebugOutput::Summarize(const DebugParameters& parameters) {
+Lines DebugOutput::Summarize(const DebugParameters& parameters, std::span<const RewardMove> moved) {
     Lines lines;
-    AddUnlocks(lines, parameters);
+    AddUnlocks(lines, parameters, moved);
     AddDifficulty(lines, parameters.difficultyFormula);
     AddRequiredParts(lines, parameters.requiredModFormula);
     AddVideos(lines, parameters.rvParameters);
@@ -97,7 +105,8 @@ Lines DebugOutput::Summarize(const DebugParameters& parameters) {
 
 void DebugOutput::Print() {
     while (rows->ChildCount() > 0) rows->Child(0).DestroyNow();
-    for (const Line& line : Summarize(DebugMain::instance->parameters)) rows->Attach(makeRow(line));
+    const DebugMain& shell = *DebugMain::instance;
+    for (const Line& line : Summarize(shell.parameters, shell.moved)) rows->Attach(makeRow(line));
 }
 
 }  // namespace vantorq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
     Ref<Node> rows;
 
     void Print();
-    static std::vector<Line> Summarize(const DebugParameters& parameters);
+    /// `moved`: what the game gives elsewhere than the file says, shown with the file's level.
+    static std::vector<Line> Summarize(const DebugParameters& parameters, std::span<const RewardMove> moved = {});
 };
 
 }  // namespace vantorq

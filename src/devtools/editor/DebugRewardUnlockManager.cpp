@@ -5,6 +5,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "frame/data/Data.h"
+#include "frame/shared/Helper.h"
 #include "frame/store/PreferenceManager.h"
 
 namespace vantorq {
@@ -20,12 +21,13 @@ bool UnlocksPart(RewardType reward) {
 }  // namespace
 
 void DebugRewardUnlockInput::Move(int step) {
-    Log::Info("unlocklvl : {}", unlockLevel + step);
+    const int level = Helper::SaturatingAdd(unlockLevel, step);
+    Log::Info("unlocklvl : {}", level);
     const int first = DebugParameters::FirstLevelFor(reward);
-    if (unlockLevel + step < first && first > kFirstLevel) {
+    if (level < first && first > kFirstLevel) {
         Log::Info("------------ {} STARTS AT LEVEL {} AT THE EARLIEST ------------", EnumName(reward), first);
     }
-    unlockLevel = std::max(first, unlockLevel + step);
+    unlockLevel = std::max(first, level);
     DebugRewardUnlockManager::instance->UpdateUnlockData();
 }
 
@@ -115,11 +117,21 @@ void DebugRewardUnlockManager::DrawExtras() {
     warning_dataDeletion->SetActive(HasChange());
 }
 
+// Each row shows where the game gives its reward: the first level that starts with it. A reward that the table does not
+// give goes where the game would move it once it is applied, the first free level from its earliest.
 void DebugRewardUnlockManager::AutoFillUnlockData() {
-    for (const DebugLevelData& row : dbg_) {
-        for (DebugRewardUnlockInput* input : unlockInputs_) {
-            if (input->reward == row.startReward) input->unlockLevel = row.level;
-        }
+    std::vector<DebugLevelData> placed = dbg_;
+    std::ranges::stable_sort(placed, {}, &DebugLevelData::level);
+    const auto givenAt = [](const std::vector<DebugLevelData>& rows, RewardType reward) {
+        return std::ranges::find(rows, reward, &DebugLevelData::startReward);
+    };
+    for (DebugRewardUnlockInput* input : unlockInputs_) {
+        if (const auto row = givenAt(placed, input->reward); row != placed.end()) input->unlockLevel = row->level;
+    }
+    for (DebugRewardUnlockInput* input : unlockInputs_) {
+        if (givenAt(dbg_, input->reward) != dbg_.end()) continue;
+        input->unlockLevel = DebugParameters::FirstFreeLevel(placed, DebugParameters::FirstLevelFor(input->reward));
+        placed.push_back({.level = input->unlockLevel, .startReward = input->reward});
     }
 }
 

@@ -49,7 +49,8 @@ public:
     static void DeletePlayerData();
     static std::filesystem::path DebugParametersPath();
     /// The developer's file if there is one, else the built-in record.
-    static DebugParameters LoadDebugParametersData();
+    /// `moved`, when given, learns each reward that the game gives on another level than the file says.
+    static DebugParameters LoadDebugParametersData(std::vector<RewardMove>* moved = nullptr);
     static void SaveDebugParametersData(const DebugParameters& parameters);
     static void DeleteDebugParameters();
 

@@ -96,32 +96,32 @@ void LeaveOutUnknownCars(PlayerData& save) {
 
 /// The challenger's introduction cannot share the screen with the guide of the first levels, but an older editor let
 /// it come sooner. Only that reward moves, to the first level from its earliest on that holds no reward at all, so the
-/// designer's other work stays as it is.
-void MoveEarlyChallenger(std::vector<DebugLevelData>& rows) {
+/// designer's other work stays as it is. Answers what moved.
+std::vector<RewardMove> MoveEarlyChallenger(std::vector<DebugLevelData>& rows) {
     constexpr RewardType kChallenger = RewardType::DragIntro;
     const int first = DebugParameters::FirstLevelFor(kChallenger);
-    const auto holdsReward = [&rows](int level) {
-        return std::ranges::any_of(rows, [level](const DebugLevelData& row) {
-            return row.level == level && (row.startReward != RewardType::None || row.viewReward != RewardType::None);
-        });
+    std::vector<RewardMove> moves;
+    const auto isEarly = [first](const DebugLevelData& row) {
+        return row.startReward == kChallenger && row.level < first;
     };
-    for (size_t early = 0; early < rows.size(); ++early) {
-        if (rows[early].startReward != kChallenger || rows[early].level >= first) continue;
-        const int from = rows[early].level;
-        rows[early].startReward = RewardType::None;
-        if (rows[early].viewReward == kChallenger) rows[early].viewReward = RewardType::None;
+    for (auto early = std::ranges::find_if(rows, isEarly); early != rows.end();
+         early = std::ranges::find_if(rows, isEarly)) {
+        const int from = early->level;
+        early->startReward = RewardType::None;
+        if (early->viewReward == kChallenger) early->viewReward = RewardType::None;
+        // No level below the first is played, so a row there that held only the challenger is not missed.
+        if (from < 1 && early->viewReward == RewardType::None) rows.erase(early);
 
-        int to = first;
-        while (holdsReward(to)) ++to;
+        const int to = DebugParameters::FirstFreeLevel(rows, first);
         auto row = std::ranges::find(rows, to, &DebugLevelData::level);
         // A table may skip the free level or end before it; a new row goes before the first one past it.
         if (row == rows.end())
             row = rows.insert(std::ranges::find_if(rows, [to](const DebugLevelData& next) { return next.level > to; }),
                               {.level = to});
         row->startReward = row->viewReward = kChallenger;
-        Log::Info("---- {} IS MOVED FROM LEVEL {} TO LEVEL {}, THE EARLIEST FREE ONE ----", EnumName(kChallenger), from,
-                  to);
+        moves.push_back({kChallenger, from, to});
     }
+    return moves;
 }
 
 /// A record that says more than play can leave behind is read as the nearest that it can, so that what is counted on
@@ -192,12 +192,25 @@ std::filesystem::path Data::DebugParametersPath() {
     return LaunchOptions::Current().DataFile("dataParameters.data");
 }
 
-DebugParameters Data::LoadDebugParametersData() {
-    const auto mend = [](DebugParameters& record) {
-        MoveEarlyChallenger(record.levelData);
+DebugParameters Data::LoadDebugParametersData(std::vector<RewardMove>* moved) {
+    std::vector<RewardMove> moves;
+    const auto mend = [&moves](DebugParameters& record) {
+        moves = MoveEarlyChallenger(record.levelData);
         return record.FindFault();
     };
-    if (auto saved = ReadRecordFile<DebugParameters>(DebugParametersPath(), mend)) return *saved;
+    if (moved) moved->clear();
+    if (auto saved = ReadRecordFile<DebugParameters>(DebugParametersPath(), mend)) {
+        // Said only of a record that is kept: one that is set aside moves nothing. The file is the designer's, so it
+        // keeps its level, and the move is made again at each read until the tuning editor applies a record.
+        for (const auto& [reward, from, to] : moves) {
+            Log::Info(
+                "---- {} IS MOVED FROM LEVEL {} TO LEVEL {}, THE EARLIEST FREE ONE, UNTIL THE TUNING EDITOR "
+                "APPLIES ----",
+                EnumName(reward), from, to);
+        }
+        if (moved) *moved = std::move(moves);
+        return *saved;
+    }
 
     const auto builtIn = JsonRecords::Load<DebugParameters>("tuning.json");
     if (!builtIn) throw std::runtime_error("COULD NOT FIND ANY PARAMETER DATA");

@@ -39,6 +39,17 @@ int DebugParameters::FirstLevelFor(RewardType reward) {
     return reward == RewardType::DragIntro ? kFirstLevelAfterTutorial : kFirstRewardLevel;
 }
 
+int DebugParameters::FirstFreeLevel(std::span<const DebugLevelData> rows, int from) {
+    const auto holdsReward = [rows](int level) {
+        return std::ranges::any_of(rows, [level](const DebugLevelData& row) {
+            return row.level == level && (row.startReward != RewardType::None || row.viewReward != RewardType::None);
+        });
+    };
+    int level = from;
+    while (holdsReward(level)) ++level;
+    return level;
+}
+
 std::string DebugParameters::FindFault() const {
     const DebugRequiredModFormula& required = requiredModFormula;
     const std::pair<bool, const char*> rules[] = {

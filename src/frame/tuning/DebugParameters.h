@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "frame/tuning/DebugDifficultyFormula.h"
@@ -14,6 +15,13 @@ namespace vantorq {
 inline constexpr int kLevelsPerChapter = 4;
 /// The level of a reward that the level table never gives: later than any the player reaches.
 inline constexpr int kUnreachedLevel = 1000;
+
+/// A reward that the game gives on another level than the record's file says.
+struct RewardMove {
+    RewardType reward = RewardType::None;
+    int from = 0, to = 0;
+    bool operator==(const RewardMove&) const = default;
+};
 
 /// The game's tuning record. Each record's `Fields` lists its members once, for the save file, JSON and the editor.
 struct DebugParameters {
@@ -30,6 +38,8 @@ struct DebugParameters {
     /// The lowest level that may start with that reward. The first level is the tutorial's, and the challenger's
     /// introduction cannot share the screen with the second level's guide.
     static int FirstLevelFor(RewardType reward);
+    /// The first level from `from` on that neither starts nor shows a reward: where a reward goes that has to move.
+    static int FirstFreeLevel(std::span<const DebugLevelData> rows, int from);
     /// What makes this record unplayable, in words; empty when nothing does.
     std::string FindFault() const;
     /// Each feature that the level table fails to unlock once, on a level of its own after the tutorial. Such a table
