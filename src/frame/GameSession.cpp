@@ -24,6 +24,7 @@ GameSession::GameSession() {
 
     PreferenceStore::Current().Open(options.DataFile("preferences.json"));
     Data::isDataLoaded = false;
+    Data::ForgetUnsavedFiles();
     services_ = std::make_unique<LocalServices>(options.DataFile("events.jsonl"), !options.noAds);
     SceneLoader::OnUnloaded().Add(*this, &GameSession::Save);
 }
@@ -35,20 +36,20 @@ GameSession::~GameSession() {
 
 void GameSession::Update() {
     SafeFile::ReportWrites();
-    if (!PreferenceStore::Current().HasUnsavedChanges() && !Data::IsPlayerDataUnsaved()) return;
+    if (!PreferenceStore::Current().HasUnsavedChanges() && !Data::HasUnsavedFiles()) return;
     unsavedFor_ += Time::UnscaledDelta();
     if (unsavedFor_ >= kLongestUnsaved) Save();
 }
 
 void GameSession::Save() {
     PreferenceStore::Current().FlushInBackground();
-    Data::RetryPlayerData();
+    Data::RetryFiles();
     unsavedFor_ = 0;
 }
 
 void GameSession::Flush() {
     PreferenceStore::Current().Flush();
-    Data::FlushPlayerData();
+    Data::FlushFiles();
     SafeFile::AwaitWrites();
     unsavedFor_ = 0;
 }

@@ -19,8 +19,8 @@ public:
     /// After every frame: reports the files written, and writes the store in the background once a change is a few
     /// seconds old. A file whose write failed is tried again as often.
     void Update();
-    /// Writes the store in the background, if it has changed, and the save, if its last write failed: when a scene
-    /// is unloaded.
+    /// Writes the store in the background, if it has changed, and the save and the tuning record, if their last write
+    /// failed: when a scene is unloaded.
     void Save();
     /// Writes now whatever the files do not hold yet, once the writer is done: on going to the background, and after
     /// Engine::Quit.
@@ -30,7 +30,7 @@ public:
 
 private:
     std::unique_ptr<PublisherServices> services_;
-    /// Real seconds for which the store or the save has not been on the disk.
+    /// Real seconds for which the store or a file of the data hub has not been on the disk.
     float unsavedFor_ = 0;
 };
 

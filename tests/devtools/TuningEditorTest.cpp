@@ -6,6 +6,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "frame/data/Data.h"
+#include "frame/files/NrbfRecords.h"
+#include "frame/files/SafeFile.h"
 #include "frame/store/PreferenceManager.h"
 #include "playtest/players/Autoplayer.h"
 #include "support/GameTest.h"
@@ -57,6 +59,27 @@ TEST_F(TuningEditor, AppliedValuesSurviveARestartAndReachTheGame) {
     EXPECT_FLOAT_EQ(played.rvParameters.rvBubble_spawnChance, builtIn.rvParameters.rvBubble_spawnChance - 0.01f);
     EXPECT_EQ(played.gameParameters.modInflation, builtIn.gameParameters.modInflation + 1);
     EXPECT_EQ(PreferenceManager::GetFakeLevel(), 3) << "only the reward page wipes the progress";
+}
+
+TEST_F(TuningEditor, AValueAppliedOnADiskThatCannotTakeItStaysAppliedUntilTheDiskDoes) {
+    // A folder in the way of the record's draft, as a full or broken disk would be.
+    const auto draft = folder.Path() / "dataParameters.data.new";
+    std::filesystem::create_directories(draft / "in the way");
+    const int inflation = builtIn.gameParameters.modInflation + 1;
+    for (const char* button : {"tab-game", "modInflation-up", "apply"}) Click(button);
+    ExpectProblems(1);  // said once, however often it is tried again
+
+    Click("continue");
+    ASSERT_TRUE(game->RunUntil([] { return View::CurrentPhase() == View::Phase::Merge; }, 5));
+    EXPECT_EQ(Data::mainParameters.gameParameters.modInflation, inflation) << "the game plays it";
+    for (const char* button : {"dev-menu", "tuning", "tab-game"}) game->ClickWhenReady(button);
+    EXPECT_EQ(ValueOf("modInflation").Text(), std::to_string(inflation)) << "the editor opened again shows it";
+
+    std::filesystem::remove_all(draft);
+    game->Run(4);
+    const std::optional<std::string> bytes = SafeFile::Read(Data::DebugParametersPath());
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(Nrbf::Load<DebugParameters>(*bytes).gameParameters.modInflation, inflation);
 }
 
 TEST_F(TuningEditor, RewardsMayNotShareALevelAndSavingThemWipesTheProgress) {

@@ -171,30 +171,49 @@ void Unblock(const std::filesystem::path& file) {
     std::filesystem::remove_all(std::filesystem::path(file) += ".new");
 }
 
-TEST_F(SaveFilesTest, AFailedWriteOfEitherFileShowsAtOnceAndIsTriedAgainUntilItHolds) {
+TEST_F(SaveFilesTest, AFailedWriteOfEachFileShowsAtOnceKeepsTheChangeAndIsTriedAgainUntilItHolds) {
     const auto preferences = folder.Path() / "preferences.json";
+    const int inflation = Data::mainParameters.gameParameters.modInflation + 1;
+    const auto tuned = [inflation](const DebugParameters& tuning) {
+        return tuning.gameParameters.modInflation == inflation;
+    };
     const struct {
         std::filesystem::path file;
         std::function<void()> change;
+        // As the game reads it again, with the disk still failing.
+        std::function<bool()> keepsIt;
         std::function<bool()> holdsIt;
     } files[] = {
         {preferences, [] { PreferenceManager::SetMusicState(false); },
+         [] { return !PreferenceManager::GetMusicState(); },
          [&] { return SafeFile::Read(preferences).value_or("").find(R"("isMusicOn": 0)") != std::string::npos; }},
         {Data::PlayerDataPath(), [] { Data::playerData.ActivateCar(7, true); },
+         [] { return Data::playerData.GetActiveCarIndex() == 7; },
          [] {
              const auto bytes = SafeFile::Read(Data::PlayerDataPath());
              return bytes && Nrbf::Load<PlayerData>(*bytes).GetActiveCarIndex() == 7;
+         }},
+        {Data::DebugParametersPath(),
+         [inflation] {
+             DebugParameters tuning = Data::mainParameters;
+             tuning.gameParameters.modInflation = inflation;
+             Data::SaveDebugParametersData(tuning);
+         },
+         [&] { return tuned(Data::mainParameters) && tuned(Data::LoadDebugParametersData()); },
+         [&] {
+             const auto bytes = SafeFile::Read(Data::DebugParametersPath());
+             return bytes && tuned(Nrbf::Load<DebugParameters>(*bytes));
          }}};
     const auto frame = [this](GameSession& session) {
         RunFrames();
         session.Update();
     };
     for (const bool goesToTheBackground : {false, true}) {
-        for (const auto& [file, change, holdsIt] : files) {
+        for (const auto& [file, change, keepsIt, holdsIt] : files) {
             const std::string what = file.filename().string() + (goesToTheBackground ? " in the background" : "");
             std::filesystem::remove(file);
-            Data::playerData = {};
             GameSession session;
+            Reload();
             session.Flush();
             Block(file);
             const int before = Log::ProblemCount();
@@ -205,6 +224,8 @@ TEST_F(SaveFilesTest, AFailedWriteOfEitherFileShowsAtOnceAndIsTriedAgainUntilItH
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
             EXPECT_EQ(Log::ProblemCount(), before + 1) << what;
+            Reload();
+            EXPECT_TRUE(keepsIt()) << what;
             Unblock(file);
 
             if (goesToTheBackground) {
@@ -217,6 +238,59 @@ TEST_F(SaveFilesTest, AFailedWriteOfEitherFileShowsAtOnceAndIsTriedAgainUntilItH
             EXPECT_EQ(Log::ProblemCount(), before + 1) << what;
             ExpectProblems(1);
         }
+    }
+}
+
+TEST_F(SaveFilesTest, AWipeOnAFailingDiskHoldsOnceTheDiskDoes) {
+    const DebugParameters builtIn = Data::mainParameters;
+    const std::filesystem::path files[] = {folder.Path() / "preferences.json", Data::PlayerDataPath(),
+                                           Data::DebugParametersPath()};
+    const auto tune = [&builtIn](int inflation) {
+        DebugParameters tuning = builtIn;
+        tuning.gameParameters.modInflation = inflation;
+        Data::SaveDebugParametersData(tuning);
+    };
+    for (const bool backWhilePlaying : {true, false}) {
+        const std::string what = backWhilePlaying ? "disk back while playing" : "disk back after quitting";
+        {
+            GameSession session;
+            Reload();
+            PreferenceManager::SetFakeLevel(7);
+            Data::playerData = Veteran();
+            Data::SavePlayerData();
+            tune(builtIn.gameParameters.modInflation + 1);
+            session.Flush();
+
+            for (const auto& file : files) Block(file);
+            // Progress that is still owed to the disk is wiped as well.
+            PreferenceManager::SetFakeLevel(8);
+            Data::playerData.ModifyPlayerLevelData(5, 1, 40, true);
+            Data::SavePlayerData();
+            tune(builtIn.gameParameters.modInflation + 2);
+            PreferenceManager::DeleteAll();
+            Data::DeletePlayerData();
+            Data::DeleteDebugParameters();
+            ExpectProblems(3);  // the save, written with the store, and the tuning record could not be
+
+            if (backWhilePlaying) {
+                for (const auto& file : files) Unblock(file);
+                constexpr float kRetrySeconds = 4;
+                for (int frames = RoundToInt(kRetrySeconds / kFrame); frames > 0; --frames) {
+                    RunFrames();
+                    session.Update();
+                }
+                // What was deleted is not written back.
+                EXPECT_EQ(SafeFile::Read(Data::PlayerDataPath()), std::nullopt) << what;
+                EXPECT_EQ(SafeFile::Read(Data::DebugParametersPath()), std::nullopt) << what;
+            }
+        }
+        for (const auto& file : files) Unblock(file);
+
+        const GameSession next;
+        Reload();
+        EXPECT_FALSE(PreferenceStore::Current().HasKey("fakeLevel")) << what;
+        EXPECT_EQ(Data::playerData, PlayerData{}) << what;
+        EXPECT_EQ(Data::mainParameters, builtIn) << what;
     }
 }
 

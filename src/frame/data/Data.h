@@ -46,13 +46,28 @@ public:
     /// Writes the save again if its last write failed: in the background, or now once the writer is done.
     static void RetryPlayerData();
     static void FlushPlayerData();
+    /// Leaves a new player's save in memory.
     static void DeletePlayerData();
     static std::filesystem::path DebugParametersPath();
-    /// The developer's file if there is one, else the built-in record.
-    /// `moved`, when given, learns each reward that the game gives on another level than the file says.
+    /// The developer's record if there is one, newest first: as last saved until its file holds it, else its file;
+    /// else the built-in record. `moved`, when given, learns each reward that the game gives on another level than
+    /// the file says.
     static DebugParameters LoadDebugParametersData(std::vector<RewardMove>* moved = nullptr);
+    /// In the background, and again until the file holds it, as the player save.
     static void SaveDebugParametersData(const DebugParameters& parameters);
+    static bool IsDebugParametersUnsaved();
+    static void RetryDebugParameters();
+    static void FlushDebugParameters();
+    /// Like DeletePlayerData, a wipe that holds once the disk does: a file that cannot go yet is overwritten with
+    /// what a missing one reads as.
     static void DeleteDebugParameters();
+
+    // Both of the hub's files.
+    static bool HasUnsavedFiles();
+    static void RetryFiles();
+    static void FlushFiles();
+    /// Drops what is owed to the files, for a new run of the game on a data folder.
+    static void ForgetUnsavedFiles();
 
     static std::vector<LevelData> DebugToRealLevelData(std::span<const DebugLevelData> rows);
     static std::vector<DebugLevelData> LevelToDebugLevelData(std::span<const LevelData> rows);

@@ -40,8 +40,28 @@ std::string PlayerDataBytes() {
     return Nrbf::Save(Data::playerData);
 }
 
-void WriteRecordFile(const std::filesystem::path& path, const auto& record) {
-    if (!path.empty()) SafeFile::Write(path, Nrbf::Save(record));
+/// The tuning record as the editor saved it last, which is newer than its file until the file holds it.
+struct SavedTuning {
+    DebugParameters record;
+    KeptFile file;
+};
+
+SavedTuning& TuningFile() {
+    static SavedTuning tuning;
+    return tuning;
+}
+
+std::string TuningBytes() {
+    return Nrbf::Save(TuningFile().record);
+}
+
+DebugParameters LoadBuiltInParameters() {
+    const auto builtIn = JsonRecords::Load<DebugParameters>("tuning.json");
+    if (!builtIn) throw std::runtime_error("COULD NOT FIND ANY PARAMETER DATA");
+    if (const std::string fault = builtIn->FindFault(); !fault.empty())
+        throw std::runtime_error("tuning.json: " + fault);
+    for (const std::string& flaw : builtIn->FindUnlockFlaws()) Log::Error("tuning.json: {}", flaw);
+    return *builtIn;
 }
 
 template <class Row>
@@ -74,6 +94,9 @@ void LoadCarLevelData() {
 void LoadData(const Data::CarDresser& dress) {
     LoadCarData(dress);
     LoadCarLevelData();
+    // A save that its file could not take is newer than the file.
+    SafeFile::AwaitWrites();
+    if (Data::IsPlayerDataUnsaved()) return;
     Data::playerData = Data::LoadPlayerData();
     PlayerDataFile() = {};
 }
@@ -183,9 +206,13 @@ void Data::FlushPlayerData() {
 }
 
 void Data::DeletePlayerData() {
-    SafeFile::Delete(PlayerDataPath());
+    playerData = InitPlayerData();
     // A deleted save is not written back by a retry.
     PlayerDataFile() = {};
+    if (PlayerDataPath().empty() || SafeFile::Delete(PlayerDataPath())) return;
+    // Until the file can go, a new player's save is owed to it, which reads the same.
+    PlayerDataFile().Changed();
+    RetryPlayerData();
 }
 
 std::filesystem::path Data::DebugParametersPath() {
@@ -199,6 +226,15 @@ DebugParameters Data::LoadDebugParametersData(std::vector<RewardMove>* moved) {
         return record.FindFault();
     };
     if (moved) moved->clear();
+    // A record that its file could not take is newer than the file.
+    SafeFile::AwaitWrites();
+    if (IsDebugParametersUnsaved()) {
+        DebugParameters kept = TuningFile().record;
+        if (mend(kept).empty()) {
+            if (moved) *moved = std::move(moves);
+            return kept;
+        }
+    }
     if (auto saved = ReadRecordFile<DebugParameters>(DebugParametersPath(), mend)) {
         // Said only of a record that is kept: one that is set aside moves nothing. The file is the designer's, so it
         // keeps its level, and the move is made again at each read until the tuning editor applies a record.
@@ -211,21 +247,53 @@ DebugParameters Data::LoadDebugParametersData(std::vector<RewardMove>* moved) {
         if (moved) *moved = std::move(moves);
         return *saved;
     }
-
-    const auto builtIn = JsonRecords::Load<DebugParameters>("tuning.json");
-    if (!builtIn) throw std::runtime_error("COULD NOT FIND ANY PARAMETER DATA");
-    if (const std::string fault = builtIn->FindFault(); !fault.empty())
-        throw std::runtime_error("tuning.json: " + fault);
-    for (const std::string& flaw : builtIn->FindUnlockFlaws()) Log::Error("tuning.json: {}", flaw);
-    return *builtIn;
+    return LoadBuiltInParameters();
 }
 
 void Data::SaveDebugParametersData(const DebugParameters& parameters) {
-    WriteRecordFile(DebugParametersPath(), parameters);
+    if (DebugParametersPath().empty()) return;
+    TuningFile().record = parameters;
+    TuningFile().file.Changed();
+    RetryDebugParameters();
+}
+
+bool Data::IsDebugParametersUnsaved() {
+    return TuningFile().file.IsUnsaved();
+}
+
+void Data::RetryDebugParameters() {
+    TuningFile().file.WriteLater(DebugParametersPath(), TuningBytes);
+}
+
+void Data::FlushDebugParameters() {
+    TuningFile().file.Write(DebugParametersPath(), TuningBytes);
 }
 
 void Data::DeleteDebugParameters() {
-    SafeFile::Delete(DebugParametersPath());
+    // A deleted record is not written back by a retry.
+    TuningFile() = {};
+    if (DebugParametersPath().empty() || SafeFile::Delete(DebugParametersPath())) return;
+    // Until the file can go, the built-in record is owed to it, which reads the same.
+    SaveDebugParametersData(LoadBuiltInParameters());
+}
+
+bool Data::HasUnsavedFiles() {
+    return IsPlayerDataUnsaved() || IsDebugParametersUnsaved();
+}
+
+void Data::RetryFiles() {
+    RetryPlayerData();
+    RetryDebugParameters();
+}
+
+void Data::FlushFiles() {
+    FlushPlayerData();
+    FlushDebugParameters();
+}
+
+void Data::ForgetUnsavedFiles() {
+    PlayerDataFile() = {};
+    TuningFile() = {};
 }
 
 }  // namespace vantorq

@@ -210,10 +210,11 @@ void SetAside(const fs::path& path, std::string_view reason) {
                  failure ? "it could not be set aside" : "it is kept as " + kept.filename().string());
 }
 
-void Delete(const fs::path& path) {
+bool Delete(const fs::path& path) {
     AwaitWrites();
-    std::error_code ignored;
-    fs::remove(path, ignored);
+    std::error_code failure;
+    fs::remove(path, failure);
+    return !failure;
 }
 
 }  // namespace SafeFile

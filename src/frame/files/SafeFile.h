@@ -45,7 +45,8 @@ void AwaitWrites();
 std::optional<std::string> Read(const std::filesystem::path& path);
 /// Keeps a damaged file under another name, and logs why.
 void SetAside(const std::filesystem::path& path, std::string_view reason);
-void Delete(const std::filesystem::path& path);
+/// True once the file is gone, also when there was none.
+bool Delete(const std::filesystem::path& path);
 
 }  // namespace SafeFile
 

@@ -107,6 +107,14 @@ void PreferenceStore::DeleteKeysIf(const std::function<bool(std::string_view key
 
 void PreferenceStore::DeleteAll() {
     DeleteKeysIf([](std::string_view) { return true; });
+    // The file goes too, so that the wipe holds even on a disk that takes no writes: the next start finds nothing,
+    // as a wiped store holds. A file that stays is owed the empty store, which the next save writes over it.
+    if (file_.empty()) return;
+    if (SafeFile::Delete(file_)) {
+        saved_ = {};
+    } else {
+        saved_.Changed();
+    }
 }
 
 }  // namespace vantorq

@@ -46,6 +46,7 @@ public:
     bool HasKey(std::string_view key) const { return values_.contains(key); }
     void DeleteKey(std::string_view key);
     void DeleteKeysIf(const std::function<bool(std::string_view key)>& isDoomed);
+    /// Wipes the file at once as well.
     void DeleteAll();
 
 private:
