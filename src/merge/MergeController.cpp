@@ -114,7 +114,7 @@ void MergeController::OnDrag() {
     TheBoard().SetHighlight(target, kHoverGlow);
     if (!target) {
         CheckDraggable();
-    } else if (target->IsAvailable() || target == draggedSlot_) {
+    } else if (target->IsFree() || target == draggedSlot_) {
         Outlines::SetItemOutline(*draggedItem_, Outlines::kHeld);
     } else {
         const bool merges = CanMerge(target, draggedSlot_);
@@ -168,7 +168,7 @@ bool MergeController::Drop(MergeBoardSlot* target) {
         if (BoardPointer::IsOverBin()) OnDiscard();
     } else if (target->IsSingleSlot()) {
         settled = fromCar ? !target->IsAvailable() : DropOnCarSlot(*target);
-    } else if (target->IsAvailable()) {
+    } else if (target->IsFree()) {
         MoveTo(*target);
     } else if (!fromCar) {
         OnMerge(*target);
@@ -185,8 +185,8 @@ bool MergeController::DropOnCarSlot(const MergeBoardSlot& target) {
 
     // Whichever slot was aimed at, the part goes into that of its own kind.
     MergeBoardSlot& carSlot = CarSlotFor(item);
-    if (target.IsAvailable()) {
-        if (!tooEarly && carSlot.IsAvailable()) FitPart(carSlot, true);
+    if (target.IsFree()) {
+        if (!tooEarly && carSlot.IsFree()) FitPart(carSlot, true);
         return !tooEarly;
     }
     const bool tooLow = item.level <= LevelIn(carSlot);

@@ -49,10 +49,14 @@ inline void RemoveTemplate(MergeType type, int level) {
 struct InstantVideos : PublisherServices {
     void SetUp() override {}
     bool IsRewardedVideoReady() const override { return true; }
-    void ShowRewardedVideo(std::string_view, std::function<void(bool)> onResult) override { onResult(watched); }
+    void ShowRewardedVideo(std::string_view, std::function<void(bool)> onResult) override {
+        ++shown;
+        onResult(watched);
+    }
     void Record(std::string_view, const EventParameters&, const EventParameters&) override {}
 
     bool watched = true;
+    int shown = 0;
 };
 
 /// The merge screen of a player who is past every tutorial, has all four kinds of part and may take each off the car.
@@ -78,6 +82,22 @@ protected:
         return *Scene::FindNode(id, Search::IncludeInactive)->Get<MergeBoardSlot>();
     }
     static CarModifier& Car() { return *PlayerCar().carModifier; }
+
+    /// A part saved in that slot as a game that lacks its template restores it; in a car slot the car wears it. The
+    /// level must not have been made yet.
+    static void RestoreWithoutTemplate(const std::string& id, Part part) {
+        PreferenceManager::MergeboardSlotSaveOP(id, part.type, part.level);
+        PreferenceManager::MergeboardSlotSetFull(id, true);
+        RemoveTemplate(part.type, part.level);
+        MergeBoardSlot& slot = Slot(id);
+        slot.ClearSlot();
+        if (slot.IsSingleSlot()) {
+            PreferenceManager::SetCarModLevel(part.type, part.level);
+            PreferenceManager::SetPlayerModLevel(part.type, part.level);
+            Car().ActivateMod(part.type, part.level, {});
+        }
+        slot.SpawnOP();
+    }
 
     static void Put(const Contents& parts) {
         for (const auto& [id, part] : parts) MergeBoard::instance->SpawnMergeItem(Slot(id), part.type, part.level);

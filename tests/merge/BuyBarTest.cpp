@@ -74,22 +74,38 @@ TEST_F(BuyBarTest, TheBonusPartGoesToTheDearestKindAndIsWhatItShows) {
     EXPECT_EQ(PreferenceManager::GetInflation(kEngine), 900);
 }
 
-TEST_F(BuyBarTest, APartThatCannotBeMadeIsNotPaidForAndItsBonusOfferStays) {
-    // Engines are sold at level 5 and offered at level 10.
+TEST_F(BuyBarTest, APartThatCannotBeMadeIsNotPaidFor) {
+    // Engines are sold at level 5.
     Begin(R"(, "InflationEngine": 900, "PlayerEngine": 8)");
-    InstantVideos videos;
     RemoveTemplate(kEngine, 5);
-    RemoveTemplate(kEngine, 10);
-    ModButtonsManager::instance->ADTrigger();
     const float money = MoneyManager::instance->money;
 
     game->Click("buy-engine");
-    game->Click("buy-engine-bonus");
     EXPECT_EQ(Parts(), (Contents{{"CarSlotTires", {kTires, 1}}}));
     EXPECT_EQ(MoneyManager::instance->money, money);
     EXPECT_EQ(PreferenceManager::GetInflation(kEngine), 900);
-    EXPECT_TRUE(PreferenceManager::GetBonusModActive(kEngine));
-    EXPECT_TRUE(CanPress("buy-engine-bonus"));
+}
+
+TEST_F(BuyBarTest, ABonusPartThatCannotBeMadeCostsNoVideo) {
+    // Engines, the dearest kind, are offered at level 10.
+    Begin(R"(, "InflationEngine": 900, "PlayerEngine": 8)");
+    InstantVideos videos;
+    RemoveTemplate(kEngine, 10);
+    ModButtonsManager::instance->ADTrigger();
+    EXPECT_FALSE(PreferenceManager::GetBonusModActive(kEngine)) << "a kind that can be given is offered instead";
+    EXPECT_TRUE(PreferenceManager::GetMainBonusModActive());
+
+    // An offer saved by a game that could make the part.
+    ModPurchaseButton& engines = *ModButtonsManager::instance->GetButton(kEngine);
+    PreferenceManager::SetBonusModActive(kEngine, true);
+    engines.AdTrigger(ModPurchaseButton::Overlay::BonusMod);
+    game->Click("buy-engine-bonus");
+    EXPECT_EQ(videos.shown, 0);
+    EXPECT_TRUE(Shows("BONUS PART NOT AVAILABLE"));
+    EXPECT_FALSE(PreferenceManager::GetBonusModActive(kEngine));
+    EXPECT_FALSE(CanPress("buy-engine-bonus"));
+    EXPECT_EQ(Parts(), (Contents{{"CarSlotTires", {kTires, 1}}}));
+    EXPECT_TRUE(CanPress("buy-engine"));
 }
 
 TEST_F(BuyBarTest, ANewKindTakesOverThePriceAndWaitsForItsVideo) {

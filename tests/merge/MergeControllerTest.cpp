@@ -303,6 +303,19 @@ TEST_F(ChallengeTest, PistonsWhoseMergeCannotBeMadeStayAsTheyWere) {
     EXPECT_EQ(MergeController::instance->PistonLevel, 0);
 }
 
+TEST_F(ChallengeTest, PistonsOnlyCoverACellThatKeepsAPartThatCannotBeMade) {
+    Begin();
+    RestoreWithoutTemplate("Cell00", {kEngine, 7});
+    BeginRound();
+    EXPECT_EQ(Parts().at("Cell00"), (Part{kPiston, 1}));
+    ASSERT_TRUE(game->RunUntil([] { return !Main::instance->ChallengerMod; }, 60));
+    EXPECT_FALSE(Parts().contains("Cell00"));
+    EXPECT_NE(MergeBoard::instance->GetAvailableSlot(), &Slot("Cell00"));
+
+    Restart();
+    EXPECT_EQ(Parts()["Cell00"], (Part{kEngine, 7}));
+}
+
 TEST_F(ChallengeTest, WithoutTheBuyButtonPistonsRefillAndCountOnceDroppedOnTheCar) {
     Begin();
     MergeController& controller = *MergeController::instance;

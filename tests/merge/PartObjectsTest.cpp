@@ -66,6 +66,54 @@ TEST_F(PartObjectsTest, ASavedPartThatCannotBeMadeStaysSaved) {
     EXPECT_EQ(Parts()["Cell12"], (Part{kEngine, 7})) << "a game that has the part gets it back";
 }
 
+TEST_F(PartObjectsTest, ACellThatKeepsAPartThatCannotBeMadeTakesNoOtherPart) {
+    Begin();
+    RestoreWithoutTemplate("Cell00", {kEngine, 7});
+    Put({{"Cell01", {kEngine, 3}}});
+    Drag("Cell01", "Cell00");
+    EXPECT_EQ(Parts()["Cell01"], (Part{kEngine, 3})) << "it does not move in";
+    while (MergeBoard::instance->GetAvailableSlot()) game->Click("buy-engine");
+    const float money = MoneyManager::instance->money;
+    game->Click("buy-engine");
+    EXPECT_EQ(MoneyManager::instance->money, money) << "the board is full";
+    EXPECT_FALSE(Parts().contains("Cell00"));
+
+    Restart();
+    EXPECT_EQ(Parts()["Cell00"], (Part{kEngine, 7}));
+    EXPECT_EQ(Parts()["Cell01"], (Part{kEngine, 3}));
+}
+
+TEST_F(PartObjectsTest, AFittedPartThatCannotBeMadeStillCountsAndGivesWayOnlyToAHigherOne) {
+    Begin();
+    RestoreWithoutTemplate("CarSlotTires", {kTires, 9});
+    ASSERT_TRUE(Slot("CarSlotTires").IsAvailable());
+    game->ClickWhenReady("race");
+    game->Run(0.5f);
+    EXPECT_TRUE(game->See().FindButton("race-regular")) << "the car wears its tires";
+    game->Click("close");
+
+    Put({{"Cell00", {kTires, 5}}, {"Cell01", {kTires, 10}}});
+    for (const char* target : {"road", "CarSlotTires"}) {
+        Drag("Cell00", target);
+        EXPECT_EQ(Parts()["Cell00"], (Part{kTires, 5})) << target;
+        EXPECT_EQ(Car().GetActiveLevel(kTires), 9) << target;
+        EXPECT_EQ(PreferenceManager::MergeboardSlotGetLevel("CarSlotTires"), 9) << target;
+    }
+    EXPECT_TRUE(ComesToShow("EQUIP LEVEL 10 OR HIGHER", 1));
+
+    Drag("Cell01", "CarSlotTires");
+    game->Run(1);
+    EXPECT_EQ(Parts()["CarSlotTires"], (Part{kTires, 10}));
+    EXPECT_EQ(Car().GetActiveLevel(kTires), 10);
+    EXPECT_FALSE(Parts().contains("Cell01"));
+    game->Click("buy");
+    EXPECT_FALSE(Parts().contains("Cell01")) << "the old tires that came back keep the cell";
+
+    Restart();
+    EXPECT_EQ(Parts()["Cell01"], (Part{kTires, 9}));
+    EXPECT_EQ(Parts()["CarSlotTires"], (Part{kTires, 10}));
+}
+
 TEST_F(PartObjectsTest, AFloatingSpeedLeavesItsParentDriftsAndIsGoneAfterASecond) {
     Begin();
     Node& holder = Node::Create("Holder");

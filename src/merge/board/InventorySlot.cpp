@@ -49,7 +49,10 @@ void InventorySlot::SlotControl() {
     ChunkGenerator::instance->metalWheelsActive = level == 0;
     if (level == 0) Log::Info("LEVEL 0 ");
     // No race starts with this slot empty, so tires that were never dropped on the car, as the first ones, are dealt.
-    if (Slot().IsAvailable()) MergeBoard::instance->SpawnMergeItem(Slot(), type, level);
+    MergeBoardSlot& slot = Slot();
+    if (slot.IsFree() && level != 0 && !MergeBoard::instance->SpawnMergeItem(slot, type, level)) {
+        slot.KeepPart(type, level);
+    }
 }
 
 void InventorySlot::Visibility(bool active) {

@@ -39,7 +39,7 @@ MergeBoard::Slots Select(const std::vector<Ref<MergeBoardSlot>>& slots, bool (*w
 }
 
 bool IsFreeCell(const MergeBoardSlot& slot) {
-    return slot.IsAvailable() && !slot.IsSingleSlot();
+    return slot.IsFree() && !slot.IsSingleSlot();
 }
 
 MergeBoardSlot* FirstOf(const MergeBoard::Slots& slots) {
@@ -194,7 +194,7 @@ MergeBoard::Slots MergeBoard::GetMergeSlots() const {
 }
 
 MergeBoard::Slots MergeBoard::GetEmptySlots() const {
-    return Select(slots, [](const MergeBoardSlot& slot) { return slot.IsAvailable(); });
+    return Select(slots, [](const MergeBoardSlot& slot) { return slot.IsFree(); });
 }
 
 MergeBoard::Slots MergeBoard::GetAllActiveSlots() const {

@@ -1,6 +1,7 @@
 #include "merge/board/MergeBoardSlot.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "frame/ads/ADManager.h"
@@ -58,7 +59,8 @@ void MergeBoardSlot::AssignMergeItem(MergeItem& mergeItem, const MergeBoardSlot*
     }
     ClearSlot();
 
-    keepsSavedPart_ = false;
+    // A piston only covers what the slot stands for.
+    if (!mergeItem.IsPiston()) keptLevel_ = 0;
     assignedMergeItem = mergeItem;
     mergeItem.node().SetActive(true);
     mergeItem.SetParent(&node());
@@ -110,11 +112,13 @@ void MergeBoardSlot::SaveOP() {
     if (!Board::instance->node().IsActiveInHierarchy()) return;
     // During a challenge the keys go on telling what lies under the pistons.
     if (oldItem || (assignedMergeItem && assignedMergeItem->IsPiston())) return;
-    if (keepsSavedPart_) return;
 
-    const bool full = !IsAvailable() && !HoldsBubble();
-    if (full) {
+    const bool holdsPart = !IsAvailable() && !HoldsBubble();
+    const bool full = holdsPart || keptLevel_ != 0;
+    if (holdsPart) {
         PreferenceManager::MergeboardSlotSaveOP(SlotID(), assignedMergeItem->itemType, assignedMergeItem->level);
+    } else if (full) {
+        PreferenceManager::MergeboardSlotSaveOP(SlotID(), keptType_, keptLevel_);
     } else {
         PreferenceManager::MergeboardSlotDeleteOP(SlotID());
     }
@@ -130,7 +134,13 @@ void MergeBoardSlot::SpawnOP() {
     if (std::ranges::find(kPartKinds, type) == kPartKinds.end()) return;
     const int level =
         std::clamp(PreferenceManager::MergeboardSlotGetLevel(SlotID()), 0, MergeController::maxMergeLevel);
-    keepsSavedPart_ = level != 0 && !MergeBoard::instance->SpawnMergeItem(*this, type, level);
+    if (level != 0 && !MergeBoard::instance->SpawnMergeItem(*this, type, level)) KeepPart(type, level);
+}
+
+void MergeBoardSlot::KeepPart(MergeType type, int level) {
+    Log::Info("---- {} KEEPS ITS {} OF LEVEL {} FOR A GAME THAT CAN MAKE IT ----", SlotID(), EnumName(type), level);
+    keptType_ = type;
+    keptLevel_ = level;
 }
 
 void MergeBoardSlot::SetModLockActive(bool active) {

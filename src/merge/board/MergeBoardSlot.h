@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
+#include "frame/shared/MergeType.h"
 
 namespace vantorq {
 
@@ -33,7 +34,15 @@ public:
     Ref<AdStatus> adStatus;
 
     const std::string& SlotID() const { return node().Name(); }
+    /// Holds no part, though it may still stand for one that cannot be made (see KeptLevel).
     bool IsAvailable() const { return !assignedMergeItem; }
+    /// Holds no part and stands for none: a part may be put here.
+    bool IsFree() const { return IsAvailable() && keptLevel_ == 0; }
+    /// The level of the saved part that the slot stands for because this game cannot make it; 0 when none. Such a
+    /// slot looks empty, takes no other part and goes on saving that part, so a game that has it gets it back.
+    int KeptLevel() const { return keptLevel_; }
+    /// Stands for that part from now on. Putting a part other than a piston here ends it.
+    void KeepPart(MergeType type, int level);
     /// One of the car's slots.
     bool IsSingleSlot() const;
     bool HoldsBubble() const;
@@ -69,8 +78,8 @@ private:
     void EndBubble(MergeItem& item);
 
     Vec3 defaultScale_{1};
-    /// The saved part could not be made: its keys stay as they are until another part takes the slot.
-    bool keepsSavedPart_ = false;
+    MergeType keptType_ = MergeType::None;
+    int keptLevel_ = 0;
 };
 
 }  // namespace vantorq

@@ -10,9 +10,9 @@ inline MergeBoardSlot& TireSlot() {
     return *InventoryManager::instance->GetSlot(MergeType::Tires);
 }
 
-/// Without them the car neither rolls nor races.
+/// Without them the car neither rolls nor races. Tires that this game cannot make still count: the car wears them.
 inline bool HasTires() {
-    return !TireSlot().IsAvailable();
+    return !TireSlot().IsFree();
 }
 
 }  // namespace vantorq

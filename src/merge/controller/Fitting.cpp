@@ -46,7 +46,10 @@ void MergeController::FitPart(MergeBoardSlot& carSlot, bool returnOldPart) {
 
     const int oldLevel = LevelIn(carSlot);
     TheBoard().SpawnMergeItem(carSlot, type, level);
-    if (returnOldPart && !wasReward) TheBoard().SpawnMergeItem(source, type, oldLevel, &carSlot);
+    // An old part that this game cannot make is kept by the cell it would fly back to, so that its keys live on.
+    if (returnOldPart && !wasReward && oldLevel != 0 && !TheBoard().SpawnMergeItem(source, type, oldLevel, &carSlot)) {
+        source.KeepPart(type, oldLevel);
+    }
 
     OnUpgradePurchase(*carSlot.assignedMergeItem);
     FollowFittedParts();

@@ -26,7 +26,7 @@ MergeBoardSlot& CarSlotFor(const MergeItem& item) {
 }
 
 int LevelIn(const MergeBoardSlot& slot) {
-    return slot.IsAvailable() ? 0 : slot.assignedMergeItem->level;
+    return slot.IsAvailable() ? slot.KeptLevel() : slot.assignedMergeItem->level;
 }
 
 void RateRace() {

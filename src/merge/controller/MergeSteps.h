@@ -14,7 +14,7 @@ MergeBoard& TheBoard();
 /// The player's.
 CarModifier& Car();
 MergeBoardSlot& CarSlotFor(const MergeItem& item);
-/// 0 for an empty slot.
+/// Of the part it holds or stands for; 0 for an empty slot.
 int LevelIn(const MergeBoardSlot& slot);
 
 void RateRace();

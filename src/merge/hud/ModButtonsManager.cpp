@@ -69,7 +69,7 @@ void ModButtonsManager::ADTrigger() {
     ModPurchaseButton* dearest = nullptr;
     for (ModPurchaseButton* button : candidates) {
         const int reach = car.GetActiveLevel(button->type) + ads.rv_bonusMod_modLvl;
-        if (reach > MergeBoard::instance->maxAllowedMergeLevel) continue;
+        if (reach > MergeBoard::instance->maxAllowedMergeLevel || !button->CanMakeBonusPart()) continue;
         if (!dearest || button->cost >= dearest->cost) dearest = button;
     }
     if (!dearest) return;

@@ -14,6 +14,7 @@
 #include "merge/MergeController.h"
 #include "merge/PartKinds.h"
 #include "merge/board/MergeBoard.h"
+#include "merge/board/MergeItemPooler.h"
 #include "merge/hud/ModButtonsManager.h"
 #include "meta/offers/SoftCurrencyRV_Custom.h"
 #include "race/flow/RaceDifficultyManager.h"
@@ -25,6 +26,7 @@ namespace {
 
 /// The highlight of a new kind of part stays until the car is this ready for its race.
 constexpr float kReadyRate = 0.99f;
+constexpr float kBonusRefusalSeconds = 2;
 
 void ShowBadge(AdStatus& badge, bool shown) {
     badge.node().SetActive(shown);
@@ -73,7 +75,9 @@ void ModPurchaseButton::PressAD() {
         case Overlay::Unlock: ads.OnUnlockBodyOnClicked(*this); break;
         case Overlay::Income: ads.OnIncomeBonusButtonClicked(*this); break;
         case Overlay::BonusMod:
-            if (MergeBoard::instance->GetAvailableSlot()) {
+            if (!CanMakeBonusPart()) {
+                WithdrawBonusOffer();
+            } else if (MergeBoard::instance->GetAvailableSlot()) {
                 ads.OnBonusModButtonClicked(*this);
             } else {
                 ObjectiveManager::instance->PrintNotEnoughSlot(UIZone::Bottom);
@@ -176,6 +180,18 @@ void ModPurchaseButton::Update() {
 
 void ModPurchaseButton::WithdrawMoneyOffer() {
     if (IsUp(Overlay::Income)) AdTrigger(Overlay::None);
+}
+
+bool ModPurchaseButton::CanMakeBonusPart() const {
+    return MergeItemPooler::instance->CanMake(type, MergeController::BonusPartLevel(type));
+}
+
+// No video is shown for a part that cannot be given: the offer goes at once, and says why.
+void ModPurchaseButton::WithdrawBonusOffer() {
+    PreferenceManager::SetBonusModActive(type, false);
+    PreferenceManager::SetMainBonusModActive(false);
+    AdTrigger(Overlay::None);
+    ObjectiveManager::instance->PrintCustom(UIZone::Bottom, "BONUS PART NOT AVAILABLE", kBonusRefusalSeconds);
 }
 
 std::string ModPurchaseButton::GetMoneyReward() const {

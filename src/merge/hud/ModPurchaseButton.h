@@ -42,6 +42,8 @@ public:
 
     void AdTrigger(Overlay overlay);
     bool IsUp(Overlay overlay) const;
+    /// Whether the part that the bonus video would give can be made; an information line says when it cannot.
+    bool CanMakeBonusPart() const;
     /// Starts the money offer's cool-down again.
     void ExtendSoftRVTimer() { softCooldownTimer_ = 0; }
     std::string GetMoneyReward() const;
@@ -56,6 +58,7 @@ private:
     void OnEnable() override;
     void Update() override;
     void WithdrawMoneyOffer();
+    void WithdrawBonusOffer();
     static Routine HideHighlightWhenReady(Ref<Node> highlight);
 
     Color costTextColor_;
