@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/scene/Scene.h"
 #include "frame/economy/MoneyManager.h"
 #include "meta/MetaTest.h"
@@ -67,6 +69,53 @@ TEST_F(SkillTree, CanBeLeftOnTheGuidedLevelsToo) {
     game->Click("close");
     game->Run(0.5f);
     ExpectMergeScreenIsFree();
+}
+
+TEST_F(SkillTree, AfterAResizeItLooksAsOneOpenedAtThatSize) {
+    // Opened, the tree shows its foot, where the first nodes to learn are; a later player learns higher up.
+    const char* const stores[] = {
+        R"("Money": 5000.0)",
+        R"("SkillPoint": 1, "PlayerCarSkillUnequippable_Wheel": 3, "PlayerCarSkillUnequippable_Exhaust": 2)"};
+    const std::vector<Vec2> resizes[] = {{{1080, 2520}, {540, 960}},
+                                         {{540, 960}, {1080, 2520}},
+                                         {{720, 1280}, {1080, 1920}},
+                                         {{1080, 1920}, {720, 1280}},
+                                         {{1080, 2520}, {720, 1280}, {540, 960}}};
+    const auto openThrough = [&](std::string_view store, const std::vector<Vec2>& screens) {
+        options.width = static_cast<int>(screens.front().x);
+        options.height = static_cast<int>(screens.front().y);
+        LaunchAt(7, store);
+        game->Run(2);
+        game->Click("skills");
+        game->Run(1);
+        for (const Vec2& screen : screens | std::views::drop(1)) {
+            game->Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+            game->Run(1);
+        }
+        return game->See();
+    };
+    const auto expectNear = [](Vec2 resized, Vec2 fresh) { EXPECT_LT(Distance(resized, fresh), 2); };
+
+    for (const std::string_view store : stores) {
+        for (const std::vector<Vec2>& screens : resizes) {
+            SCOPED_TRACE(fmt::format("{}, {}x{} to {}x{} in {} steps", store, screens.front().x, screens.front().y,
+                                     screens.back().x, screens.back().y, screens.size() - 1));
+            const View fresh = openThrough(store, {screens.back()});
+            const View resized = openThrough(store, screens);
+            EXPECT_TRUE(fresh.CanPress("skill-wheel") && fresh.CanPress("skill-nos"));
+            ASSERT_EQ(resized.buttons.size(), fresh.buttons.size());
+            for (size_t i = 0; i < fresh.buttons.size(); ++i) {
+                EXPECT_EQ(resized.buttons[i].name, fresh.buttons[i].name);
+                expectNear(resized.buttons[i].at, fresh.buttons[i].at);
+                expectNear(resized.buttons[i].size, fresh.buttons[i].size);
+            }
+            ASSERT_EQ(resized.texts.size(), fresh.texts.size());
+            for (size_t i = 0; i < fresh.texts.size(); ++i) {
+                EXPECT_EQ(resized.texts[i].text, fresh.texts[i].text);
+                expectNear(resized.texts[i].at, fresh.texts[i].at);
+            }
+        }
+    }
 }
 
 TEST_F(Experience, AJumpOverTwoLevelsPaysOnePointAndOpensTheTree) {

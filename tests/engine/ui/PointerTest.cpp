@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "UiTest.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiEvents.h"
@@ -104,6 +106,60 @@ TEST_F(PointerTest, AListScrollsInsteadOfClickingAndStopsAtItsEndEvenWhilePaused
     EXPECT_EQ(clicks, 0) << "that row is outside the mask";
     Tap({270, 480});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, AListShowsWhatItDidAfterTheScreenChangesSize) {
+    enum class Left { Centred, AtTheEnd, Scrolled };
+    const Vec2 shorter{540, 960}, between{540, 1100}, longer{540, 1260};
+    const struct {
+        const char* name;
+        Left left;
+        std::vector<Vec2> screens;
+    } cases[] = {
+        {"centred, made longer", Left::Centred, {shorter, longer}},
+        {"centred, made shorter", Left::Centred, {longer, shorter}},
+        {"centred, twice", Left::Centred, {shorter, longer, between}},
+        {"at the end, made longer", Left::AtTheEnd, {shorter, longer}},
+        {"at the end, made shorter", Left::AtTheEnd, {longer, shorter}},
+        {"scrolled, made shorter", Left::Scrolled, {longer, shorter}},
+        {"scrolled, twice", Left::Scrolled, {longer, shorter, between}},
+    };
+    const auto screenRect = [](kit::Parent piece) { return UiRect::Of(*piece).ScreenRect(); };
+    for (const auto& [name, left, screens] : cases) {
+        SCOPED_TRACE(name);
+        Screen::SetSize(screens.front());
+        RunFrames();
+        ScrollView& list = AddScrollList(*root, Fill(0, 100, 0, 100), 0);
+        std::vector<Node*> rows;
+        for (int i = 0; i < 12; ++i) rows.push_back(&AddGroup(*list.content, "Row", Sized(1000, 300)));
+        Node& middle = *rows[6];
+        RunFrames();
+        list.CenterOn(middle);
+        RunFrames();
+        const Vec2 grip = screenRect(list).Center();
+        if (left == Left::AtTheEnd) {
+            for (int i = 0; i < 3; ++i) Drag(grip - Vec2(0, 300), grip + Vec2(0, 300));
+        } else if (left == Left::Scrolled) {
+            Drag(grip, grip + Vec2(0, 40));
+        }
+        RunSeconds(3);
+        const float offCentre = screenRect(middle).Center().y - screenRect(list).Center().y;
+        if (left == Left::Scrolled) {
+            ASSERT_GT(std::abs(offCentre), 10) << "the drag should leave the middle row off the middle";
+        }
+
+        for (const Vec2& screen : screens | std::views::drop(1)) {
+            Screen::SetSize(screen);
+            RunFrames();
+        }
+        if (left == Left::AtTheEnd) {
+            EXPECT_NEAR(screenRect(*rows.back()).min.y, screenRect(list).min.y, 0.5f);
+        } else {
+            const float expected = left == Left::Centred ? 0 : offCentre;
+            EXPECT_NEAR(screenRect(middle).Center().y - screenRect(list).Center().y, expected, 0.5f);
+        }
+        list.node().DestroyNow();
+    }
 }
 
 TEST_F(PointerTest, SlidersAndTogglesReportOnlyChanges) {

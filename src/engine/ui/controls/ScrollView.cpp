@@ -10,6 +10,8 @@ constexpr float kVelocityFollowRate = 20;
 /// How much of the finger's movement the content follows beyond its ends.
 constexpr float kOverpull = 0.35f;
 constexpr float kSlowestGlide = 5;
+/// Canvas units within which the content counts as resting at an end.
+constexpr float kAtEnd = 0.5f;
 
 float Decay(float rate) {
     return std::exp(-rate * Time::UnscaledDelta());
@@ -20,7 +22,7 @@ float Decay(float rate) {
 // Content smaller than the view rests at its top left.
 Rect ScrollView::Travel() const {
     const Rect view = UiRect::Of(*this).Area();
-    const Vec2 anchor = Vec2(content->node().LocalPosition()) - content->AnchoredPosition();
+    const Vec2 anchor = ContentAnchor();
     const Rect area = content->Area();
     const Vec2 start = view.At({0, 1}) - area.At({0, 1}) - anchor;
     const Vec2 spare = glm::max(area.Size() - view.Size(), Vec2(0));
@@ -35,12 +37,14 @@ Vec2 ScrollView::PositionCentering(const Node& target) const {
 
 void ScrollView::CenterOn(const Node& target) {
     StopGliding();
+    centred_ = target;
     content->SetAnchoredPosition(PositionCentering(target));
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
     if (!content) return;
     dragging_ = true;
+    centred_ = nullptr;
     const Vec2 position = content->AnchoredPosition();
     Vec2 step = (ToLocal(event.position) - ToLocal(event.position - event.delta)) * Axes();
     const Rect travel = Travel();
@@ -52,7 +56,9 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollView::LateUpdate() {
-    if (dragging_ || !content) return;
+    if (!content) return;
+    FollowResize();
+    if (dragging_) return Remember();
     Vec2 position = content->AnchoredPosition();
     const Rect travel = Travel();
     for (int axis = 0; axis < 2; ++axis) {
@@ -64,6 +70,39 @@ void ScrollView::LateUpdate() {
         position[axis] = Lerp(rest, position[axis], Decay(kSpringRate));
     }
     content->SetAnchoredPosition(position);
+    Remember();
+}
+
+// The content hangs from one edge of the view, so a new size alone would slide other parts of it out of sight.
+void ScrollView::FollowResize() {
+    const Vec2 size = UiRect::Of(*this).Size();
+    if (viewSize_ == Vec2(0) || size == viewSize_) return;
+    if (centred_) {
+        content->SetAnchoredPosition(PositionCentering(*centred_));
+        return;
+    }
+    const Vec2 looking = UiRect::Of(*this).Area().Center() - ContentAnchor() - lookedAt_;
+    const Rect travel = Travel();
+    Vec2 position = content->AnchoredPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (Axes()[axis] == 0) continue;
+        position[axis] = atStart_[axis] ? travel.min[axis]
+                         : atEnd_[axis] ? travel.max[axis]
+                                        : Clamp(looking[axis], travel.min[axis], travel.max[axis]);
+    }
+    content->SetAnchoredPosition(position);
+}
+
+void ScrollView::Remember() {
+    const UiRect& view = UiRect::Of(*this);
+    viewSize_ = view.Size();
+    const Vec2 position = content->AnchoredPosition();
+    lookedAt_ = view.Area().Center() - ContentAnchor() - position;
+    const Rect travel = Travel();
+    for (int axis = 0; axis < 2; ++axis) {
+        atStart_[axis] = std::abs(position[axis] - travel.min[axis]) < kAtEnd;
+        atEnd_[axis] = std::abs(position[axis] - travel.max[axis]) < kAtEnd;
+    }
 }
 
 }  // namespace vantorq
