@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "frame/GameSession.h"
 #include "frame/files/SafeFile.h"
 #include "frame/shared/LaunchOptions.h"
@@ -96,6 +98,23 @@ TEST_F(PreferencesTest, WhatDoesNotParseOrIsOfTheWrongKindReadsAsAbsent) {
     EXPECT_EQ(GetItemState(MergeType::Tires, 1), PurchaseState::Owned);
     EXPECT_EQ(GetTimeSpan(), 0s);
     EXPECT_GE(GetDateTime(), before);
+}
+
+// Typing stops at the limit by characters, not bytes; a saved name that is longer shows, and is kept, as cut.
+TEST_F(PreferencesTest, AStoredNameIsCutToWhatCouldBeTyped) {
+    const std::pair<std::string, std::string> names[] = {
+        {"Zoë Überholer-X", "Zoë Überholer-"},
+        {"ÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅ", "ÅÅÅÅÅÅÅÅÅÅÅÅÅÅ"},
+        {"Tab\tName", "TabName"},
+        {std::string(1 << 20, 'A'), std::string(kLongestPlayerName, 'A')},
+        {"\n", "Player"}};
+    for (const auto& [stored, shown] : names) {
+        OpenOn(nlohmann::json{{"PlayerName", stored}}.dump());
+        EXPECT_EQ(GetPlayerName(), shown);
+        EXPECT_EQ(store.FindString("PlayerName"), shown);
+    }
+    SetPlayerName("Fourteen chars and more");
+    EXPECT_EQ(GetPlayerName(), "Fourteen chars");
 }
 
 TEST_F(PreferencesTest, DatesAndDurationsReadBackUnchanged) {

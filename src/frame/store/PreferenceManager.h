@@ -195,6 +195,9 @@ int GetPlayerScore();
 void SetPlayerScore(int score);
 bool GetPlayerIsKing();
 void SetPlayerKing();
+/// The most characters (code points) that a player's name holds, as typed and as read back.
+inline constexpr int kLongestPlayerName = 14;
+/// Cut to what could be typed.
 std::string GetPlayerName();
 void SetPlayerName(std::string name);
 int GetPlayerFlagIndex();
