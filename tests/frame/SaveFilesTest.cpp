@@ -359,6 +359,29 @@ TEST_F(SaveFilesTest, AnUnreadableSaveIsKeptAsideAndANewOneBegins) {
     EXPECT_EQ(std::distance(Files(folder.Path()), Files()), std::ssize(cases));
 }
 
+// The last moment that the format holds is 9999-12-31 23:59:59.9999999; a tick past it is no date.
+TEST_F(SaveFilesTest, ATimerDateMayBeTheFormatsLastMomentButNotOnePast) {
+    using namespace std::chrono;
+    constexpr uint64_t kLastTick = 3'155'378'975'999'999'999, kLocal = uint64_t{2} << 62;
+    const auto savedAt = [](uint64_t ticks) {
+        Nrbf::Value record = Nrbf::Codec<PlayerData>::Pack(Veteran());
+        const auto member = [](Nrbf::Value& of, std::string_view name) -> Nrbf::Value& {
+            return *std::ranges::find(of.items, name, &Nrbf::Value::name);
+        };
+        member(member(record, "timerInitDates"), "_items").items.at(0).bits = ticks | kLocal;
+        return Nrbf::Write(record);
+    };
+    const WallClock::Moment last = local_days(year(9999) / 12 / 31) + 23h + 59min + 59s + 999999us;
+    EXPECT_EQ(Nrbf::Load<PlayerData>(savedAt(kLastTick)).timerInitDates->at(0), last);
+    EXPECT_EQ(Nrbf::Load<PlayerData>(savedAt(kLastTick - 9'999'999)).timerInitDates->at(0), last - 999999us);
+
+    SafeFile::Write(Data::PlayerDataPath(), savedAt(kLastTick + 1));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Data::LoadPlayerData(), PlayerData{});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("(it holds a date after the year 9999)"));
+    ExpectProblems(1);
+}
+
 TEST_F(SaveFilesTest, ACarThatIsNotInTheCatalogueIsLeftOutAndTheRestOfTheSaveKept) {
     constexpr int kUnknown = 999;
     const auto owning = [](std::vector<PlayerCarData> cars) {
