@@ -100,6 +100,21 @@ TEST_F(PreferencesTest, WhatDoesNotParseOrIsOfTheWrongKindReadsAsAbsent) {
     EXPECT_GE(GetDateTime(), before);
 }
 
+// The store is a text file that anyone can edit: a number that says the same in another form still counts.
+TEST_F(PreferencesTest, ANumberWrittenInAnotherFormReadsAsThatNumber) {
+    const std::pair<const char*, int> levels[] = {{"13.0", 13},     {R"("13")", 13}, {"1.3e1", 13}, {"13.5", 1},
+                                                  {R"("13.5")", 1}, {R"(" 13")", 1}, {"3e9", 1}};
+    for (const auto& [written, read] : levels) {
+        OpenOn(fmt::format(R"({{"fakeLevel": {}}})", written));
+        EXPECT_EQ(GetFakeLevel(), read) << written;
+    }
+    OpenOn(R"({"Money": 20000, "Diamond": "93", "isMusicOn": 0.0, "PlayerCarXP": "44.5"})");
+    EXPECT_EQ(GetMoney(), 20000);
+    EXPECT_EQ(GetDiamond(), 93);
+    EXPECT_FALSE(GetMusicState());
+    EXPECT_EQ(GetPlayerCarXP(), 44.5f);
+}
+
 // Typing stops at the limit by characters, not bytes; a saved name that is longer shows, and is kept, as cut.
 TEST_F(PreferencesTest, AStoredNameIsCutToWhatCouldBeTyped) {
     const std::pair<std::string, std::string> names[] = {
