@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "frame/GameSession.h"
 #include "frame/files/SafeFile.h"
 #include "frame/shared/LaunchOptions.h"
@@ -96,6 +98,38 @@ TEST_F(PreferencesTest, WhatDoesNotParseOrIsOfTheWrongKindReadsAsAbsent) {
     EXPECT_EQ(GetItemState(MergeType::Tires, 1), PurchaseState::Owned);
     EXPECT_EQ(GetTimeSpan(), 0s);
     EXPECT_GE(GetDateTime(), before);
+}
+
+// The store is a text file that anyone can edit: a number that says the same in another form still counts.
+TEST_F(PreferencesTest, ANumberWrittenInAnotherFormReadsAsThatNumber) {
+    const std::pair<const char*, int> levels[] = {{"13.0", 13},     {R"("13")", 13}, {"1.3e1", 13}, {"13.5", 1},
+                                                  {R"("13.5")", 1}, {R"(" 13")", 1}, {"3e9", 1}};
+    for (const auto& [written, read] : levels) {
+        OpenOn(fmt::format(R"({{"fakeLevel": {}}})", written));
+        EXPECT_EQ(GetFakeLevel(), read) << written;
+    }
+    OpenOn(R"({"Money": 20000, "Diamond": "93", "isMusicOn": 0.0, "PlayerCarXP": "44.5"})");
+    EXPECT_EQ(GetMoney(), 20000);
+    EXPECT_EQ(GetDiamond(), 93);
+    EXPECT_FALSE(GetMusicState());
+    EXPECT_EQ(GetPlayerCarXP(), 44.5f);
+}
+
+// Typing stops at the limit by characters, not bytes; a saved name that is longer shows, and is kept, as cut.
+TEST_F(PreferencesTest, AStoredNameIsCutToWhatCouldBeTyped) {
+    const std::pair<std::string, std::string> names[] = {
+        {"Zoë Überholer-X", "Zoë Überholer-"},
+        {"ÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅ", "ÅÅÅÅÅÅÅÅÅÅÅÅÅÅ"},
+        {"Tab\tName", "TabName"},
+        {std::string(1 << 20, 'A'), std::string(kLongestPlayerName, 'A')},
+        {"\n", "Player"}};
+    for (const auto& [stored, shown] : names) {
+        OpenOn(nlohmann::json{{"PlayerName", stored}}.dump());
+        EXPECT_EQ(GetPlayerName(), shown);
+        EXPECT_EQ(store.FindString("PlayerName"), shown);
+    }
+    SetPlayerName("Fourteen chars and more");
+    EXPECT_EQ(GetPlayerName(), "Fourteen chars");
 }
 
 TEST_F(PreferencesTest, DatesAndDurationsReadBackUnchanged) {

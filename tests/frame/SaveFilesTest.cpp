@@ -359,6 +359,76 @@ TEST_F(SaveFilesTest, AnUnreadableSaveIsKeptAsideAndANewOneBegins) {
     EXPECT_EQ(std::distance(Files(folder.Path()), Files()), std::ssize(cases));
 }
 
+// The last moment that the format holds is 9999-12-31 23:59:59.9999999; a tick past it is no date.
+TEST_F(SaveFilesTest, ATimerDateMayBeTheFormatsLastMomentButNotOnePast) {
+    using namespace std::chrono;
+    constexpr uint64_t kLastTick = 3'155'378'975'999'999'999, kLocal = uint64_t{2} << 62;
+    const auto savedAt = [](uint64_t ticks) {
+        Nrbf::Value record = Nrbf::Codec<PlayerData>::Pack(Veteran());
+        const auto member = [](Nrbf::Value& of, std::string_view name) -> Nrbf::Value& {
+            return *std::ranges::find(of.items, name, &Nrbf::Value::name);
+        };
+        member(member(record, "timerInitDates"), "_items").items.at(0).bits = ticks | kLocal;
+        return Nrbf::Write(record);
+    };
+    const WallClock::Moment last = local_days(year(9999) / 12 / 31) + 23h + 59min + 59s + 999999us;
+    EXPECT_EQ(Nrbf::Load<PlayerData>(savedAt(kLastTick)).timerInitDates->at(0), last);
+    EXPECT_EQ(Nrbf::Load<PlayerData>(savedAt(kLastTick - 9'999'999)).timerInitDates->at(0), last - 999999us);
+
+    SafeFile::Write(Data::PlayerDataPath(), savedAt(kLastTick + 1));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Data::LoadPlayerData(), PlayerData{});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("(it holds a date after the year 9999)"));
+    ExpectProblems(1);
+}
+
+// A store whose level cannot be played, or that lost its level but not the play past it, is no new player's: it keeps
+// its progress with the level that the save has to play (level 1 without a save), and the file as it was is kept.
+TEST_F(SaveFilesTest, AStoreWithoutAPlayableLevelKeepsItsProgressAndACopy) {
+    const std::filesystem::path file = folder.Path() / "preferences.json";
+    const auto startWith = [&](std::optional<std::string> level, bool hasSave) {
+        for (const auto& kept : std::filesystem::directory_iterator(folder.Path())) remove(kept.path());
+        if (hasSave) SafeFile::Write(Data::PlayerDataPath(), Nrbf::Save(Veteran()));
+        std::string text = R"({"Money": 20000.0, "Diamond": 93, "tutorialPlayed_fever": 1)";
+        text += level ? R"(, "fakeLevel": )" + *level + "}" : "}";
+        SafeFile::Write(file, text);
+        PreferenceStore::Current().Open(file);
+        Reload();
+        return text;
+    };
+    const auto copies = [&] {
+        using Files = std::filesystem::directory_iterator;
+        return std::ranges::count_if(Files(folder.Path()), Files(), [](const auto& entry) {
+            return entry.path().extension().string().starts_with(".damaged");
+        });
+    };
+    using PreferenceManager::GetFakeLevel;
+
+    for (const bool hasSave : {true, false}) {
+        for (const auto& level : {std::optional<std::string>("0"), {"-1"}, {}, {"13.5"}, {R"("thirteen")"}}) {
+            const std::string what = level.value_or("no level") + (hasSave ? " with a save" : " alone");
+            const std::string text = startWith(level, hasSave);
+            ExpectProblems(1);
+            EXPECT_EQ(GetFakeLevel(), hasSave ? 4 : 1) << what;
+            EXPECT_EQ(PreferenceManager::GetMoney(), 20000) << what;
+            EXPECT_EQ(PreferenceManager::GetDiamond(), 93) << what;
+            EXPECT_TRUE(PreferenceManager::HasPlayedPastFirstLevel()) << what;
+            EXPECT_EQ(SafeFile::Read(folder.Path() / "preferences.json.damaged"), text) << what;
+
+            PreferenceStore::Current().Flush();
+            PreferenceStore::Current().Open(file);
+            Reload();
+            EXPECT_EQ(copies(), 1) << what << ": once mended, it is not mended again";
+        }
+    }
+    for (const char* level : {"13", "13.0", R"("13")"}) {
+        startWith(level, true);
+        EXPECT_EQ(GetFakeLevel(), 13) << level;
+        EXPECT_EQ(copies(), 0) << level;
+    }
+    PreferenceStore::Current() = {};
+}
+
 TEST_F(SaveFilesTest, ACarThatIsNotInTheCatalogueIsLeftOutAndTheRestOfTheSaveKept) {
     constexpr int kUnknown = 999;
     const auto owning = [](std::vector<PlayerCarData> cars) {

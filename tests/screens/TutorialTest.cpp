@@ -41,6 +41,16 @@ TEST_F(TutorialTest, TheFirstLevelStartsAfreshButKeepsTheSettings) {
     EXPECT_FALSE(PreferenceManager::GetMusicState());
 }
 
+// Only the play past the first level tells such a store from a new player's, as its level is lost.
+TEST_F(TutorialTest, AStoreThatLostItsLevelKeepsItsProgress) {
+    Launch(R"({"Tires_level": 7, "NosCount": 9, "Diamond": 93, "tutorialPlayed_fever": 1})");
+    ExpectProblems(1);
+    EXPECT_EQ(PreferenceManager::GetFakeLevel(), 1);
+    EXPECT_EQ(PreferenceManager::GetCarModLevel(MergeType::Tires), 7);
+    EXPECT_EQ(PreferenceManager::GetSkillCount(), 9);
+    EXPECT_EQ(PreferenceManager::GetDiamond(), 93);
+}
+
 // The camera swings from the showroom to the road, and for a while the car is behind it.
 TEST_F(TutorialTest, TheFirstHandAppearsOnlyOnTheCar) {
     Launch();

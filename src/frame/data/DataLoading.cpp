@@ -4,6 +4,7 @@
 #include "frame/files/NrbfRecords.h"
 #include "frame/files/SafeFile.h"
 #include "frame/shared/LaunchOptions.h"
+#include "frame/store/PreferenceManager.h"
 #include "frame/store/PreferenceStore.h"
 #include "merge/MergeController.h"
 #include "merge/PartKinds.h"
@@ -91,6 +92,15 @@ void LoadCarLevelData() {
     }
 }
 
+/// The level that the save has to play next: 0 when it has none.
+int LevelToPlay(const PlayerData& save) {
+    int level = 0;
+    for (const PlayerLevelData& record : save.playerLevelData) {
+        if (record.isActiveLevel) level = std::max(level, record.level);
+    }
+    return level;
+}
+
 void LoadData(const Data::CarDresser& dress) {
     LoadCarData(dress);
     LoadCarLevelData();
@@ -99,6 +109,7 @@ void LoadData(const Data::CarDresser& dress) {
     if (Data::IsPlayerDataUnsaved()) return;
     Data::playerData = Data::LoadPlayerData();
     PlayerDataFile() = {};
+    PreferenceManager::MendFakeLevel(LevelToPlay(Data::playerData));
 }
 
 /// A car that the catalogue no longer sells cannot be driven or shown; the rest of the save still holds.

@@ -33,8 +33,11 @@ T Load(std::string_view bytes) {
 }
 
 inline void Expect(bool holds, const Value& value) {
-    if (!holds)
-        throw std::runtime_error(fmt::format("it holds an unexpected {} '{}'", value.type.className, value.name));
+    if (holds) return;
+    // A primitive has no class name, and an element of an array no name of its own.
+    const std::string_view kind = value.type.className.empty() ? EnumName(value.type.primitive) : value.type.className;
+    throw std::runtime_error(value.name.empty() ? fmt::format("it holds an unexpected {}", kind)
+                                                : fmt::format("it holds an unexpected {} '{}'", kind, value.name));
 }
 
 template <class T>
@@ -87,7 +90,9 @@ struct Codec<float> : PrimitiveCodec<Primitive::Single> {
 template <>
 struct Codec<WallClock::Moment> : PrimitiveCodec<Primitive::DateTime> {
     static constexpr WallClock::Moment kFirst = std::chrono::local_days(std::chrono::year(1) / 1 / 1);
-    static constexpr WallClock::Moment kLast = std::chrono::local_days(std::chrono::year(9999) / 12 / 31);
+    /// The format's own last moment, 9999-12-31 23:59:59.9999999, to the microsecond that a Moment holds.
+    static constexpr WallClock::Moment kLast =
+        std::chrono::local_days(std::chrono::year(10000) / 1 / 1) - std::chrono::microseconds(1);
     static constexpr uint64_t kTicksPerMicrosecond = 10;
     static constexpr uint64_t kTickMask = ~uint64_t{0} >> 2;
     static constexpr uint64_t kLocal = uint64_t{2} << 62;
@@ -97,7 +102,7 @@ struct Codec<WallClock::Moment> : PrimitiveCodec<Primitive::DateTime> {
     }
     static WallClock::Moment Unpack(const Value& value) {
         const auto moment = kFirst + std::chrono::microseconds((BitsOf(value) & kTickMask) / kTicksPerMicrosecond);
-        Expect(moment <= kLast, value);
+        if (moment > kLast) throw std::runtime_error("it holds a date after the year 9999");
         return moment;
     }
 };

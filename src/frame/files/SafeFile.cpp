@@ -69,6 +69,14 @@ bool Save(const fs::path& path, std::string_view bytes, FileLayer& files) {
     return saved;
 }
 
+/// The first name beside the file that no earlier kept copy took.
+fs::path FreeKeptName(const fs::path& path) {
+    std::error_code failure;
+    fs::path kept = fs::path(path) += ".damaged";
+    for (int copy = 2; fs::exists(kept, failure); ++copy) kept = fs::path(path) += fmt::format(".damaged{}", copy);
+    return kept;
+}
+
 /// Each file has its own run of failures: a small file that still fits on a full disk says nothing of a large one.
 void Report(const fs::path& path, bool saved) {
     static std::set<fs::path> failing;
@@ -202,12 +210,21 @@ std::optional<std::string> Read(const fs::path& path) {
 
 void SetAside(const fs::path& path, std::string_view reason) {
     AwaitWrites();
+    const fs::path kept = FreeKeptName(path);
     std::error_code failure;
-    fs::path kept = fs::path(path) += ".damaged";
-    for (int copy = 2; fs::exists(kept, failure); ++copy) kept = fs::path(path) += fmt::format(".damaged{}", copy);
     fs::rename(path, kept, failure);
     Log::Warning("cannot read {} ({}); {}", path.string(), reason,
                  failure ? "it could not be set aside" : "it is kept as " + kept.filename().string());
+}
+
+void KeepCopy(const fs::path& path, std::string_view reason) {
+    AwaitWrites();
+    std::error_code failure;
+    if (!fs::exists(path, failure)) return;
+    const fs::path kept = FreeKeptName(path);
+    fs::copy_file(path, kept, failure);
+    Log::Warning("{} {}; {}", path.string(), reason,
+                 failure ? "a copy could not be kept" : "a copy is kept as " + kept.filename().string());
 }
 
 bool Delete(const fs::path& path) {

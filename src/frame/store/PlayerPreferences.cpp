@@ -1,3 +1,4 @@
+#include "engine/ui/text/Utf8.h"
 #include "frame/store/Preference.h"
 #include "frame/store/PreferenceManager.h"
 
@@ -50,6 +51,16 @@ Preference<bool> GaragePlayed(int level) {
 
 PresenceFlag TutorialPhase(int phase) {
     return {JoinKey("tutorialPlayed_", phase)};
+}
+
+/// A name as typing leaves it: valid characters, no control characters, and no more of them than can be typed.
+std::string AsTyped(std::string_view name) {
+    // Only the start of a long name is looked at, with room for the bytes that are left out.
+    constexpr size_t kBytesLookedAt = 64 * kLongestPlayerName;
+    std::u32string characters = DecodeUtf8(name.substr(0, kBytesLookedAt));
+    std::erase_if(characters, [](char32_t character) { return character < U' '; });
+    if (std::ssize(characters) > kLongestPlayerName) characters.resize(kLongestPlayerName);
+    return EncodeUtf8(characters);
 }
 
 }  // namespace
@@ -177,11 +188,16 @@ void SetPlayerKing() {
 }
 
 std::string GetPlayerName() {
-    return kName.Get();
+    const std::string name = kName.Get();
+    std::string typed = AsTyped(name);
+    if (typed.empty()) typed = kName.fallback;
+    // A name that no one could type is kept as it shows, so the store stays small.
+    if (typed != name) kName.Set(typed);
+    return typed;
 }
 
 void SetPlayerName(std::string name) {
-    kName.Set(std::move(name));
+    kName.Set(AsTyped(name));
 }
 
 int GetPlayerFlagIndex() {

@@ -40,6 +40,12 @@ void SetMaxIncomeModLevel(MergeType type, int level);
 /// The level shown to the player, from 1.
 int GetFakeLevel();
 void SetFakeLevel(int level);
+/// Whether the store shows play past the first level, whatever its level says.
+bool HasPlayedPastFirstLevel();
+/// A saved level that cannot be played, or one lost by a store that shows play past the first level, becomes
+/// `levelToPlay` (the player save's), or 1 when the save has none, and the rest of the progress is kept. The file as it
+/// was is copied aside first.
+void MendFakeLevel(int levelToPlay);
 void IncreaseFakeLevel();
 int GetFailCount();
 void IncreaseFailCount();
@@ -195,6 +201,9 @@ int GetPlayerScore();
 void SetPlayerScore(int score);
 bool GetPlayerIsKing();
 void SetPlayerKing();
+/// The most characters (code points) that a player's name holds, as typed and as read back.
+inline constexpr int kLongestPlayerName = 14;
+/// Cut to what could be typed.
 std::string GetPlayerName();
 void SetPlayerName(std::string name);
 int GetPlayerFlagIndex();

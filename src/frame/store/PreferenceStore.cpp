@@ -1,5 +1,7 @@
 #include "frame/store/PreferenceStore.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -32,6 +34,18 @@ std::string Written(const std::string& text) {
     return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+/// The number that a value holds, in whichever of the three kinds it was written.
+std::optional<double> NumberIn(const std::variant<int, float, std::string>& value) {
+    if (const int* number = std::get_if<int>(&value)) return *number;
+    if (const float* number = std::get_if<float>(&value)) return *number;
+    const std::string& text = std::get<std::string>(value);
+    const char* const end = text.data() + text.size();
+    double number = 0;
+    const auto [stop, failure] = std::from_chars(text.data(), end, number);
+    if (failure != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
 bool IsInt(const json& value) {
     if (value.is_number_unsigned()) return std::in_range<int>(value.get<uint64_t>());
     return value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
@@ -42,6 +56,32 @@ bool IsInt(const json& value) {
 PreferenceStore& PreferenceStore::Current() {
     static PreferenceStore store;
     return store;
+}
+
+const PreferenceStore::Value* PreferenceStore::FindValue(std::string_view key) const {
+    const auto entry = values_.find(key);
+    return entry == values_.end() ? nullptr : &entry->second;
+}
+
+std::optional<int> PreferenceStore::FindInt(std::string_view key) const {
+    const Value* value = FindValue(key);
+    const std::optional<double> number = value ? NumberIn(*value) : std::nullopt;
+    const bool isWhole = number && std::trunc(*number) == *number && *number >= std::numeric_limits<int>::min() &&
+                         *number <= std::numeric_limits<int>::max();
+    return isWhole ? std::optional(static_cast<int>(*number)) : std::nullopt;
+}
+
+std::optional<float> PreferenceStore::FindFloat(std::string_view key) const {
+    const Value* value = FindValue(key);
+    if (const float* number = value ? std::get_if<float>(value) : nullptr) return *number;
+    const std::optional<double> number = value ? NumberIn(*value) : std::nullopt;
+    return number ? std::optional(Finite(*number)) : std::nullopt;
+}
+
+std::optional<std::string> PreferenceStore::FindString(std::string_view key) const {
+    const Value* value = FindValue(key);
+    const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? std::optional(*text) : std::nullopt;
 }
 
 void PreferenceStore::Open(std::filesystem::path file) {
@@ -60,6 +100,10 @@ bool PreferenceStore::ReadJson(std::string_view text) {
         if (value.is_string()) values_[key] = value.get<std::string>();
     }
     return true;
+}
+
+void PreferenceStore::KeepCopy(std::string_view reason) const {
+    if (!file_.empty()) SafeFile::KeepCopy(file_, reason);
 }
 
 void PreferenceStore::Flush() {

@@ -20,6 +20,8 @@ public:
 
     /// Takes over what the file holds, and writes to it from now on. A damaged file is set aside.
     void Open(std::filesystem::path file);
+    /// Before a mend that gives up what the file holds: the file as it is now is copied aside, and the reason logged.
+    void KeepCopy(std::string_view reason) const;
     /// Waits for the file writer, then writes the file if it does not hold every change yet.
     void Flush();
     /// Hands what has changed to the file writer (SafeFile::WriteLater), unless it is on its way already.
@@ -28,10 +30,11 @@ public:
     bool HasUnsavedChanges() const { return saved_.IsUnsaved(); }
     std::string ToJson() const;
 
-    // A value of another kind reads as absent.
-    std::optional<int> FindInt(std::string_view key) const { return Find<int>(key); }
-    std::optional<float> FindFloat(std::string_view key) const { return Find<float>(key); }
-    std::optional<std::string> FindString(std::string_view key) const { return Find<std::string>(key); }
+    // A value of another kind reads as absent, except a number in another form: 13.0 or "13" where an integer is
+    // expected, 5000 or "5000" where a float is. A fraction or a text that is no number still reads as absent.
+    std::optional<int> FindInt(std::string_view key) const;
+    std::optional<float> FindFloat(std::string_view key) const;
+    std::optional<std::string> FindString(std::string_view key) const;
 
     // Zero or the empty text when absent.
     int GetInt(std::string_view key) const { return FindInt(key).value_or(0); }
@@ -52,12 +55,7 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
 
-    template <class T>
-    std::optional<T> Find(std::string_view key) const {
-        const auto entry = values_.find(key);
-        const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
-        return value ? std::optional(*value) : std::nullopt;
-    }
+    const Value* FindValue(std::string_view key) const;
     void Set(std::string_view key, Value value);
     bool ReadJson(std::string_view text);
 

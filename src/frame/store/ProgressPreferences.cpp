@@ -1,5 +1,6 @@
 #include <charconv>
 
+#include "engine/core/Log.h"
 #include "frame/data/Data.h"
 #include "frame/economy/MoneyManager.h"
 #include "frame/store/Preference.h"
@@ -109,6 +110,26 @@ void SetMaxIncomeModLevel(MergeType type, int level) {
 
 int GetFakeLevel() {
     return std::clamp(kFakeLevel.Get(), 1, kHighestSavedLevel);
+}
+
+bool HasPlayedPastFirstLevel() {
+    const PreferenceStore& store = PreferenceStore::Current();
+    if (IsFeverTutorialPlayed() || IsSpinUnlocked()) return true;
+    // Only a won first level or the developer's level skip writes a level.
+    return store.HasKey(kFakeLevel.key) && kFakeLevel.Find() != std::optional(1);
+}
+
+void MendFakeLevel(int levelToPlay) {
+    const PreferenceStore& store = PreferenceStore::Current();
+    const bool isKept = store.HasKey(kFakeLevel.key);
+    const std::optional<int> stored = kFakeLevel.Find();
+    // Above the highest, a level still reads as the highest; absent, as the first, unless later play shows.
+    if (isKept ? stored && *stored >= 1 : !HasPlayedPastFirstLevel()) return;
+
+    store.KeepCopy(isKept ? "holds no level that can be played" : "has lost its level but not the play past it");
+    const int level = std::clamp(levelToPlay, 1, kHighestSavedLevel);
+    Log::Info("---- THE SAVED LEVEL IS MENDED TO {}, AND THE REST OF THE PROGRESS KEPT ----", level);
+    SetFakeLevel(level);
 }
 
 void SetFakeLevel(int level) {

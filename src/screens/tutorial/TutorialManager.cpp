@@ -23,8 +23,9 @@ namespace vantorq {
 void TutorialManager::Awake() {
     instance = this;
     if (tunnel) tunnel->node().SetActive(false);
-    // Until it is won, the first level always starts from a fresh board.
-    if (PreferenceManager::GetFakeLevel() <= 1) PreferenceManager::DeleteAllButSettings();
+    // Until it is won, the first level always starts from a fresh board; a store that shows later play is no first run.
+    if (PreferenceManager::GetFakeLevel() <= 1 && !PreferenceManager::HasPlayedPastFirstLevel())
+        PreferenceManager::DeleteAllButSettings();
 }
 
 void TutorialManager::Start() {

@@ -2,6 +2,7 @@
 #include "content/kit/SortOrder.h"
 #include "content/panels/meta/MetaPanels.h"
 #include "content/templates/meta/MetaTables.h"
+#include "frame/store/PreferenceManager.h"
 #include "meta/profile/CustomizationCanvas.h"
 #include "meta/profile/FlagPanelUI.h"
 #include "meta/profile/FlagUI.h"
@@ -9,7 +10,6 @@
 namespace vantorq {
 namespace {
 
-constexpr int kLongestName = 14;
 constexpr int kFlagColumns = 6;
 
 /// The page comes back down only on Return: after a press it would slide away from under the finger.
@@ -29,7 +29,7 @@ void AddNamePage(CustomizationCanvas& profile) {
     kit::AddParagraph(card, kit::TopBand(296, 64, 50), "How shall the world ranking know you?");
 
     TextField& field = kit::AddField(card, "name", kit::TopLeft(60, 384, 610, 140), "Tap to type");
-    field.characterLimit = kLongestName;
+    field.characterLimit = PreferenceManager::kLongestPlayerName;
     field.onValueChanged.Add(profile, [&profile](const std::string&) { profile.OnValueChanged(); });
     LiftWhileTyping(profile, field);
 
