@@ -25,10 +25,29 @@ protected:
     }
 
     /// A drift race of that level on the start line, at the speed of that catalogue car with that total part level.
-    void LineUpDrift(int level, int carId, int partLevels) {
+    void LineUpDrift(int level, int carId, int partLevels, GameDifficulty rating = GameDifficulty::Easy) {
         LaunchLevel(level);
         Tune(carId, partLevels);
-        LineUp(RaceMode::Drift);
+        if (rating == GameDifficulty::Easy) {
+            LineUp(RaceMode::Drift);
+        } else {
+            Rate(rating);
+            StartRace(RaceMode::Drift);
+        }
+    }
+
+    /// Extra easy as the car offer forces it; the harder ratings by the parts fitted since the last level.
+    static void Rate(GameDifficulty rating) {
+        RaceDifficultyManager& manager = *RaceDifficultyManager::instance;
+        if (rating == GameDifficulty::ExtraEasy) {
+            manager.ForceDifficulty(rating);
+        } else {
+            constexpr int kAsked = 4;
+            constexpr int kFittedFor[] = {0, 2, 3};
+            manager.requiredCount = kAsked;
+            manager.CalculateDifficulty(kFittedFor[static_cast<size_t>(rating)]);
+        }
+        ASSERT_EQ(manager.difficulty, rating);
     }
 
     /// Keeps the finger where it came down, which scores only while the car happens to be at an angle to the road.
@@ -64,6 +83,18 @@ TEST_F(DriftTest, AFasterCarWinsAsASlowerOneDoes) {
     }
 }
 
+// Extra easy, given with the better car of the car offer, fills the bar more slowly than easy.
+TEST_F(DriftTest, ACarefulDriveWinsAtExtraEasyInASlowCarAndAFastOne) {
+    const struct { int carId, partLevels; } builds[] = {{10, 60}, {20, 80}, {30, 100}, {50, 192}};
+    for (const int level : {15, 23}) {
+        for (const auto& [carId, partLevels] : builds) {
+            LineUpDrift(level, carId, partLevels, GameDifficulty::ExtraEasy);
+            const RaceReport race = RaceDriver(*game).Drive();
+            EXPECT_EQ(race.rank, 1) << carId << " with " << partLevels << " at level " << level;
+        }
+    }
+}
+
 TEST_F(DriftTest, ACarThatCanReachTheGoalIsAskedForAllOfIt) {
     const struct { int carId, partLevels; } builds[] = {{1, 0}, {1, 48}, {20, 40}};
     for (const auto& [carId, partLevels] : builds) {
@@ -74,10 +105,31 @@ TEST_F(DriftTest, ACarThatCanReachTheGoalIsAskedForAllOfIt) {
 
 // A fast car's goal is lowered, but only as far as a careful drive needs.
 TEST_F(DriftTest, AFingerHeldStillDoesNotWinInAFastCar) {
-    for (const int level : {5, 9, 15}) {
-        LineUpDrift(level, 50, 192);
+    const struct {
+        int level;
+        GameDifficulty rating;
+    } races[] = {{5, GameDifficulty::Easy},
+                 {9, GameDifficulty::Easy},
+                 {15, GameDifficulty::Easy},
+                 {23, GameDifficulty::ExtraEasy}};
+    for (const auto& [level, rating] : races) {
+        LineUpDrift(level, 50, 192, rating);
         ASSERT_LT(DriftManager::instance->maxLength, RoadMeasure()) << level;
         EXPECT_GT(HoldStillToTheFinish(), 1) << "level " << level;
+    }
+}
+
+// A car may need a lower goal at extra easy and not at easy; the harder ratings ask what they asked before.
+TEST_F(DriftTest, TheHarderRatingsKeepTheGoalOfAnEasyRace) {
+    const struct { int carId, partLevels; } builds[] = {{20, 40}, {50, 192}};
+    for (const auto& [carId, partLevels] : builds) {
+        LineUpDrift(15, carId, partLevels);
+        const float easyGoal = DriftManager::instance->maxLength;
+        for (const GameDifficulty rating : {GameDifficulty::Fair, GameDifficulty::Hard, GameDifficulty::VeryHard}) {
+            LineUpDrift(15, carId, partLevels, rating);
+            EXPECT_FLOAT_EQ(DriftManager::instance->maxLength, easyGoal)
+                << carId << " with " << partLevels << " rated " << static_cast<int>(rating);
+        }
     }
 }
 

@@ -40,6 +40,10 @@ protected:
     }
     void LineUp(RaceMode mode = RaceMode::Regular, bool easy = true) {
         RaceDifficultyManager::instance->CalculateDifficulty(easy ? 192 : 0);
+        StartRace(mode);
+    }
+    /// On the start line, at the rating that the race button shows.
+    void StartRace(RaceMode mode) {
         mode == RaceMode::Drift ? DriftManager::instance->StartDriftRace() : MergeController::instance->OnStartRace();
         ASSERT_TRUE(game->RunUntil([] { return RaceManager::instance->raceReady; }, 5));
         game->Run(0.5f);

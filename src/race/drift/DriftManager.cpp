@@ -23,6 +23,18 @@ namespace {
 /// How fast points fill the progress bar, for each race rating from the hardest.
 constexpr float kSensitivityByDifficulty[] = {1.5f, 1.8f, 2.3f, 3, 2.5f};
 constexpr float kMostForgivingSensitivity = std::ranges::max(kSensitivityByDifficulty);
+
+float SensitivityOf(GameDifficulty rating) {
+    return kSensitivityByDifficulty[static_cast<size_t>(rating)];
+}
+
+/// The bar speed that a goal is fitted to. Both easy ratings are fitted to their own, as extra easy fills the bar more
+/// slowly than easy; a harder race to the most forgiving one, so that its goal stays above an easy race's.
+float FittedSensitivity() {
+    const GameDifficulty rating = RaceDifficultyManager::instance->difficulty;
+    return rating >= GameDifficulty::Easy ? SensitivityOf(rating) : kMostForgivingSensitivity;
+}
+
 /// Of the best rate. A careful drive that weaves round the obstacles keeps about nine tenths of it, a finger held
 /// still two thirds at most; a goal between the two is won by the first and not by the second.
 constexpr float kCarefulShare = 0.8f;
@@ -50,12 +62,12 @@ void DriftManager::StartDriftRace() {
 }
 
 // A faster car is sooner at the finish and has fewer seconds to score in. Its goal is lowered only when even a careful
-// drift all the way could not reach it at the easiest rating, and only that far, so that harder ratings stay harder.
+// drift all the way could not reach it at an easy rating, and only that far, so that harder ratings stay harder.
 void DriftManager::FitGoalToCar() {
     const PlayerController& car = PlayerCar();
     const float seconds = Ratio(DrivenLength() * car.drag_ground, car.baseSpeed + car.modSpeed);
     const float reachable = kCarefulShare * DriftController::BestPointsPerSecond() * seconds;
-    const float goal = kPointsPerUnit * maxLength / kMostForgivingSensitivity;
+    const float goal = kPointsPerUnit * maxLength / FittedSensitivity();
     if (reachable < goal) maxLength *= reachable / goal;
 }
 
@@ -79,7 +91,7 @@ void DriftManager::ChangeRoadMesh() {
 }
 
 void DriftManager::UpdateProgressSensitivity() {
-    progressSensitivity = kSensitivityByDifficulty[static_cast<size_t>(RaceDifficultyManager::instance->difficulty)];
+    progressSensitivity = SensitivityOf(RaceDifficultyManager::instance->difficulty);
 }
 
 }  // namespace vantorq
