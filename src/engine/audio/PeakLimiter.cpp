@@ -73,7 +73,8 @@ float PeakLimiter::HeldNeed(long long frame, float need) {
 
 float PeakLimiter::Glided(float held) {
     float& oldest = held_[static_cast<size_t>(frame_ % static_cast<long long>(lookAhead_))];
-    heldSum_ += held - oldest;
+    // In double, so that no rounding builds up over a long game.
+    heldSum_ += static_cast<double>(held) - oldest;
     oldest = held;
     return static_cast<float>(heldSum_ / static_cast<double>(lookAhead_));
 }
