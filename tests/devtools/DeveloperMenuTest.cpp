@@ -45,6 +45,18 @@ TEST_F(DeveloperMenu, LevelSkipsGoForwardAndBackAndWinningWithOnePendingOnlySkip
     EXPECT_TRUE(Data::playerData.GetPlayerLevelData(5).IsLocked());
 }
 
+TEST_F(DeveloperMenu, ASkipBackToTheFirstLevelStartsItAsNewThoughTheStoreShowsLaterPlay) {
+    PreferenceManager::SetFeverTutorialPlayed(true);
+    PreferenceManager::SetSpinUnlocked();
+    PreferenceManager::SetMoney(20'000);
+    Click({"dev-menu", "skip-level-down", "skip-level-down", "close"});
+    AwaitNewScene();
+    EXPECT_EQ(PreferenceManager::GetFakeLevel(), 1);
+    EXPECT_FALSE(PreferenceManager::IsFeverTutorialPlayed());
+    EXPECT_FALSE(PreferenceManager::IsSpinUnlocked());
+    EXPECT_LT(PreferenceManager::GetMoney(), 20'000);
+}
+
 TEST_F(DeveloperMenu, ALevelIsWonOnlyOnce) {
     Click({"dev-menu", "win-level", "dev-menu", "win-level"});
     EXPECT_EQ(PreferenceManager::GetFakeLevel(), 4);

@@ -40,6 +40,9 @@ void DebugLevelSkip::Apply() {
     Data::SavePlayerData();
     LevelManager::multipleLevelsSkipped = true;
     PreferenceManager::SetFakeLevel(skipToLevel_);
+    // Back on the first level the game starts as new, as the first level always does; the tutorial alone would keep a
+    // store that shows later play, since it cannot tell this skip from a store that lost its level.
+    if (skipToLevel_ == 1) PreferenceManager::DeleteAllButSettings();
     UIManager::instance->RestartLevel();
 }
 
