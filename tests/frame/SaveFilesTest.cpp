@@ -429,6 +429,25 @@ TEST_F(SaveFilesTest, AStoreWithoutAPlayableLevelKeepsItsProgressAndACopy) {
     PreferenceStore::Current() = {};
 }
 
+// On a disk that takes no writes the mend comes again at every start; the file still holds what it held, and one copy
+// of it is enough.
+TEST_F(SaveFilesTest, AMendThatTheDiskDoesNotTakeKeepsOneCopyOverManyStarts) {
+    const std::filesystem::path file = folder.Path() / "preferences.json";
+    const std::string text = R"({"Money": 20000.0, "tutorialPlayed_fever": 1, "fakeLevel": 0})";
+    SafeFile::Write(file, text);
+    std::filesystem::create_directories(folder.Path() / "preferences.json.new" / "in the way");
+    for (int start = 0; start < 3; ++start) {
+        PreferenceStore::Current().Open(file);
+        Reload();
+        PreferenceStore::Current().Flush();
+    }
+    ExpectProblems(4);
+    EXPECT_EQ(SafeFile::Read(file), text);
+    EXPECT_EQ(SafeFile::Read(folder.Path() / "preferences.json.damaged"), text);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.damaged2"));
+    PreferenceStore::Current() = {};
+}
+
 TEST_F(SaveFilesTest, ACarThatIsNotInTheCatalogueIsLeftOutAndTheRestOfTheSaveKept) {
     constexpr int kUnknown = 999;
     const auto owning = [](std::vector<PlayerCarData> cars) {

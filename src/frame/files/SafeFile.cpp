@@ -69,12 +69,17 @@ bool Save(const fs::path& path, std::string_view bytes, FileLayer& files) {
     return saved;
 }
 
-/// The first name beside the file that no earlier kept copy took.
-fs::path FreeKeptName(const fs::path& path) {
+/// The name of the nth kept copy beside the file, from 1.
+fs::path KeptName(const fs::path& path, int copy) {
+    return fs::path(path) += copy == 1 ? std::string(".damaged") : fmt::format(".damaged{}", copy);
+}
+
+/// How many copies are kept beside the file, the next one taking the first free name.
+int KeptCount(const fs::path& path) {
     std::error_code failure;
-    fs::path kept = fs::path(path) += ".damaged";
-    for (int copy = 2; fs::exists(kept, failure); ++copy) kept = fs::path(path) += fmt::format(".damaged{}", copy);
-    return kept;
+    int count = 0;
+    while (fs::exists(KeptName(path, count + 1), failure)) ++count;
+    return count;
 }
 
 /// Each file has its own run of failures: a small file that still fits on a full disk says nothing of a large one.
@@ -210,7 +215,7 @@ std::optional<std::string> Read(const fs::path& path) {
 
 void SetAside(const fs::path& path, std::string_view reason) {
     AwaitWrites();
-    const fs::path kept = FreeKeptName(path);
+    const fs::path kept = KeptName(path, KeptCount(path) + 1);
     std::error_code failure;
     fs::rename(path, kept, failure);
     Log::Warning("cannot read {} ({}); {}", path.string(), reason,
@@ -221,7 +226,13 @@ void KeepCopy(const fs::path& path, std::string_view reason) {
     AwaitWrites();
     std::error_code failure;
     if (!fs::exists(path, failure)) return;
-    const fs::path kept = FreeKeptName(path);
+    const int count = KeptCount(path);
+    // A mend that the disk did not take comes again at every start: the same file is not copied twice.
+    if (count > 0 && Read(KeptName(path, count)) == Read(path)) {
+        Log::Warning("{} {}; it is still kept as {}", path.string(), reason, KeptName(path, count).filename().string());
+        return;
+    }
+    const fs::path kept = KeptName(path, count + 1);
     fs::copy_file(path, kept, failure);
     Log::Warning("{} {}; {}", path.string(), reason,
                  failure ? "a copy could not be kept" : "a copy is kept as " + kept.filename().string());
