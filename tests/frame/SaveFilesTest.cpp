@@ -426,6 +426,17 @@ TEST_F(SaveFilesTest, AStoreWithoutAPlayableLevelKeepsItsProgressAndACopy) {
         EXPECT_EQ(GetFakeLevel(), 13) << level;
         EXPECT_EQ(copies(), 0) << level;
     }
+
+    // A store that has lost its level before any later lesson marked it: the save still tells of the play.
+    for (const auto& kept : std::filesystem::directory_iterator(folder.Path())) remove(kept.path());
+    SafeFile::Write(Data::PlayerDataPath(), Nrbf::Save(Veteran()));
+    SafeFile::Write(file, R"({"Money": 20000.0, "Diamond": 93})");
+    PreferenceStore::Current().Open(file);
+    Reload();
+    ExpectProblems(1);
+    EXPECT_EQ(GetFakeLevel(), 4);
+    EXPECT_EQ(PreferenceManager::GetMoney(), 20000);
+    EXPECT_EQ(copies(), 1);
     PreferenceStore::Current() = {};
 }
 

@@ -123,13 +123,19 @@ void MendFakeLevel(int levelToPlay) {
     const PreferenceStore& store = PreferenceStore::Current();
     const bool isKept = store.HasKey(kFakeLevel.key);
     const std::optional<int> stored = kFakeLevel.Find();
-    // Above the highest, a level still reads as the highest; absent, as the first, unless later play shows.
-    if (isKept ? stored && *stored >= 1 : !HasPlayedPastFirstLevel()) return;
+    // Above the highest, a level still reads as the highest; absent, as the first, unless later play shows in the
+    // store or in the player save.
+    if (isKept ? stored && *stored >= 1 : levelToPlay <= 1 && !HasPlayedPastFirstLevel()) return;
 
     store.KeepCopy(isKept ? "holds no level that can be played" : "has lost its level but not the play past it");
     const int level = std::clamp(levelToPlay, 1, kHighestSavedLevel);
-    Log::Info("---- THE SAVED LEVEL IS MENDED TO {}, AND THE REST OF THE PROGRESS KEPT ----", level);
     SetFakeLevel(level);
+    // With nothing to show for play past it, the first level starts from a fresh board, as it always does.
+    if (HasPlayedPastFirstLevel()) {
+        Log::Info("---- THE SAVED LEVEL IS MENDED TO {}, AND THE REST OF THE PROGRESS KEPT ----", level);
+    } else {
+        Log::Info("---- THE SAVED LEVEL IS MENDED TO 1, WHICH STARTS AS NEW ----");
+    }
 }
 
 void SetFakeLevel(int level) {
