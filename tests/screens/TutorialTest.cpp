@@ -6,6 +6,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "frame/data/Data.h"
 #include "merge/MergeController.h"
+#include "merge/board/MergeBoardSlot.h"
+#include "merge/board/MergeItemPooler.h"
+#include "merge/board/TireSlot.h"
+#include "merge/car/CarModifier.h"
 #include "meta/challenger/ChallengerCar.h"
 #include "meta/challenger/ChallengerCarManager.h"
 #include "playtest/players/Autoplayer.h"
@@ -125,6 +129,29 @@ TEST_F(TutorialTest, TheGuideDoesNotLetATireBeMergedPastTheLevelItAsksFor) {
 
     Autoplayer(*game).PlayTo(2);
     EXPECT_EQ(MergeController::instance->onPlaceLevel, 0);
+}
+
+TEST_F(TutorialTest, TheGuideTakesTiresOnTheCarThatThisGameCannotMakeAsFitted) {
+    Launch(
+        R"({"fakeLevel": 2, "Cell00": 1, "Cell00Mod": "Tires", "Cell00Level": 3, "Cell01": 1, "Cell01Mod": "Tires", "Cell01Level": 3})");
+    // Tires of level 9 saved on the car by a game that could make them: the car wears them, the slot keeps their keys.
+    constexpr int kWorn = 9;
+    PreferenceManager::MergeboardSlotSaveOP("CarSlotTires", MergeType::Tires, kWorn);
+    PreferenceManager::MergeboardSlotSetFull("CarSlotTires", true);
+    PreferenceManager::SetCarModLevel(MergeType::Tires, kWorn);
+    PreferenceManager::SetPlayerModLevel(MergeType::Tires, kWorn);
+    PlayerCar().carModifier->ActivateMod(MergeType::Tires, kWorn, {});
+    std::erase_if(MergeItemPooler::instance->mergeItemPrefabs, [](const MergePrefab& prefab) {
+        return prefab.itemType == MergeType::Tires && prefab.itemLevel == kWorn;
+    });
+    TireSlot().ClearSlot();
+    TireSlot().SpawnOP();
+    ASSERT_EQ(TireSlot().KeptLevel(), kWorn);
+
+    // The lower tires on the board cannot be fitted, so the guide must not wait for that.
+    Autoplayer(*game).PlayTo(3);
+    EXPECT_EQ(MergeController::instance->onPlaceLevel, 0);
+    EXPECT_EQ(PreferenceManager::MergeboardSlotGetLevel("CarSlotTires"), kWorn);
 }
 
 TEST_F(TutorialTest, TheRaceButtonReturnsWhenTheChallengerGivesUpWaiting) {

@@ -45,9 +45,10 @@ int TopLevel() {
     return best;
 }
 
+/// Tires that this game cannot make count too: the car wears them, and no lower tire replaces them.
 int FittedLevel() {
     const MergeItem* tire = TireSlot().assignedMergeItem;
-    return tire ? tire->level : 0;
+    return tire ? tire->level : TireSlot().KeptLevel();
 }
 
 bool IsRaceEasy() {
