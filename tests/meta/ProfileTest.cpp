@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include <fmt/format.h>
+
 #include "engine/ui/CanvasGroup.h"
 #include "frame/store/PreferenceManager.h"
 #include "meta/profile/CustomizationCanvas.h"
@@ -11,7 +15,9 @@ namespace {
 
 class Profile : public GameTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { OpenOnAFirstRun(); }
+
+    void OpenOnAFirstRun() {
         Launch();
         for (const char* button : {"car-slot-0", "buy-car", "continue"}) game->ClickWhenReady(button);
         game->Run(1);
@@ -53,6 +59,48 @@ TEST_F(Profile, TheNamePageMakesRoomForTheKeyboardUntilReturn) {
     game->Key("Return");
     game->Run(0.3f);
     EXPECT_FLOAT_EQ(profile.NamePanel->node().Position().y, profile.position_default->Position().y);
+}
+
+TEST_F(Profile, AResizeWhileThePageMovesLeavesItAsOnAScreenOfThatSize) {
+    // A keyboard that comes or goes often resizes the screen just as the page starts to move.
+    const auto openAt = [&](Vec2 opened, Vec2 shown, bool comingDown) {
+        game.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+        options.width = static_cast<int>(opened.x);
+        options.height = static_cast<int>(opened.y);
+        OpenOnAFirstRun();
+        game->Click("name");
+        if (comingDown) {
+            game->Run(0.5f);
+            game->Key("Return");
+        }
+        game->Run(0.05f);
+        opened == shown ? game->Frame() : game->Resize(static_cast<int>(shown.x), static_cast<int>(shown.y));
+        game->Run(1);
+        return game->See();
+    };
+    const auto expectNear = [](Vec2 resized, Vec2 fresh) { EXPECT_LT(Distance(resized, fresh), 2); };
+
+    const std::pair<Vec2, Vec2> resizes[] = {
+        {{1080, 2520}, {720, 1280}}, {{540, 960}, {1080, 1920}}, {{1080, 1920}, {1080, 2520}}};
+    for (const bool comingDown : {false, true}) {
+        for (const auto& [from, to] : resizes) {
+            SCOPED_TRACE(fmt::format("{}, {}x{} to {}x{}", comingDown ? "down" : "up", from.x, from.y, to.x, to.y));
+            const View fresh = openAt(to, to, comingDown);
+            const View resized = openAt(from, to, comingDown);
+            ASSERT_TRUE(fresh.CanPress("name"));
+            ASSERT_EQ(resized.buttons.size(), fresh.buttons.size());
+            for (size_t i = 0; i < fresh.buttons.size(); ++i) {
+                EXPECT_EQ(resized.buttons[i].name, fresh.buttons[i].name);
+                expectNear(resized.buttons[i].at, fresh.buttons[i].at);
+            }
+            ASSERT_EQ(resized.texts.size(), fresh.texts.size());
+            for (size_t i = 0; i < fresh.texts.size(); ++i) {
+                EXPECT_EQ(resized.texts[i].text, fresh.texts[i].text);
+                expectNear(resized.texts[i].at, fresh.texts[i].at);
+            }
+        }
+    }
 }
 
 using Geolocation = EngineTest;

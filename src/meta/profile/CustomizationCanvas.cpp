@@ -70,14 +70,15 @@ void CustomizationCanvas::MoveNamePanelUp(bool moveUp) {
     movePanelAction_ = StartRoutine(MoveLerp(moveUp));
 }
 
+// The marks are read every frame: they follow the screen when it changes size, as it does when a keyboard comes.
 Routine CustomizationCanvas::MoveLerp(bool up) {
-    const Vec3 from = (up ? position_default : position_up)->Position();
-    const Vec3 to = (up ? position_up : position_default)->Position();
+    const Ref<Node> from = up ? position_default : position_up;
+    const Ref<Node> to = up ? position_up : position_default;
     for (float elapsed = 0; elapsed < kMoveSeconds; elapsed += Time::Delta()) {
-        NamePanel->node().SetPosition(Lerp(from, to, elapsed / kMoveSeconds));
+        NamePanel->node().SetPosition(Lerp(from->Position(), to->Position(), elapsed / kMoveSeconds));
         co_await NextFrame();
     }
-    NamePanel->node().SetPosition(to);
+    NamePanel->node().SetPosition(to->Position());
 }
 
 }  // namespace vantorq
