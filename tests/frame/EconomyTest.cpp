@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/Canvas.h"
 #include "frame/economy/DiamondManager.h"
 #include "frame/economy/MoneyManager.h"
 #include "frame/shared/SceneIndex.h"
@@ -80,6 +83,49 @@ TEST_F(EconomyTest, GemsInFlightAreCreditedExactlyOnceWhateverInterruptsThem) {
         interrupt();
         game->Run(2);
         EXPECT_EQ(PreferenceManager::GetDiamond(), before + 20) << what;
+    }
+}
+
+TEST_F(EconomyTest, CoinsGemsAndPricesInFlightFollowAResizeAsOnAScreenOfThatSize) {
+    // The settings panel pauses them in mid-flight, where a resize may catch them for as long as it stays open.
+    const auto openAt = [&](Vec2 opened, Vec2 shown) {
+        game.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+        options.width = static_cast<int>(opened.x);
+        options.height = static_cast<int>(opened.y);
+        Launch(R"({"fakeLevel": 3, "Money": 100.0, "Income": 10, "Diamond": 5})");
+        // The same place on the road at every size: the camera's picture scales about the centre as the canvas does.
+        const float scale = std::min(opened.x / Canvas::kReferenceSize.x, opened.y / Canvas::kReferenceSize.y);
+        game->Tap(opened / 2.f + Vec2{300, -460} * scale);
+        game->Click("buy");
+        DiamondManager::instance->EarnDiamonds(3);
+        game->Run(0.2f);
+        game->Click("settings");
+        opened == shown ? game->Frame() : game->Resize(static_cast<int>(shown.x), static_cast<int>(shown.y));
+        game->Run(0.5f);
+        std::vector<View::Text> flying;
+        for (const View::Text& text : game->See().texts) {
+            if (text.text.starts_with('+') || text.text.starts_with("-$")) flying.push_back(text);
+        }
+        return flying;
+    };
+
+    const std::pair<Vec2, Vec2> resizes[] = {{{720, 1280}, {540, 960}},
+                                             {{540, 960}, {1080, 2520}},
+                                             {{1080, 2520}, {1080, 1920}},
+                                             {{1080, 1920}, {720, 1280}}};
+    for (const auto& [from, to] : resizes) {
+        SCOPED_TRACE(fmt::format("{}x{} to {}x{}", from.x, from.y, to.x, to.y));
+        const std::vector<View::Text> fresh = openAt(to, to);
+        const std::vector<View::Text> resized = openAt(from, to);
+        for (const char* kind : {"+4", "-$5", "+1"}) {
+            EXPECT_TRUE(std::ranges::any_of(fresh, [&](const View::Text& text) { return text.text == kind; })) << kind;
+        }
+        ASSERT_EQ(resized.size(), fresh.size());
+        for (size_t i = 0; i < fresh.size(); ++i) {
+            EXPECT_EQ(resized[i].text, fresh[i].text);
+            EXPECT_LT(Distance(resized[i].at, fresh[i].at), 2) << fresh[i].text;
+        }
     }
 }
 

@@ -44,7 +44,7 @@ void DiamondManager::Awake() {
 
 void DiamondManager::FixedUpdate() {
     if (std::exchange(x, false))
-        EarnDiamond(diamondSpriteSpawnPos->Position(), true, diamondSpriteTargetPos->Position());
+        EarnDiamond(ScreenSpot::On(*diamondSpriteSpawnPos), true, ScreenSpot::On(*diamondSpriteTargetPos));
 }
 
 // The scene is going, and the screens that would show the count with it.
@@ -70,28 +70,30 @@ void DiamondManager::FinalizeEarn(int earnedDiamond) {
 void DiamondManager::EarnDiamonds(int diamondCount) {
     if (diamondCount <= 0) return;
     inFlight_ = Helper::SaturatingAdd(inFlight_, diamondCount);
-    StartRoutine(Launch(diamondCount, diamondSpriteSpawnPos->Position(), diamondLabelIcon_inGame->Position()));
+    // The spots are the nodes of this moment, which follow the layout when the screen changes size.
+    StartRoutine(
+        Launch(diamondCount, ScreenSpot::On(*diamondSpriteSpawnPos), ScreenSpot::On(*diamondLabelIcon_inGame)));
 }
 
-void DiamondManager::EarnDiamond(Vec3 sourcePos, bool randomize, Vec3 target, float delay) {
+void DiamondManager::EarnDiamond(ScreenSpot source, bool randomize, std::optional<ScreenSpot> target, float delay) {
     inFlight_ = Helper::SaturatingAdd(inFlight_, 1);
-    const Vec3 from = randomize ? DiamondSprites.Scattered(sourcePos) : sourcePos;
-    StartRoutine(Fly(from, target == Vec3(0) ? from + kUp * (kRise * Canvas::ScaleFactor()) : target, delay));
+    StartRoutine(Fly(randomize ? DiamondSprites.Scattered(source) : source, target, delay));
 }
 
-Routine DiamondManager::Launch(int count, Vec3 from, Vec3 to) {
+Routine DiamondManager::Launch(int count, ScreenSpot from, ScreenSpot to) {
     for (; count > 0; --count) {
         StartRoutine(Fly(DiamondSprites.Scattered(from), to, 0));
         co_await Seconds(kLaunchInterval);
     }
 }
 
-Routine DiamondManager::Fly(Vec3 from, Vec3 to, float delay) {
+Routine DiamondManager::Fly(ScreenSpot from, std::optional<ScreenSpot> to, float delay) {
     if (delay > 0) co_await Seconds(delay);
     const Ref<EarnedMoneySprite> gem = DiamondSprites.Take();
     gem->text->SetText("+1");
+    const ScreenSpot end = to.value_or(from.Shifted({0, kRise}));
     for (float elapsed = 0; elapsed < EarnedMoneySprite::kFlightTime; elapsed += Time::Delta()) {
-        gem->Fly(from, to, elapsed / EarnedMoneySprite::kFlightTime);
+        gem->Fly(from, end, elapsed / EarnedMoneySprite::kFlightTime);
         co_await NextFrame();
     }
     gem->node().SetActive(false);

@@ -36,8 +36,8 @@ public:
     void SpendDiamond(int cost) { FinalizeEarn(-cost); }
     /// Flies the gems in one by one, each counted as it lands. It runs by itself, whatever becomes of the caller.
     void EarnDiamonds(int diamondCount);
-    /// Flies one gem between two screen points; to a zero target it rises.
-    void EarnDiamond(Vec3 sourcePos, bool randomize, Vec3 target, float delay = 0);
+    /// Flies one gem between two spots; with no target it rises.
+    void EarnDiamond(ScreenSpot source, bool randomize, std::optional<ScreenSpot> target, float delay = 0);
 
     static int CalculateReward(int level, int rank);
     /// What the races of the levels from `from` up to but excluding `to` pay.
@@ -53,8 +53,8 @@ private:
     void OnDisable() override;
     void OnBackground(bool hidden) override;
 
-    Routine Launch(int count, Vec3 from, Vec3 to);
-    Routine Fly(Vec3 from, Vec3 to, float delay);
+    Routine Launch(int count, ScreenSpot from, ScreenSpot to);
+    Routine Fly(ScreenSpot from, std::optional<ScreenSpot> to, float delay);
 
     /// Promised but not yet counted.
     int inFlight_ = 0;

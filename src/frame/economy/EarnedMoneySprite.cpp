@@ -1,13 +1,47 @@
 #include "frame/economy/EarnedMoneySprite.h"
 
 #include "engine/core/Random.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "frame/shared/CurveManager.h"
 
 namespace vantorq {
 
-void EarnedMoneySprite::Fly(Vec3 from, Vec3 to, float progress) {
-    const Vec2 point = Lerp(from, to, CurveManager::GetCurve(CurveType::Logarithmic).Evaluate(progress));
+namespace {
+
+Vec2 ScreenCenter() {
+    return Screen::Size() / 2.f;
+}
+
+}  // namespace
+
+ScreenSpot ScreenSpot::At(Vec3 pixels) {
+    ScreenSpot spot;
+    spot.fromCenter_ = (Vec2(pixels) - ScreenCenter()) / Canvas::ScaleFactor();
+    return spot;
+}
+
+ScreenSpot ScreenSpot::On(Node& node) {
+    ScreenSpot spot = At(node.Position());
+    spot.node_ = node;
+    return spot;
+}
+
+ScreenSpot ScreenSpot::Shifted(Vec2 units) const {
+    ScreenSpot spot = *this;
+    spot.shift_ += units;
+    return spot;
+}
+
+Vec3 ScreenSpot::Pixels() const {
+    const float scale = Canvas::ScaleFactor();
+    const Vec2 base = node_ ? Vec2(node_->Position()) : ScreenCenter() + fromCenter_ * scale;
+    return {base + shift_ * scale, 0};
+}
+
+void EarnedMoneySprite::Fly(const ScreenSpot& from, const ScreenSpot& to, float progress) {
+    const Vec2 point =
+        Lerp(from.Pixels(), to.Pixels(), CurveManager::GetCurve(CurveType::Logarithmic).Evaluate(progress));
     node().SetPosition({point, 0});
 }
 
@@ -20,9 +54,10 @@ EarnedMoneySprite& SpritePool::Take() {
     return *sprites_.emplace_back(Instantiate(make, parent).Get<EarnedMoneySprite>());
 }
 
-Vec3 SpritePool::Scattered(Vec3 point) const {
-    const float reach = scatter * Canvas::ScaleFactor() / 2;
-    return point + Vec3{Random::Range(-reach, reach), Random::Range(-reach, reach), 0};
+ScreenSpot SpritePool::Scattered(const ScreenSpot& spot) const {
+    const float reach = scatter / 2;
+    const float x = Random::Range(-reach, reach);
+    return spot.Shifted({x, Random::Range(-reach, reach)});
 }
 
 }  // namespace vantorq

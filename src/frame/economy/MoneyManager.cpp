@@ -73,7 +73,7 @@ void MoneyManager::Update() {
     if (!allowEarning || Time::Now() <= lastEarned_ + 1 / GetEarnRate()) return;
     const Vec3 car = Main::instance->playerObject->Position();
     const Ref<Camera> camera = Camera::Main();
-    EarnMoney(camera->WorldToScreen(car), 0, true, camera->WorldToScreen(car + kUp));
+    EarnMoney(ScreenSpot::At(camera->WorldToScreen(car)), 0, true, ScreenSpot::At(camera->WorldToScreen(car + kUp)));
 }
 
 void MoneyManager::FinalizeEarn(float amount) {
@@ -88,15 +88,14 @@ void MoneyManager::ChangeBalance(float amount) {
     UpdateMoneyLabel();
 }
 
-void MoneyManager::EarnMoney(Vec3 sourcePos, float earnedMoney, bool randomize, Vec3 target) {
+void MoneyManager::EarnMoney(ScreenSpot source, float earnedMoney, bool randomize, std::optional<ScreenSpot> target) {
     if (earnedMoney == 0) earnedMoney = Helper::SaturatingMultiply(income, FeverMode::instance->incomeMultiplier);
     if (IsPlainFever(*this)) earnedMoney = FeverEarning();
 
     EarnedMoneySprite& coin = moneySprites.Take();
     coin.text->SetText(AmountText(earnedMoney));
     coin.text->color = FeverEarn ? kFeverColor : kWhite;
-    const Vec3 from = randomize ? moneySprites.Scattered(sourcePos) : sourcePos;
-    StartRoutine(FlyCoin(coin, from, target == Vec3(0) ? from + kUp * (kCoinRise * Screen::Height()) : target));
+    StartRoutine(FlyCoin(coin, randomize ? moneySprites.Scattered(source) : source, target));
 
     lastEarned_ = Time::Now();
     FinalizeEarn(earnedMoney);
@@ -117,10 +116,11 @@ float MoneyManager::FeverEarning() {
     return amount;
 }
 
-Routine MoneyManager::FlyCoin(Ref<EarnedMoneySprite> coin, Vec3 from, Vec3 to) {
+// The rise is a share of the screen as it is at each frame, like the rest of the layout.
+Routine MoneyManager::FlyCoin(Ref<EarnedMoneySprite> coin, ScreenSpot from, std::optional<ScreenSpot> to) {
     for (float elapsed = 0; elapsed < EarnedMoneySprite::kFlightTime; elapsed += Time::Delta()) {
         const float progress = elapsed / EarnedMoneySprite::kFlightTime;
-        coin->Fly(from, to, progress);
+        coin->Fly(from, to.value_or(from.Shifted({0, kCoinRise * Screen::Height() / Canvas::ScaleFactor()})), progress);
         coin->node().SetScale(moneySpriteAnimCurve.Evaluate(progress) * kCoinScale);
         co_await NextFrame();
     }
@@ -145,13 +145,14 @@ void MoneyManager::ShowSpent(int price) {
     StartRoutine(FloatAway((*text)->node()));
 }
 
+// From the label as it stands at each frame, so that a change of the screen's size takes the text along.
 Routine MoneyManager::FloatAway(Ref<Node> text) {
-    const Vec3 from = moneyLabel->Position();
-    const Vec3 to = from + kUp * (kSpentTextRise * Canvas::ScaleFactor());
+    const ScreenSpot from = ScreenSpot::On(*moneyLabel);
+    const ScreenSpot to = from.Shifted({0, kSpentTextRise});
     text->SetActive(true);
     for (float elapsed = 0; elapsed < kSpentTextTime; elapsed += Time::Delta()) {
         const float progress = elapsed / kSpentTextTime;
-        text->SetPosition(Lerp(from, to, progress));
+        text->SetPosition(Lerp(from.Pixels(), to.Pixels(), progress));
         text->SetScale(1 - progress);
         co_await NextFrame();
     }

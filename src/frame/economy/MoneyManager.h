@@ -62,9 +62,9 @@ public:
 
     /// Changes the balance, by a negative amount too, shows it and saves it.
     void FinalizeEarn(float amount);
-    /// Pays at once and flies a coin between two screen points; to a zero target it rises. An amount of 0 stands for
-    /// an idle earning, and during a fever every amount becomes the fever's.
-    void EarnMoney(Vec3 sourcePos, float earnedMoney, bool randomize, Vec3 target);
+    /// Pays at once and flies a coin between two spots; with no target it rises. An amount of 0 stands for an idle
+    /// earning, and during a fever every amount becomes the fever's.
+    void EarnMoney(ScreenSpot source, float earnedMoney, bool randomize, std::optional<ScreenSpot> target);
     void EarnMoney(int earnedMoney);
     /// Pays the income of that much idle time.
     void EarnMoneyForTime(float seconds);
@@ -102,7 +102,7 @@ private:
     float FeverEarning();
     void RefreshBuyButtons();
     void ShowSpent(int price);
-    Routine FlyCoin(Ref<EarnedMoneySprite> coin, Vec3 from, Vec3 to);
+    Routine FlyCoin(Ref<EarnedMoneySprite> coin, ScreenSpot from, std::optional<ScreenSpot> to);
     Routine FloatAway(Ref<Node> text);
 
     double lastEarned_ = 0;

@@ -113,7 +113,7 @@ void FeverMode::EarnTap() {
     MoneyManager& wallet = *MoneyManager::instance;
     const int share = RoundToInt(std::max(wallet.tapIncomeMultiplier * static_cast<float>(wallet.income), 1.f));
     const float earned = static_cast<float>(incomeMultiplier) * static_cast<float>(share);
-    wallet.EarnMoney(Vec3(Input::PointerPosition(), 0), earned, false, {});
+    wallet.EarnMoney(ScreenSpot::At(Vec3(Input::PointerPosition(), 0)), earned, false, {});
     CarAnimator::instance->PlayReaction();
     SoundManager::Play(SoundFX::Pop);
     FillTank(1 / std::max(tapsToFill, 1.f));

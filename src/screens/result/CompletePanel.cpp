@@ -78,9 +78,12 @@ void CompletePanel::PayIfOwed() {
 void CompletePanel::FetchReward() {
     rewardOwed_ = false;
     MoneyManager& money = *MoneyManager::instance;
-    const Vec3 source = RankRewardViewManager::instance->GetActiveRewardViewer()->GetSoftPanelPos();
+    Node& source = *RankRewardViewManager::instance->GetActiveRewardViewer()->softRewardPanel;
     // To the money counter an amount of 0 would mean an idle earning.
-    if (rewardMoney > 0) money.EarnMoney(source, static_cast<float>(rewardMoney), false, money.moneyLabel->Position());
+    if (rewardMoney > 0) {
+        money.EarnMoney(ScreenSpot::On(source), static_cast<float>(rewardMoney), false,
+                        ScreenSpot::On(*money.moneyLabel));
+    }
     DiamondManager::instance->EarnDiamonds(rewardDiamond);
 }
 
