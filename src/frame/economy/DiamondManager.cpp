@@ -70,7 +70,7 @@ void DiamondManager::FinalizeEarn(int earnedDiamond) {
 void DiamondManager::EarnDiamonds(int diamondCount) {
     if (diamondCount <= 0) return;
     inFlight_ = Helper::SaturatingAdd(inFlight_, diamondCount);
-    // The spots are the nodes of this moment, which follow the layout when the screen changes size.
+    // The points of this moment, followed as they move with the layout when the screen changes size.
     StartRoutine(
         Launch(diamondCount, ScreenSpot::On(*diamondSpriteSpawnPos), ScreenSpot::On(*diamondLabelIcon_inGame)));
 }

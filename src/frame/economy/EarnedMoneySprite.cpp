@@ -56,7 +56,7 @@ EarnedMoneySprite& SpritePool::Take() {
 
 ScreenSpot SpritePool::Scattered(const ScreenSpot& spot) const {
     const float reach = scatter / 2;
-    const float x = Random::Range(-reach, reach);
+    const float x = Random::Range(-reach, reach);  // Drawn first, so that a seed replays as before.
     return spot.Shifted({x, Random::Range(-reach, reach)});
 }
 

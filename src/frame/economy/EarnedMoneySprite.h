@@ -15,7 +15,7 @@ public:
     ScreenSpot() = default;
     /// A point in screen pixels, as the screen is now.
     static ScreenSpot At(Vec3 pixels);
-    /// Wherever the node stands; where it stood now, should it go.
+    /// Wherever the node stands at each frame; where it stood when the spot was made, should the node be destroyed.
     static ScreenSpot On(Node& node);
     /// Moved by that much in canvas units.
     ScreenSpot Shifted(Vec2 units) const;
