@@ -79,7 +79,6 @@ TEST_F(Profile, AResizeWhileThePageMovesLeavesItAsOnAScreenOfThatSize) {
         game->Run(1);
         return game->See();
     };
-    const auto expectNear = [](Vec2 resized, Vec2 fresh) { EXPECT_LT(Distance(resized, fresh), 2); };
 
     const std::pair<Vec2, Vec2> resizes[] = {
         {{1080, 2520}, {720, 1280}}, {{540, 960}, {1080, 1920}}, {{1080, 1920}, {1080, 2520}}};
@@ -89,16 +88,7 @@ TEST_F(Profile, AResizeWhileThePageMovesLeavesItAsOnAScreenOfThatSize) {
             const View fresh = openAt(to, to, comingDown);
             const View resized = openAt(from, to, comingDown);
             ASSERT_TRUE(fresh.CanPress("name"));
-            ASSERT_EQ(resized.buttons.size(), fresh.buttons.size());
-            for (size_t i = 0; i < fresh.buttons.size(); ++i) {
-                EXPECT_EQ(resized.buttons[i].name, fresh.buttons[i].name);
-                expectNear(resized.buttons[i].at, fresh.buttons[i].at);
-            }
-            ASSERT_EQ(resized.texts.size(), fresh.texts.size());
-            for (size_t i = 0; i < fresh.texts.size(); ++i) {
-                EXPECT_EQ(resized.texts[i].text, fresh.texts[i].text);
-                expectNear(resized.texts[i].at, fresh.texts[i].at);
-            }
+            ExpectLooksAlike(resized, fresh);
         }
     }
 }

@@ -94,7 +94,6 @@ TEST_F(SkillTree, AfterAResizeItLooksAsOneOpenedAtThatSize) {
         }
         return game->See();
     };
-    const auto expectNear = [](Vec2 resized, Vec2 fresh) { EXPECT_LT(Distance(resized, fresh), 2); };
 
     for (const std::string_view store : stores) {
         for (const std::vector<Vec2>& screens : resizes) {
@@ -103,17 +102,7 @@ TEST_F(SkillTree, AfterAResizeItLooksAsOneOpenedAtThatSize) {
             const View fresh = openThrough(store, {screens.back()});
             const View resized = openThrough(store, screens);
             EXPECT_TRUE(fresh.CanPress("skill-wheel") && fresh.CanPress("skill-nos"));
-            ASSERT_EQ(resized.buttons.size(), fresh.buttons.size());
-            for (size_t i = 0; i < fresh.buttons.size(); ++i) {
-                EXPECT_EQ(resized.buttons[i].name, fresh.buttons[i].name);
-                expectNear(resized.buttons[i].at, fresh.buttons[i].at);
-                expectNear(resized.buttons[i].size, fresh.buttons[i].size);
-            }
-            ASSERT_EQ(resized.texts.size(), fresh.texts.size());
-            for (size_t i = 0; i < fresh.texts.size(); ++i) {
-                EXPECT_EQ(resized.texts[i].text, fresh.texts[i].text);
-                expectNear(resized.texts[i].at, fresh.texts[i].at);
-            }
+            ExpectLooksAlike(resized, fresh);
         }
     }
 }

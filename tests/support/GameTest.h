@@ -12,6 +12,11 @@
 
 namespace vantorq {
 
+/// Within 2 px, as a screen laid out again after a resize must look as one opened at that size.
+void ExpectNear(Vec2 resized, Vec2 fresh);
+/// The same buttons and texts, each in its place and of its size.
+void ExpectLooksAlike(const View& resized, const View& fresh);
+
 /// The whole game in a data folder of its own, played through the pointer. A test fails if it logs a warning or an
 /// error that it did not expect.
 class GameTest : public ::testing::Test {

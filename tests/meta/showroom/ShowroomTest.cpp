@@ -134,7 +134,6 @@ TEST_F(ShowroomTest, AfterAResizeItLooksAsOneOpenedAtThatSize) {
         }
         return seen;
     };
-    const auto expectNear = [](Vec2 resized, Vec2 fresh) { EXPECT_LT(Distance(resized, fresh), 2); };
 
     const std::tuple<int, int, bool> screens[] = {{1, 1, false}, {1, 1, true}, {4, 0, true}};
     const std::pair<Vec2, Vec2> resizes[] = {
@@ -145,21 +144,10 @@ TEST_F(ShowroomTest, AfterAResizeItLooksAsOneOpenedAtThatSize) {
                 fmt::format("level {}{}, {}x{} to {}x{}", level, choose ? ", chosen" : "", from.x, from.y, to.x, to.y));
             const Seen fresh = openAt(level, gems, choose, to, to);
             const Seen resized = openAt(level, gems, choose, from, to);
-            ASSERT_EQ(resized.view.buttons.size(), fresh.view.buttons.size());
-            for (size_t i = 0; i < fresh.view.buttons.size(); ++i) {
-                const View::Button &was = resized.view.buttons[i], &is = fresh.view.buttons[i];
-                EXPECT_EQ(was.name, is.name);
-                expectNear(was.at, is.at);
-                expectNear(was.size, is.size);
-            }
-            ASSERT_EQ(resized.view.texts.size(), fresh.view.texts.size());
-            for (size_t i = 0; i < fresh.view.texts.size(); ++i) {
-                EXPECT_EQ(resized.view.texts[i].text, fresh.view.texts[i].text);
-                expectNear(resized.view.texts[i].at, fresh.view.texts[i].at);
-            }
+            ExpectLooksAlike(resized.view, fresh.view);
             for (size_t i = 0; i < fresh.hands.size(); ++i) {
                 ASSERT_EQ(resized.hands[i].has_value(), fresh.hands[i].has_value());
-                if (fresh.hands[i]) expectNear(*resized.hands[i], *fresh.hands[i]);
+                if (fresh.hands[i]) ExpectNear(*resized.hands[i], *fresh.hands[i]);
             }
         }
     }
