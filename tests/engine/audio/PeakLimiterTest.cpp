@@ -92,8 +92,11 @@ TEST(PeakLimiter, GlidesDownBeforeALoudMomentAndComesBackSteadilyAfterIt) {
     const auto frameAt = [](float time) { return static_cast<size_t>(time * kRate); };
     const float needed = kSettings.ceiling / PeakOf(heard.in);
 
+    // The whole way down: from a look-ahead before the glide can start, while the level is still full, to the bottom.
     float steepest = 0;
-    for (size_t i = frameAt(kStart) - kLookAhead; i < frameAt(kStart + 0.01f); ++i)
+    const size_t before = frameAt(kStart) - 2 * kLookAhead;
+    ASSERT_FLOAT_EQ(heard.GainAt(before), 1);
+    for (size_t i = before; i < frameAt(kStart + 0.01f); ++i)
         steepest = std::max(steepest, heard.GainAt(i) - heard.GainAt(i + 1));
     EXPECT_LT(steepest, 2.f / kLookAhead) << "a sudden drop would click";
 
