@@ -116,14 +116,22 @@ std::vector<float> AudioDevice::Listen(float seconds) {
     return mix;
 }
 
+AudioDevice::Stretch AudioDevice::ListenBeforeAndAfterLimiting(float seconds) {
+    Stretch stretch{.limited = std::vector<float>(2 * static_cast<size_t>(RoundToInt(seconds * kSampleRate)))};
+    stretch.unlimited = stretch.limited;
+    if (context_) Render(stretch.limited, &stretch.unlimited);
+    return stretch;
+}
+
 AudioDevice::Limiting AudioDevice::Limited() const {
     const std::scoped_lock lock(mixing_);
     return limiter_.Limited();
 }
 
-void AudioDevice::Render(std::span<float> frames) {
+void AudioDevice::Render(std::span<float> frames, std::vector<float>* unlimited) {
     const std::scoped_lock lock(mixing_);
     alcRenderSamplesSOFT(device_.get(), frames.data(), static_cast<ALCsizei>(frames.size() / 2));
+    if (unlimited) unlimited->assign(frames.begin(), frames.end());
     limiter_.Process(frames);
 }
 

@@ -36,6 +36,18 @@ public:
     /// The next stretch of the mix, left and right in turn. For Output::Memory.
     std::vector<float> Listen(float seconds);
 
+    struct Stretch {
+        /// As the speaker plays it.
+        std::vector<float> limited;
+        /// As it was mixed, before the limiter held it down and made it late by LimiterDelay() frames.
+        std::vector<float> unlimited;
+    };
+    /// The next stretch of the mix, before and after the limiter. For Output::Memory.
+    Stretch ListenBeforeAndAfterLimiting(float seconds);
+    /// The loudest sample that the speaker plays.
+    float Ceiling() const { return limiter_.Ceiling(); }
+    size_t LimiterDelay() const { return limiter_.Delay(); }
+
     using Limiting = PeakLimiter::Limiting;
     /// How often and how deep the mix has been held down since the device opened.
     Limiting Limited() const;
@@ -58,8 +70,9 @@ private:
     Voice* VoiceOf(const AudioSource::Playback& playback);
     void Tune(Voice& voice, const AudioSource& source, const AudioSource::Playback& playback);
     void RetireVoices();
-    /// Mixes the next frames and limits them. On the speaker's thread, or the caller's for Output::Memory.
-    void Render(std::span<float> frames);
+    /// Mixes the next frames and limits them, keeping them as they were mixed in `unlimited` where it is given. On the
+    /// speaker's thread, or the caller's for Output::Memory.
+    void Render(std::span<float> frames, std::vector<float>* unlimited = nullptr);
 
     std::unique_ptr<ALCdevice_struct, void (*)(ALCdevice_struct*)> device_;
     std::unique_ptr<ALCcontext_struct, void (*)(ALCcontext_struct*)> context_;

@@ -40,6 +40,9 @@ public:
     /// In place: left and right in turn.
     void Process(std::span<float> frames);
     Limiting Limited() const;
+    float Ceiling() const { return settings_.ceiling; }
+    /// How many frames later a frame comes out than it went in.
+    size_t Delay() const { return lookAhead_; }
 
 private:
     struct Need {
