@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <ranges>
 
 #include "UiTest.h"
@@ -132,6 +133,7 @@ TEST_F(PointerTest, AListShowsWhatItDidAfterTheScreenChangesSize) {
         RunSeconds(3);
         EXPECT_NEAR(pastFoot(it), 0, 0.5f) << "the drags should bring the list to its foot";
     };
+    const Vec2 down{0, -200}, up{0, 200};
 
     const Handling untouched = [](const Opened&, const Resize& resize) { resize(); };
     const Handling atTheFoot = [&](const Opened& it, const Resize& resize) {
@@ -143,6 +145,49 @@ TEST_F(PointerTest, AListShowsWhatItDidAfterTheScreenChangesSize) {
         Drag(it.grip, it.grip + Vec2(0, 40));
         RunSeconds(3);
         EXPECT_GT(std::abs(pastTop(it) - before), 10) << "the drag should move the list";
+        resize();
+    };
+    const Handling heldPastTheTop = [&](const Opened& it, const Resize& resize) {
+        Hold(it.grip, it.grip + down);
+        EXPECT_GT(pastTop(it), 10);
+        resize();
+        RunFrames(5);
+        LetGo();
+    };
+    const Handling heldPastTheFoot = [&](const Opened& it, const Resize& resize) {
+        toTheFoot(it);
+        Hold(it.grip, it.grip + up);
+        EXPECT_GT(pastFoot(it), 10);
+        resize();
+        RunFrames(5);
+        LetGo();
+    };
+    const Handling springingBackToTheTop = [&](const Opened& it, const Resize& resize) {
+        Hold(it.grip, it.grip + down);
+        LetGo();
+        RunSeconds(0.1f);
+        EXPECT_GT(pastTop(it), 10);
+        resize();
+    };
+    const Handling springingBackToTheFoot = [&](const Opened& it, const Resize& resize) {
+        toTheFoot(it);
+        Hold(it.grip, it.grip + up);
+        LetGo();
+        RunSeconds(0.1f);
+        EXPECT_GT(pastFoot(it), 10);
+        resize();
+    };
+    const Handling flungPastTheFoot = [&](const Opened& it, const Resize& resize) {
+        Drag(it.grip, it.grip + Vec2(0, 250));
+        // As far past the foot as it goes, when only the spring moves it.
+        for (float last = -std::numeric_limits<float>::infinity(); pastFoot(it) > last; RunFrames())
+            last = pastFoot(it);
+        EXPECT_GT(pastFoot(it), 10) << "the fling should carry the list past its foot";
+        resize();
+    };
+    const Handling gliding = [&](const Opened& it, const Resize& resize) {
+        Drag(it.grip, it.grip + Vec2(0, 60));
+        RunFrames(5);
         resize();
     };
 
@@ -164,6 +209,12 @@ TEST_F(PointerTest, AListShowsWhatItDidAfterTheScreenChangesSize) {
         {"at the foot, made shorter", 6, atTheFoot, {longer, shorter}},
         {"scrolled, made shorter", 6, nudged, {longer, shorter}},
         {"scrolled, twice", 6, nudged, {longer, shorter, between}},
+        {"held past the top, made shorter", 0, heldPastTheTop, {longer, shorter}},
+        {"held past the foot, made shorter", 6, heldPastTheFoot, {longer, shorter}},
+        {"springing back to the top, made shorter", 0, springingBackToTheTop, {longer, shorter}},
+        {"springing back to the foot, made shorter", 6, springingBackToTheFoot, {longer, shorter}},
+        {"flung past the foot, made shorter", 6, flungPastTheFoot, {longer, shorter}},
+        {"gliding, made shorter", 6, gliding, {longer, shorter}},
     };
     // How far the content is scrolled from its top, in pixels, once it is still.
     const auto play = [&](int centredRow, const Handling& handling, const std::vector<Vec2>& screens) {
