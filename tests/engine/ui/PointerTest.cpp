@@ -1,3 +1,5 @@
+#include <functional>
+#include <limits>
 #include <ranges>
 
 #include "UiTest.h"
@@ -109,56 +111,137 @@ TEST_F(PointerTest, AListScrollsInsteadOfClickingAndStopsAtItsEndEvenWhilePaused
 }
 
 TEST_F(PointerTest, AListShowsWhatItDidAfterTheScreenChangesSize) {
-    enum class Left { Centred, AtTheEnd, Scrolled };
+    // Twelve rows, opened centred on one. The finger may handle the list, and at some moment of that the screen changes
+    // size; once all is still the list must show what the same handling shows on a list opened at the last size.
+    struct Opened {
+        ScrollView& list;
+        std::vector<Node*> rows;
+        Vec2 grip;
+    };
+    using Resize = std::function<void()>;
+    using Handling = std::function<void(const Opened&, const Resize&)>;
+    const auto screenRect = [](kit::Parent piece) { return UiRect::Of(*piece).ScreenRect(); };
+    // Positive while the content is pulled down from its top or up from its foot.
+    const auto pastTop = [&](const Opened& it) {
+        return screenRect(it.list).max.y - screenRect(*it.rows.front()).max.y;
+    };
+    const auto pastFoot = [&](const Opened& it) {
+        return screenRect(*it.rows.back()).min.y - screenRect(it.list).min.y;
+    };
+    const auto toTheFoot = [&](const Opened& it) {
+        for (int i = 0; i < 3; ++i) Drag(it.grip - Vec2(0, 300), it.grip + Vec2(0, 300));
+        RunSeconds(3);
+        EXPECT_NEAR(pastFoot(it), 0, 0.5f) << "the drags should bring the list to its foot";
+    };
+    const Vec2 down{0, -200}, up{0, 200};
+
+    const Handling untouched = [](const Opened&, const Resize& resize) { resize(); };
+    const Handling atTheFoot = [&](const Opened& it, const Resize& resize) {
+        toTheFoot(it);
+        resize();
+    };
+    const Handling nudged = [&](const Opened& it, const Resize& resize) {
+        const float before = pastTop(it);
+        Drag(it.grip, it.grip + Vec2(0, 40));
+        RunSeconds(3);
+        EXPECT_GT(std::abs(pastTop(it) - before), 10) << "the drag should move the list";
+        resize();
+    };
+    const Handling heldPastTheTop = [&](const Opened& it, const Resize& resize) {
+        Hold(it.grip, it.grip + down);
+        EXPECT_GT(pastTop(it), 10);
+        resize();
+        RunFrames(5);
+        LetGo();
+    };
+    const Handling heldPastTheFoot = [&](const Opened& it, const Resize& resize) {
+        toTheFoot(it);
+        Hold(it.grip, it.grip + up);
+        EXPECT_GT(pastFoot(it), 10);
+        resize();
+        RunFrames(5);
+        LetGo();
+    };
+    const Handling springingBackToTheTop = [&](const Opened& it, const Resize& resize) {
+        Hold(it.grip, it.grip + down);
+        LetGo();
+        RunSeconds(0.1f);
+        EXPECT_GT(pastTop(it), 10);
+        resize();
+    };
+    const Handling springingBackToTheFoot = [&](const Opened& it, const Resize& resize) {
+        toTheFoot(it);
+        Hold(it.grip, it.grip + up);
+        LetGo();
+        RunSeconds(0.1f);
+        EXPECT_GT(pastFoot(it), 10);
+        resize();
+    };
+    const Handling flungPastTheFoot = [&](const Opened& it, const Resize& resize) {
+        Drag(it.grip, it.grip + Vec2(0, 250));
+        // As far past the foot as it goes, when only the spring moves it.
+        for (float last = -std::numeric_limits<float>::infinity(); pastFoot(it) > last; RunFrames())
+            last = pastFoot(it);
+        EXPECT_GT(pastFoot(it), 10) << "the fling should carry the list past its foot";
+        resize();
+    };
+    const Handling gliding = [&](const Opened& it, const Resize& resize) {
+        Drag(it.grip, it.grip + Vec2(0, 60));
+        RunFrames(5);
+        resize();
+    };
+
     const Vec2 shorter{540, 960}, between{540, 1100}, longer{540, 1260};
     const struct {
         const char* name;
-        Left left;
+        int centredRow;
+        const Handling& handling;
         std::vector<Vec2> screens;
     } cases[] = {
-        {"centred, made longer", Left::Centred, {shorter, longer}},
-        {"centred, made shorter", Left::Centred, {longer, shorter}},
-        {"centred, twice", Left::Centred, {shorter, longer, between}},
-        {"at the end, made longer", Left::AtTheEnd, {shorter, longer}},
-        {"at the end, made shorter", Left::AtTheEnd, {longer, shorter}},
-        {"scrolled, made shorter", Left::Scrolled, {longer, shorter}},
-        {"scrolled, twice", Left::Scrolled, {longer, shorter, between}},
+        {"centred, made longer", 6, untouched, {shorter, longer}},
+        {"centred, made shorter", 6, untouched, {longer, shorter}},
+        {"centred, twice", 6, untouched, {shorter, longer, between}},
+        // Near an end: on the longer screen the row rests off the middle, as near as the end lets it come.
+        {"centred near the top, made shorter", 3, untouched, {longer, shorter}},
+        {"centred near the foot, made shorter", 8, untouched, {longer, shorter}},
+        {"centred near the top, made longer and back", 3, untouched, {shorter, longer, shorter}},
+        {"at the foot, made longer", 6, atTheFoot, {shorter, longer}},
+        {"at the foot, made shorter", 6, atTheFoot, {longer, shorter}},
+        {"scrolled, made shorter", 6, nudged, {longer, shorter}},
+        {"scrolled, twice", 6, nudged, {longer, shorter, between}},
+        {"held past the top, made shorter", 0, heldPastTheTop, {longer, shorter}},
+        {"held past the foot, made shorter", 6, heldPastTheFoot, {longer, shorter}},
+        {"springing back to the top, made shorter", 0, springingBackToTheTop, {longer, shorter}},
+        {"springing back to the foot, made shorter", 6, springingBackToTheFoot, {longer, shorter}},
+        {"flung past the foot, made shorter", 6, flungPastTheFoot, {longer, shorter}},
+        {"gliding, made shorter", 6, gliding, {longer, shorter}},
     };
-    const auto screenRect = [](kit::Parent piece) { return UiRect::Of(*piece).ScreenRect(); };
-    for (const auto& [name, left, screens] : cases) {
-        SCOPED_TRACE(name);
+    // How far the content is scrolled from its top, in pixels, once it is still.
+    const auto play = [&](int centredRow, const Handling& handling, const std::vector<Vec2>& screens) {
         Screen::SetSize(screens.front());
         RunFrames();
         ScrollView& list = AddScrollList(*root, Fill(0, 100, 0, 100), 0);
-        std::vector<Node*> rows;
-        for (int i = 0; i < 12; ++i) rows.push_back(&AddGroup(*list.content, "Row", Sized(1000, 300)));
-        Node& middle = *rows[6];
+        Opened it{list, {}, {}};
+        for (int i = 0; i < 12; ++i) it.rows.push_back(&AddGroup(*list.content, "Row", Sized(1000, 300)));
         RunFrames();
-        list.CenterOn(middle);
+        list.CenterOn(*it.rows[centredRow]);
         RunFrames();
-        const Vec2 grip = screenRect(list).Center();
-        if (left == Left::AtTheEnd) {
-            for (int i = 0; i < 3; ++i) Drag(grip - Vec2(0, 300), grip + Vec2(0, 300));
-        } else if (left == Left::Scrolled) {
-            Drag(grip, grip + Vec2(0, 40));
-        }
+        it.grip = screenRect(list).Center();
+        handling(it, [&] {
+            for (const Vec2& screen : screens | std::views::drop(1)) {
+                Screen::SetSize(screen);
+                RunFrames();
+            }
+        });
         RunSeconds(3);
-        const float offCentre = screenRect(middle).Center().y - screenRect(list).Center().y;
-        if (left == Left::Scrolled) {
-            ASSERT_GT(std::abs(offCentre), 10) << "the drag should leave the middle row off the middle";
-        }
-
-        for (const Vec2& screen : screens | std::views::drop(1)) {
-            Screen::SetSize(screen);
-            RunFrames();
-        }
-        if (left == Left::AtTheEnd) {
-            EXPECT_NEAR(screenRect(*rows.back()).min.y, screenRect(list).min.y, 0.5f);
-        } else {
-            const float expected = left == Left::Centred ? 0 : offCentre;
-            EXPECT_NEAR(screenRect(middle).Center().y - screenRect(list).Center().y, expected, 0.5f);
-        }
+        const float scrolled = -pastTop(it);
         list.node().DestroyNow();
+        return scrolled;
+    };
+    for (const auto& [name, centredRow, handling, screens] : cases) {
+        SCOPED_TRACE(name);
+        const float fresh = play(centredRow, handling, {screens.back()});
+        EXPECT_NEAR(play(centredRow, handling, screens), fresh, 0.5f);
     }
 }
 

@@ -20,15 +20,22 @@ protected:
     }
     static Vec2 PixelOf(kit::Parent piece) { return piece->Position(); }
 
-    void Drag(Vec2 from, Vec2 to) {
+    /// Presses at `from` and slides to `to` over ten frames, still holding on.
+    void Hold(Vec2 from, Vec2 to) {
         constexpr int kSteps = 10;
         Input::Press(from);
         for (int step = 1; step <= kSteps; ++step) {
             RunFrames();
             Input::Move(Lerp(from, to, float(step) / kSteps));
         }
+    }
+    void LetGo() {
         Input::Release();
         RunFrames();
+    }
+    void Drag(Vec2 from, Vec2 to) {
+        Hold(from, to);
+        LetGo();
     }
     void Tap(Vec2 at) { Drag(at, at); }
 

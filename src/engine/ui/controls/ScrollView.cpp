@@ -10,7 +10,7 @@ constexpr float kVelocityFollowRate = 20;
 /// How much of the finger's movement the content follows beyond its ends.
 constexpr float kOverpull = 0.35f;
 constexpr float kSlowestGlide = 5;
-/// Canvas units within which the content counts as resting at an end.
+/// Canvas units within which, or beyond which, the content counts as resting at an end.
 constexpr float kAtEnd = 0.5f;
 
 float Decay(float rate) {
@@ -99,9 +99,10 @@ void ScrollView::Remember() {
     const Vec2 position = content->AnchoredPosition();
     lookedAt_ = view.Area().Center() - ContentAnchor() - position;
     const Rect travel = Travel();
+    // Pulled past an end, or springing back to it, is resting there as far as a new size goes.
     for (int axis = 0; axis < 2; ++axis) {
-        atStart_[axis] = std::abs(position[axis] - travel.min[axis]) < kAtEnd;
-        atEnd_[axis] = std::abs(position[axis] - travel.max[axis]) < kAtEnd;
+        atStart_[axis] = position[axis] < travel.min[axis] + kAtEnd;
+        atEnd_[axis] = position[axis] > travel.max[axis] - kAtEnd;
     }
 }
 

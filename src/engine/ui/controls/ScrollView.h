@@ -7,8 +7,8 @@ namespace vantorq {
 
 /// Lets the finger slide `content`, a child, within this node's rectangle. It glides on when let go and springs back
 /// from its ends, on real time. Add a Mask to hide what sticks out. With neither axis on it stands still.
-/// When the view changes size it shows what it did: the node it was centred on, or else the end it rested at or the
-/// middle of what the finger left in view.
+/// When the view changes size it shows what it did: the node it was centred on, or else the end it rested at, was
+/// pulled past or springs back to, or else the middle of what the finger left in view.
 class ScrollView : public PointerHandler {
 public:
     Ref<UiRect> content;
