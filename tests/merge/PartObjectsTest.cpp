@@ -39,6 +39,29 @@ TEST_F(PartObjectsTest, APartWithoutATemplateIsLeftOutAndTheBoardGoesOn) {
     EXPECT_EQ(Parts(), (Contents{{"CarSlotTires", {kTires, 1}}, {"Cell01", {kTires, 6}}}));
 }
 
+// Whoever waits for such a part asks again at every frame.
+TEST_F(PartObjectsTest, AMissingTemplateIsLoggedOnceForEachKindAndLevel) {
+    Begin();
+    MergeItemPooler& pool = *MergeItemPooler::instance;
+    const Part missing[] = {{kEngine, 5}, {kTires, 5}, {kEngine, 6}};
+    for (const auto& [type, level] : missing) RemoveTemplate(type, level);
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame) {
+        for (const auto& [type, level] : missing) {
+            EXPECT_FALSE(pool.CanMake(type, level));
+            EXPECT_EQ(pool.GetMergeItem(type, level), nullptr);
+        }
+        game->Frame();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const auto& [type, level] : missing) {
+        const std::string line = fmt::format("NO TEMPLATE FOR {} OF LEVEL {},", EnumName(type), level);
+        size_t count = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+        EXPECT_EQ(count, 1u) << line;
+    }
+}
+
 TEST_F(PartObjectsTest, APairWhoseMergeCannotBeMadeStaysAsItWasOnTheBoardAndInTheStore) {
     Begin();
     RemoveTemplate(kEngine, 5);
