@@ -1,6 +1,11 @@
 #include "content/kit/Kit.h"
+#include "engine/scene/SceneLoader.h"
+#include "frame/flow/Loading.h"
+#include "frame/flow/Main.h"
+#include "frame/flow/UIManager.h"
 #include "merge/BoardTest.h"
 #include "merge/board/MergeItemPooler.h"
+#include "merge/board/TireSlot.h"
 #include "merge/visuals/MPHeffect.h"
 
 namespace vantorq {
@@ -135,6 +140,32 @@ TEST_F(PartObjectsTest, AFittedPartThatCannotBeMadeStillCountsAndGivesWayOnlyToA
     Restart();
     EXPECT_EQ(Parts()["Cell01"], (Part{kTires, 9}));
     EXPECT_EQ(Parts()["CarSlotTires"], (Part{kTires, 10}));
+}
+
+// The car's tires are saved apart from its slot, and a store may hold them without the slot's keys: the slot is filled
+// from what the car wears when the game starts.
+TEST_F(PartObjectsTest, TiresThatTheCarWearsAndCannotBeMadeAreKeptByItsSlotFromTheStart) {
+    Begin();
+    constexpr int kWorn = 9;
+    PreferenceManager::SetCarModLevel(kTires, kWorn);
+    PreferenceManager::SetPlayerModLevel(kTires, kWorn);
+    PreferenceManager::MergeboardSlotDeleteOP("CarSlotTires");
+    PreferenceManager::MergeboardSlotSetFull("CarSlotTires", false);
+    SceneLoader::OnLoaded().Add(*Loading::instance, [](int) { RemoveTemplate(kTires, kWorn); });
+    const Ref<Main> oldScene = Main::instance;
+    UIManager::instance->RestartLevel();
+    ASSERT_TRUE(game->RunUntil([&] { return !oldScene && View::CurrentPhase() == View::Phase::Merge; }, 5));
+    game->Run(0.6f);
+    ASSERT_EQ(Car().GetActiveLevel(kTires), kWorn);
+    EXPECT_EQ(Slot("CarSlotTires").KeptLevel(), kWorn);
+    EXPECT_TRUE(HasTires()) << "the car may race";
+
+    Put({{"Cell00", {kTires, 5}}});
+    Drag("Cell00", "CarSlotTires");
+    EXPECT_EQ(Parts()["Cell00"], (Part{kTires, 5})) << "lower tires are refused";
+    EXPECT_EQ(Car().GetActiveLevel(kTires), kWorn);
+    EXPECT_TRUE(PreferenceManager::MergeboardSlotGetFull("CarSlotTires"));
+    EXPECT_EQ(PreferenceManager::MergeboardSlotGetLevel("CarSlotTires"), kWorn) << "the slot saves them";
 }
 
 TEST_F(PartObjectsTest, AFloatingSpeedLeavesItsParentDriftsAndIsGoneAfterASecond) {
