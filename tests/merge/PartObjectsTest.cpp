@@ -142,6 +142,24 @@ TEST_F(PartObjectsTest, AFittedPartThatCannotBeMadeStillCountsAndGivesWayOnlyToA
     EXPECT_EQ(Parts()["CarSlotTires"], (Part{kTires, 10}));
 }
 
+TEST_F(PartObjectsTest, ALevelRiseAlsoLiftsKeptPartsToALevelThatCanBeMade) {
+    Begin();
+    RestoreWithoutTemplate("CarSlotTires", {kTires, 9});
+    RestoreWithoutTemplate("Cell00", {kTires, 8});
+    RestoreWithoutTemplate("Cell01", {kEngine, 4});
+    Put({{"Cell02", {kTires, 13}}});
+    Drag("Cell02", "road");
+    game->Run(1);
+    const Contents raised{{"CarSlotTires", {kTires, 13}}, {"Cell00", {kTires, 10}}, {"Cell02", {kTires, 10}}};
+    EXPECT_EQ(Parts(), raised) << "the old tires come back raised";
+    EXPECT_EQ(Slot("Cell01").KeptLevel(), 4) << "another kind keeps its part";
+
+    Restart();
+    Contents restored = raised;
+    restored["Cell01"] = {kEngine, 4};
+    EXPECT_EQ(Parts(), restored) << "a game that has the engine gets it back";
+}
+
 // The car's tires are saved apart from its slot, and a store may hold them without the slot's keys: the slot is filled
 // from what the car wears when the game starts.
 TEST_F(PartObjectsTest, TiresThatTheCarWearsAndCannotBeMadeAreKeptByItsSlotFromTheStart) {
