@@ -5,6 +5,9 @@
 #include "frame/economy/MoneyManager.h"
 #include "frame/flow/Main.h"
 #include "frame/store/PreferenceManager.h"
+#include "race/drift/DriftManager.h"
+#include "race/flow/RaceDifficultyManager.h"
+#include "race/flow/RaceManager.h"
 #include "race/steering/Angles.h"
 #include "race/steering/PlayerSteering.h"
 #include "support/GameTest.h"
@@ -60,6 +63,30 @@ TEST_F(DeveloperMenu, ASkipBackToTheFirstLevelStartsItAsNewThoughTheStoreShowsLa
 TEST_F(DeveloperMenu, ALevelIsWonOnlyOnce) {
     Click({"dev-menu", "win-level", "dev-menu", "win-level"});
     EXPECT_EQ(PreferenceManager::GetFakeLevel(), 4);
+}
+
+TEST_F(DeveloperMenu, ACheatedPartRatesTheRaceAtOnceAndTheRaceKeepsThatRating) {
+    // Only tires, and no car level to gain from them.
+    Launch(R"({"fakeLevel": 15, "mode-drift": 1, "PlayerCarMaxModLevelTires": 48})");
+    Click({"continue"});
+    AwaitNewScene();
+    const auto rating = [] {
+        return RaceDifficultyManager::GetDifficultyText(RaceDifficultyManager::instance->difficulty);
+    };
+    ASSERT_EQ(rating(), "INSANE");
+
+    Click({"dev-menu"});
+    std::vector<std::string_view> shown;
+    for (int cheat = 0; cheat < 3; ++cheat) {
+        Click({"cheat-part"});
+        shown.push_back(rating());
+        EXPECT_TRUE(Shows(shown.back())) << shown.back();
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("HARD", "FAIR", "EASY"));
+    Click({"close", "race", "race-drift"});
+    ASSERT_TRUE(game->RunUntil([] { return RaceManager::instance->raceReady; }, 5));
+    EXPECT_EQ(rating(), "EASY") << "the race runs at the rating shown";
+    EXPECT_FLOAT_EQ(DriftManager::instance->progressSensitivity, 3);
 }
 
 TEST_F(DeveloperMenu, ATimerSkipMovesTheEventsOnAndPaysForTheTime) {

@@ -1,6 +1,11 @@
 #include "content/kit/Kit.h"
+#include "engine/scene/SceneLoader.h"
+#include "frame/flow/Loading.h"
+#include "frame/flow/Main.h"
+#include "frame/flow/UIManager.h"
 #include "merge/BoardTest.h"
 #include "merge/board/MergeItemPooler.h"
+#include "merge/board/TireSlot.h"
 #include "merge/visuals/MPHeffect.h"
 
 namespace vantorq {
@@ -37,6 +42,29 @@ TEST_F(PartObjectsTest, APartWithoutATemplateIsLeftOutAndTheBoardGoesOn) {
     EXPECT_EQ(Parts(), (Contents{{"CarSlotTires", {kTires, 1}}, {"Cell00", {kTires, 5}}, {"Cell01", {kTires, 5}}}));
     Drag("Cell00", "Cell01");
     EXPECT_EQ(Parts(), (Contents{{"CarSlotTires", {kTires, 1}}, {"Cell01", {kTires, 6}}}));
+}
+
+// Whoever waits for such a part asks again at every frame.
+TEST_F(PartObjectsTest, AMissingTemplateIsLoggedOnceForEachKindAndLevel) {
+    Begin();
+    MergeItemPooler& pool = *MergeItemPooler::instance;
+    const Part missing[] = {{kEngine, 5}, {kTires, 5}, {kEngine, 6}};
+    for (const auto& [type, level] : missing) RemoveTemplate(type, level);
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame) {
+        for (const auto& [type, level] : missing) {
+            EXPECT_FALSE(pool.CanMake(type, level));
+            EXPECT_EQ(pool.GetMergeItem(type, level), nullptr);
+        }
+        game->Frame();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const auto& [type, level] : missing) {
+        const std::string line = fmt::format("NO TEMPLATE FOR {} OF LEVEL {},", EnumName(type), level);
+        size_t count = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+        EXPECT_EQ(count, 1u) << line;
+    }
 }
 
 TEST_F(PartObjectsTest, APairWhoseMergeCannotBeMadeStaysAsItWasOnTheBoardAndInTheStore) {
@@ -112,6 +140,50 @@ TEST_F(PartObjectsTest, AFittedPartThatCannotBeMadeStillCountsAndGivesWayOnlyToA
     Restart();
     EXPECT_EQ(Parts()["Cell01"], (Part{kTires, 9}));
     EXPECT_EQ(Parts()["CarSlotTires"], (Part{kTires, 10}));
+}
+
+TEST_F(PartObjectsTest, ALevelRiseAlsoLiftsKeptPartsToALevelThatCanBeMade) {
+    Begin();
+    RestoreWithoutTemplate("CarSlotTires", {kTires, 9});
+    RestoreWithoutTemplate("Cell00", {kTires, 8});
+    RestoreWithoutTemplate("Cell01", {kEngine, 4});
+    Put({{"Cell02", {kTires, 13}}});
+    Drag("Cell02", "road");
+    game->Run(1);
+    const Contents raised{{"CarSlotTires", {kTires, 13}}, {"Cell00", {kTires, 10}}, {"Cell02", {kTires, 10}}};
+    EXPECT_EQ(Parts(), raised) << "the old tires come back raised";
+    EXPECT_EQ(Slot("Cell01").KeptLevel(), 4) << "another kind keeps its part";
+
+    Restart();
+    Contents restored = raised;
+    restored["Cell01"] = {kEngine, 4};
+    EXPECT_EQ(Parts(), restored) << "a game that has the engine gets it back";
+}
+
+// The car's tires are saved apart from its slot, and a store may hold them without the slot's keys: the slot is filled
+// from what the car wears when the game starts.
+TEST_F(PartObjectsTest, TiresThatTheCarWearsAndCannotBeMadeAreKeptByItsSlotFromTheStart) {
+    Begin();
+    constexpr int kWorn = 9;
+    PreferenceManager::SetCarModLevel(kTires, kWorn);
+    PreferenceManager::SetPlayerModLevel(kTires, kWorn);
+    PreferenceManager::MergeboardSlotDeleteOP("CarSlotTires");
+    PreferenceManager::MergeboardSlotSetFull("CarSlotTires", false);
+    SceneLoader::OnLoaded().Add(*Loading::instance, [](int) { RemoveTemplate(kTires, kWorn); });
+    const Ref<Main> oldScene = Main::instance;
+    UIManager::instance->RestartLevel();
+    ASSERT_TRUE(game->RunUntil([&] { return !oldScene && View::CurrentPhase() == View::Phase::Merge; }, 5));
+    game->Run(0.6f);
+    ASSERT_EQ(Car().GetActiveLevel(kTires), kWorn);
+    EXPECT_EQ(Slot("CarSlotTires").KeptLevel(), kWorn);
+    EXPECT_TRUE(HasTires()) << "the car may race";
+
+    Put({{"Cell00", {kTires, 5}}});
+    Drag("Cell00", "CarSlotTires");
+    EXPECT_EQ(Parts()["Cell00"], (Part{kTires, 5})) << "lower tires are refused";
+    EXPECT_EQ(Car().GetActiveLevel(kTires), kWorn);
+    EXPECT_TRUE(PreferenceManager::MergeboardSlotGetFull("CarSlotTires"));
+    EXPECT_EQ(PreferenceManager::MergeboardSlotGetLevel("CarSlotTires"), kWorn) << "the slot saves them";
 }
 
 TEST_F(PartObjectsTest, AFloatingSpeedLeavesItsParentDriftsAndIsGoneAfterASecond) {

@@ -1,3 +1,4 @@
+#include "engine/core/EnumNames.h"
 #include "frame/flow/Main.h"
 #include "frame/shared/TimeManager.h"
 #include "playtest/players/LanePicker.h"
@@ -25,7 +26,9 @@ protected:
     }
 
     /// A drift race of that level on the start line, at the speed of that catalogue car with that total part level.
-    void LineUpDrift(int level, int carId, int partLevels, GameDifficulty rating = GameDifficulty::Easy) {
+    /// Fails when the race does not stand at that rating.
+    [[nodiscard]] ::testing::AssertionResult LineUpDrift(int level, int carId, int partLevels,
+                                                         GameDifficulty rating = GameDifficulty::Easy) {
         LaunchLevel(level);
         Tune(carId, partLevels);
         if (rating == GameDifficulty::Easy) {
@@ -34,6 +37,9 @@ protected:
             Rate(rating);
             StartRace(RaceMode::Drift);
         }
+        const GameDifficulty rated = RaceDifficultyManager::instance->difficulty;
+        if (rated == rating) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "rated " << EnumName(rated) << " for " << EnumName(rating);
     }
 
     /// Extra easy as the car offer forces it; the harder ratings by the parts fitted since the last level.
@@ -47,7 +53,6 @@ protected:
             manager.requiredCount = kAsked;
             manager.CalculateDifficulty(kFittedFor[static_cast<size_t>(rating)]);
         }
-        ASSERT_EQ(manager.difficulty, rating);
     }
 
     /// Keeps the finger where it came down, which scores only while the car happens to be at an angle to the road.
@@ -77,7 +82,7 @@ TEST_F(DriftTest, TimeAndScoreDoNotDependOnTheFrameRate) {
 TEST_F(DriftTest, AFasterCarWinsAsASlowerOneDoes) {
     const struct { int carId, partLevels; } builds[] = {{1, 0}, {20, 80}, {50, 192}};
     for (const auto& [carId, partLevels] : builds) {
-        LineUpDrift(15, carId, partLevels);
+        ASSERT_TRUE(LineUpDrift(15, carId, partLevels));
         const RaceReport race = RaceDriver(*game).Drive();
         EXPECT_EQ(race.rank, 1) << carId << " with " << partLevels << " in " << race.seconds << " s";
     }
@@ -88,7 +93,7 @@ TEST_F(DriftTest, ACarefulDriveWinsAtExtraEasyInASlowCarAndAFastOne) {
     const struct { int carId, partLevels; } builds[] = {{10, 60}, {20, 80}, {30, 100}, {50, 192}};
     for (const int level : {15, 23}) {
         for (const auto& [carId, partLevels] : builds) {
-            LineUpDrift(level, carId, partLevels, GameDifficulty::ExtraEasy);
+            ASSERT_TRUE(LineUpDrift(level, carId, partLevels, GameDifficulty::ExtraEasy));
             const RaceReport race = RaceDriver(*game).Drive();
             EXPECT_EQ(race.rank, 1) << carId << " with " << partLevels << " at level " << level;
         }
@@ -98,7 +103,7 @@ TEST_F(DriftTest, ACarefulDriveWinsAtExtraEasyInASlowCarAndAFastOne) {
 TEST_F(DriftTest, ACarThatCanReachTheGoalIsAskedForAllOfIt) {
     const struct { int carId, partLevels; } builds[] = {{1, 0}, {1, 48}, {20, 40}};
     for (const auto& [carId, partLevels] : builds) {
-        LineUpDrift(15, carId, partLevels);
+        ASSERT_TRUE(LineUpDrift(15, carId, partLevels));
         EXPECT_FLOAT_EQ(DriftManager::instance->maxLength, RoadMeasure()) << carId << " with " << partLevels;
     }
 }
@@ -113,22 +118,26 @@ TEST_F(DriftTest, AFingerHeldStillDoesNotWinInAFastCar) {
                  {15, GameDifficulty::Easy},
                  {23, GameDifficulty::ExtraEasy}};
     for (const auto& [level, rating] : races) {
-        LineUpDrift(level, 50, 192, rating);
+        ASSERT_TRUE(LineUpDrift(level, 50, 192, rating));
         ASSERT_LT(DriftManager::instance->maxLength, RoadMeasure()) << level;
         EXPECT_GT(HoldStillToTheFinish(), 1) << "level " << level;
     }
 }
 
-// A car may need a lower goal at extra easy and not at easy; the harder ratings ask what they asked before.
+// Cars whose goal is lowered even at easy. Extra easy fills the bar more slowly and asks them for less still; the
+// harder ratings, though their bars fill more slowly too, ask what easy asks.
 TEST_F(DriftTest, TheHarderRatingsKeepTheGoalOfAnEasyRace) {
-    const struct { int carId, partLevels; } builds[] = {{20, 40}, {50, 192}};
+    const struct { int carId, partLevels; } builds[] = {{20, 80}, {30, 100}, {50, 192}};
     for (const auto& [carId, partLevels] : builds) {
-        LineUpDrift(15, carId, partLevels);
+        ASSERT_TRUE(LineUpDrift(15, carId, partLevels));
         const float easyGoal = DriftManager::instance->maxLength;
+        ASSERT_LT(easyGoal, RoadMeasure()) << carId << " with " << partLevels;
+        ASSERT_TRUE(LineUpDrift(15, carId, partLevels, GameDifficulty::ExtraEasy));
+        EXPECT_LT(DriftManager::instance->maxLength, easyGoal) << carId << " with " << partLevels << " at extra easy";
         for (const GameDifficulty rating : {GameDifficulty::Fair, GameDifficulty::Hard, GameDifficulty::VeryHard}) {
-            LineUpDrift(15, carId, partLevels, rating);
+            ASSERT_TRUE(LineUpDrift(15, carId, partLevels, rating));
             EXPECT_FLOAT_EQ(DriftManager::instance->maxLength, easyGoal)
-                << carId << " with " << partLevels << " rated " << static_cast<int>(rating);
+                << carId << " with " << partLevels << " rated " << EnumName(rating);
         }
     }
 }

@@ -41,6 +41,8 @@ public:
     /// The level of the saved part that the slot stands for because this game cannot make it; 0 when none. Such a
     /// slot looks empty, takes no other part and goes on saving that part, so a game that has it gets it back.
     int KeptLevel() const { return keptLevel_; }
+    /// The kind of that part, while KeptLevel is not 0.
+    MergeType KeptType() const { return keptType_; }
     /// Stands for that part from now on. Putting a part other than a piston here ends it.
     void KeepPart(MergeType type, int level);
     /// One of the car's slots.

@@ -11,13 +11,6 @@
 #include "merge/visuals/Outlines.h"
 
 namespace vantorq {
-namespace {
-
-void SayNoTemplate(MergeType itemType, int level) {
-    Log::Info("---- NO TEMPLATE FOR {} OF LEVEL {}, SO NO PART IS MADE ----", EnumName(itemType), level);
-}
-
-}  // namespace
 
 Node& MergePrefab::Pose() {
     if (!pose) pose = Node::Create("Template Pose");
@@ -52,6 +45,12 @@ const MergePrefab* MergeItemPooler::FindTemplate(MergeType itemType, int level) 
         return entry.itemType == itemType && entry.itemLevel == level;
     });
     return prefab == mergeItemPrefabs.end() ? nullptr : &*prefab;
+}
+
+// Callers ask again every frame while they wait for such a part, so one line each is enough.
+void MergeItemPooler::SayNoTemplate(MergeType itemType, int level) const {
+    if (!missingTemplatesSaid_.emplace(itemType, level).second) return;
+    Log::Info("---- NO TEMPLATE FOR {} OF LEVEL {}, SO NO PART IS MADE ----", EnumName(itemType), level);
 }
 
 // Parts are made when first asked for: a level uses a handful of the two hundred templates.

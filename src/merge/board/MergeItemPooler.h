@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -57,9 +58,11 @@ private:
     void Awake() override;
     MergeItem* CreateMergeItem(MergeType itemType, int level);
     const MergePrefab* FindTemplate(MergeType itemType, int level) const;
+    void SayNoTemplate(MergeType itemType, int level) const;
 
     Ref<Node> poolParent_;
     std::map<std::pair<MergeType, int>, std::vector<Ref<MergeItem>>> idle_;
+    mutable std::set<std::pair<MergeType, int>> missingTemplatesSaid_;
 };
 
 }  // namespace vantorq

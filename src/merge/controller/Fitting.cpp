@@ -70,6 +70,13 @@ void MergeController::ModLevelOP() {
             TheBoard().SpawnMergeItem(*item->slot, type, lowest);
         }
     }
+    // A slot that stands for a part this game cannot make rises too, and so holds a part again where the new level
+    // can be made.
+    for (MergeBoardSlot* slot : TheBoard().slots) {
+        if (slot->KeptLevel() != 0 && slot->KeptType() == type && slot->KeptLevel() < lowest) {
+            TheBoard().SpawnMergeItem(*slot, type, lowest);
+        }
+    }
     PreferenceManager::SetPlayerModLevel(type, draggedItem_->level);
 }
 

@@ -42,7 +42,8 @@ public:
 
     void AdTrigger(Overlay overlay);
     bool IsUp(Overlay overlay) const;
-    /// Whether the part that the bonus video would give can be made; an information line says when it cannot.
+    /// Whether the part that the bonus video would give can be made. Asking tells the player nothing: a press on an
+    /// offer that cannot be given withdraws it with a hint.
     bool CanMakeBonusPart() const;
     /// Starts the money offer's cool-down again.
     void ExtendSoftRVTimer() { softCooldownTimer_ = 0; }
