@@ -46,7 +46,8 @@ public:
     /// Writes the save again if its last write failed: in the background, or now once the writer is done.
     static void RetryPlayerData();
     static void FlushPlayerData();
-    /// Leaves a new player's save in memory.
+    /// Leaves a new player's save in memory. A file that cannot go yet is deleted again until it does, and is read as
+    /// gone meanwhile.
     static void DeletePlayerData();
     static std::filesystem::path DebugParametersPath();
     /// The developer's record if there is one, newest first: as last saved until its file holds it, else its file;
@@ -58,8 +59,8 @@ public:
     static bool IsDebugParametersUnsaved();
     static void RetryDebugParameters();
     static void FlushDebugParameters();
-    /// Like DeletePlayerData, a wipe that holds once the disk does: a file that cannot go yet is overwritten with
-    /// what a missing one reads as.
+    /// Like DeletePlayerData, a wipe that holds once the disk does: until the file is gone, the built-in record is
+    /// read.
     static void DeleteDebugParameters();
 
     // Both of the hub's files.
