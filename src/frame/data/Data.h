@@ -51,8 +51,8 @@ public:
     static void DeletePlayerData();
     static std::filesystem::path DebugParametersPath();
     /// The developer's record if there is one, newest first: as last saved until its file holds it, else its file;
-    /// else the built-in record. `moved`, when given, learns each reward that the game gives on another level than
-    /// the file says.
+    /// else the built-in record, which a wipe that the file has not taken yet leaves too. `moved`, when given, learns
+    /// each reward that the game gives on another level than the file says.
     static DebugParameters LoadDebugParametersData(std::vector<RewardMove>* moved = nullptr);
     /// In the background, and again until the file holds it, as the player save.
     static void SaveDebugParametersData(const DebugParameters& parameters);
@@ -67,7 +67,8 @@ public:
     static bool HasUnsavedFiles();
     static void RetryFiles();
     static void FlushFiles();
-    /// Drops what is owed to the files, for a new run of the game on a data folder.
+    /// Drops what is owed to the files, for a new run of the game on a data folder: what one run could not write to or
+    /// delete from its folder is never done to the next one's, which is read as it is.
     static void ForgetUnsavedFiles();
 
     static std::vector<LevelData> DebugToRealLevelData(std::span<const DebugLevelData> rows);
