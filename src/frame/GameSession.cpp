@@ -31,6 +31,7 @@ GameSession::GameSession() {
 
 GameSession::~GameSession() {
     Flush();
+    SafeFile::Quit();
     PreferenceStore::Current() = {};
 }
 

@@ -26,6 +26,7 @@ protected:
         Reload();
     }
     ~SaveFilesTest() override {
+        FileLayer::UseDisk(nullptr);
         LaunchOptions::Current() = {};
         Data::isDataLoaded = false;
     }
@@ -72,7 +73,7 @@ TEST_F(SaveFilesTest, WhicheverOperationFailsTheFileKeepsItsOldContents) {
     const auto path = folder.Path() / "file";
     SafeFile::Write(path, "old state");
     int operation = 0;
-    for (; !SafeFile::Write(path, "new state", FailingFiles(operation)); ++operation)
+    for (; !SafeFile::Write(path, "new state", std::make_shared<FailingFiles>(operation)); ++operation)
         EXPECT_EQ(SafeFile::Read(path), "old state");
     EXPECT_EQ(operation, 5);
     EXPECT_EQ(SafeFile::Read(path), "new state");
@@ -179,21 +180,23 @@ TEST_F(SaveFilesTest, AFailedWriteOfEachFileShowsAtOnceKeepsTheChangeAndIsTriedA
     };
     const struct {
         std::filesystem::path file;
+        // As its failure names it.
+        std::string holding;
         std::function<void()> change;
         // As the game reads it again, with the disk still failing.
         std::function<bool()> keepsIt;
         std::function<bool()> holdsIt;
     } files[] = {
-        {preferences, [] { PreferenceManager::SetMusicState(false); },
+        {preferences, "progress", [] { PreferenceManager::SetMusicState(false); },
          [] { return !PreferenceManager::GetMusicState(); },
          [&] { return SafeFile::Read(preferences).value_or("").find(R"("isMusicOn": 0)") != std::string::npos; }},
-        {Data::PlayerDataPath(), [] { Data::playerData.ActivateCar(7, true); },
+        {Data::PlayerDataPath(), "progress", [] { Data::playerData.ActivateCar(7, true); },
          [] { return Data::playerData.GetActiveCarIndex() == 7; },
          [] {
              const auto bytes = SafeFile::Read(Data::PlayerDataPath());
              return bytes && Nrbf::Load<PlayerData>(*bytes).GetActiveCarIndex() == 7;
          }},
-        {Data::DebugParametersPath(),
+        {Data::DebugParametersPath(), "the tuning record",
          [inflation] {
              DebugParameters tuning = Data::mainParameters;
              tuning.gameParameters.modInflation = inflation;
@@ -209,7 +212,7 @@ TEST_F(SaveFilesTest, AFailedWriteOfEachFileShowsAtOnceKeepsTheChangeAndIsTriedA
         session.Update();
     };
     for (const bool goesToTheBackground : {false, true}) {
-        for (const auto& [file, change, keepsIt, holdsIt] : files) {
+        for (const auto& [file, holding, change, keepsIt, holdsIt] : files) {
             const std::string what = file.filename().string() + (goesToTheBackground ? " in the background" : "");
             std::filesystem::remove(file);
             GameSession session;
@@ -217,6 +220,7 @@ TEST_F(SaveFilesTest, AFailedWriteOfEachFileShowsAtOnceKeepsTheChangeAndIsTriedA
             session.Flush();
             Block(file);
             const int before = Log::ProblemCount();
+            testing::internal::CaptureStderr();
             change();
             // Nothing waits for the writer here: its answer comes to the game's frames.
             for (int frames = 0; frames < 1500 && Log::ProblemCount() == before; ++frames) {
@@ -237,6 +241,9 @@ TEST_F(SaveFilesTest, AFailedWriteOfEachFileShowsAtOnceKeepsTheChangeAndIsTriedA
             EXPECT_TRUE(holdsIt()) << what;
             EXPECT_EQ(Log::ProblemCount(), before + 1) << what;
             ExpectProblems(1);
+            const std::string log = testing::internal::GetCapturedStderr();
+            EXPECT_THAT(log, testing::HasSubstr(fmt::format("{}: {} is not being saved", file.string(), holding)));
+            EXPECT_THAT(log, testing::HasSubstr(file.string() + " is written at last")) << what;
         }
     }
 }
@@ -292,6 +299,125 @@ TEST_F(SaveFilesTest, AWipeOnAFailingDiskHoldsOnceTheDiskDoes) {
         EXPECT_EQ(Data::playerData, PlayerData{}) << what;
         EXPECT_EQ(Data::mainParameters, builtIn) << what;
     }
+}
+
+/// A disk that takes no writes at all: it refuses even to delete a file that is not there, as a read-only one does.
+class ReadOnlyDisk : public FileLayer {
+public:
+    int Create(const std::filesystem::path&) override { return -1; }
+    bool Rename(const std::filesystem::path&, const std::filesystem::path&) override { return false; }
+    bool Remove(const std::filesystem::path&) override { return false; }
+};
+
+TEST_F(SaveFilesTest, AWipeOnADiskThatTakesNoWritesOwesOnlyTheFilesThatAreThere) {
+    const DebugParameters builtIn = Data::mainParameters;
+    DebugParameters tuned = builtIn;
+    ++tuned.gameParameters.modInflation;
+    const std::filesystem::path files[] = {folder.Path() / "preferences.json", Data::PlayerDataPath(),
+                                           Data::DebugParametersPath()};
+    const struct {
+        const char* what;
+        bool played;  // else the folder holds no file at all
+        bool backWhilePlaying;
+    } cases[] = {{"nothing to wipe", false, true},
+                 {"disk back while playing", true, true},
+                 {"disk back after quitting", true, false}};
+    for (const auto& [what, played, backWhilePlaying] : cases) {
+        for (const auto& file : files) std::filesystem::remove(file);
+        testing::internal::CaptureStderr();
+        {
+            GameSession session;
+            Reload();
+            if (played) {
+                PreferenceManager::SetFakeLevel(7);
+                Data::playerData = Veteran();
+                Data::SavePlayerData();
+                Data::SaveDebugParametersData(tuned);
+                session.Flush();
+            }
+
+            FileLayer::UseDisk(std::make_shared<ReadOnlyDisk>());
+            PreferenceManager::DeleteAll();
+            Data::DeletePlayerData();
+            Data::DeleteDebugParameters();
+            // A file that is not there is deleted; one that is stays owed, and meanwhile reads as gone.
+            const int owed = played ? 3 : 0;
+            ExpectProblems(owed);
+            EXPECT_EQ(Data::HasUnsavedFiles(), played) << what;
+            Reload();
+            EXPECT_EQ(Data::playerData, PlayerData{}) << what;
+            EXPECT_EQ(Data::mainParameters, builtIn) << what;
+
+            if (backWhilePlaying) {
+                FileLayer::UseDisk(nullptr);
+                constexpr float kRetrySeconds = 4;
+                for (int frames = RoundToInt(kRetrySeconds / kFrame); frames > 0; --frames) {
+                    RunFrames();
+                    session.Update();
+                }
+                SafeFile::AwaitWrites();
+                EXPECT_FALSE(Data::HasUnsavedFiles()) << what;
+            } else {
+                ExpectProblems(owed);  // at quit, one for each wipe that did not hold
+            }
+        }
+        FileLayer::UseDisk(nullptr);
+        const std::string log = testing::internal::GetCapturedStderr();
+        // The built-in record, or a new player's save, written in the place of no file would outlast any change
+        // to the game.
+        EXPECT_EQ(SafeFile::Read(Data::DebugParametersPath()).has_value(), played && !backWhilePlaying) << what;
+        EXPECT_EQ(SafeFile::Read(Data::PlayerDataPath()).has_value(), played && !backWhilePlaying) << what;
+        if (played) {
+            const char* told = backWhilePlaying ? "is deleted at last" : "could not be wiped before the game quit";
+            for (const auto& file : {Data::PlayerDataPath(), Data::DebugParametersPath()}) {
+                EXPECT_THAT(log, testing::HasSubstr(fmt::format("{} {}", file.string(), told))) << what;
+            }
+        }
+
+        const GameSession next;
+        Reload();
+        const bool wiped = !played || backWhilePlaying;
+        EXPECT_EQ(PreferenceStore::Current().HasKey("fakeLevel"), !wiped) << what;
+        EXPECT_EQ(Data::playerData, wiped ? PlayerData{} : Veteran()) << what;
+        EXPECT_EQ(Data::mainParameters, wiped ? builtIn : tuned) << what;
+    }
+}
+
+TEST_F(SaveFilesTest, WhatIsOwedToOneDataFolderNeverReachesTheNextOne) {
+    const DebugParameters builtIn = Data::mainParameters;
+    DebugParameters tuned = builtIn;
+    tuned.gameParameters.modInflation += 5;
+    {
+        GameSession session;
+        Reload();
+        Data::playerData = Veteran();
+        Data::SavePlayerData();
+        Data::SaveDebugParametersData(builtIn);
+        session.Flush();
+
+        FileLayer::UseDisk(std::make_shared<ReadOnlyDisk>());
+        Data::playerData.ActivateCar(9, true);
+        Data::DeleteDebugParameters();
+        ExpectProblems(2 + 1);  // a save and a wipe owed, and the wipe said again at quit
+    }
+    FileLayer::UseDisk(nullptr);
+
+    // Another player's folder, which the next run of the game opens.
+    const TempFolder other;
+    LaunchOptions::Current().dataFolder = other.Path();
+    PlayerData theirs;
+    theirs.ActivateCar(3, false);
+    SafeFile::Write(Data::PlayerDataPath(), Nrbf::Save(theirs));
+    SafeFile::Write(Data::DebugParametersPath(), Nrbf::Save(tuned));
+    {
+        GameSession session;
+        Reload();
+        EXPECT_EQ(Data::playerData, theirs);
+        EXPECT_EQ(Data::mainParameters, tuned);
+        session.Flush();
+    }
+    EXPECT_EQ(SafeFile::Read(Data::PlayerDataPath()), Nrbf::Save(theirs));
+    EXPECT_EQ(SafeFile::Read(Data::DebugParametersPath()), Nrbf::Save(tuned));
 }
 
 TEST_F(SaveFilesTest, ARecordIsWrittenInTheStandardLayout) {

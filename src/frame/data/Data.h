@@ -46,27 +46,29 @@ public:
     /// Writes the save again if its last write failed: in the background, or now once the writer is done.
     static void RetryPlayerData();
     static void FlushPlayerData();
-    /// Leaves a new player's save in memory.
+    /// Leaves a new player's save in memory. A file that cannot go yet is deleted again until it does, and is read as
+    /// gone meanwhile.
     static void DeletePlayerData();
     static std::filesystem::path DebugParametersPath();
     /// The developer's record if there is one, newest first: as last saved until its file holds it, else its file;
-    /// else the built-in record. `moved`, when given, learns each reward that the game gives on another level than
-    /// the file says.
+    /// else the built-in record, which a wipe that the file has not taken yet leaves too. `moved`, when given, learns
+    /// each reward that the game gives on another level than the file says.
     static DebugParameters LoadDebugParametersData(std::vector<RewardMove>* moved = nullptr);
     /// In the background, and again until the file holds it, as the player save.
     static void SaveDebugParametersData(const DebugParameters& parameters);
     static bool IsDebugParametersUnsaved();
     static void RetryDebugParameters();
     static void FlushDebugParameters();
-    /// Like DeletePlayerData, a wipe that holds once the disk does: a file that cannot go yet is overwritten with
-    /// what a missing one reads as.
+    /// Like DeletePlayerData, a wipe that holds once the disk does: until the file is gone, the built-in record is
+    /// read.
     static void DeleteDebugParameters();
 
     // Both of the hub's files.
     static bool HasUnsavedFiles();
     static void RetryFiles();
     static void FlushFiles();
-    /// Drops what is owed to the files, for a new run of the game on a data folder.
+    /// Drops what is owed to the files, for a new run of the game on a data folder: what one run could not write to or
+    /// delete from its folder is never done to the next one's, which is read as it is.
     static void ForgetUnsavedFiles();
 
     static std::vector<LevelData> DebugToRealLevelData(std::span<const DebugLevelData> rows);

@@ -44,7 +44,7 @@ std::string PlayerDataBytes() {
 /// The tuning record as the editor saved it last, which is newer than its file until the file holds it.
 struct SavedTuning {
     DebugParameters record;
-    KeptFile file;
+    KeptFile file{"the tuning record"};
 };
 
 SavedTuning& TuningFile() {
@@ -220,10 +220,11 @@ void Data::DeletePlayerData() {
     playerData = InitPlayerData();
     // A deleted save is not written back by a retry.
     PlayerDataFile() = {};
-    if (PlayerDataPath().empty() || SafeFile::Delete(PlayerDataPath())) return;
-    // Until the file can go, a new player's save is owed to it, which reads the same.
-    PlayerDataFile().Changed();
-    RetryPlayerData();
+    if (PlayerDataPath().empty()) return;
+    // A file that cannot go yet is deleted again until it does; nothing is written in its place, as no file is what
+    // a new player has.
+    PlayerDataFile().Removed();
+    FlushPlayerData();
 }
 
 std::filesystem::path Data::DebugParametersPath() {
@@ -239,6 +240,8 @@ DebugParameters Data::LoadDebugParametersData(std::vector<RewardMove>* moved) {
     if (moved) moved->clear();
     // A record that its file could not take is newer than the file.
     SafeFile::AwaitWrites();
+    // A wipe that its file could not take yet leaves the built-in record, whatever the file still holds.
+    if (TuningFile().file.IsRemovalOwed()) return LoadBuiltInParameters();
     if (IsDebugParametersUnsaved()) {
         DebugParameters kept = TuningFile().record;
         if (mend(kept).empty()) {
@@ -283,9 +286,11 @@ void Data::FlushDebugParameters() {
 void Data::DeleteDebugParameters() {
     // A deleted record is not written back by a retry.
     TuningFile() = {};
-    if (DebugParametersPath().empty() || SafeFile::Delete(DebugParametersPath())) return;
-    // Until the file can go, the built-in record is owed to it, which reads the same.
-    SaveDebugParametersData(LoadBuiltInParameters());
+    if (DebugParametersPath().empty()) return;
+    // A file that cannot go yet is deleted again until it does. No copy of the built-in record takes its place: a
+    // file would win over every later change to the built-in one.
+    TuningFile().file.Removed();
+    FlushDebugParameters();
 }
 
 bool Data::HasUnsavedFiles() {

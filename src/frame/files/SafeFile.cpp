@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -20,6 +20,23 @@
 namespace vantorq {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::shared_ptr<FileLayer>& TheDisk() {
+    static std::shared_ptr<FileLayer> disk = std::make_shared<FileLayer>();
+    return disk;
+}
+
+}  // namespace
+
+std::shared_ptr<FileLayer> FileLayer::Disk() {
+    return TheDisk();
+}
+
+void FileLayer::UseDisk(std::shared_ptr<FileLayer> disk) {
+    TheDisk() = disk ? std::move(disk) : std::make_shared<FileLayer>();
+}
 
 int FileLayer::Create(const fs::path& path) {
     constexpr mode_t kOwnerOnly = 0600;
@@ -48,6 +65,10 @@ bool FileLayer::Rename(const fs::path& from, const fs::path& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool FileLayer::Remove(const fs::path& path) {
+    return std::remove(path.c_str()) == 0;
+}
+
 namespace SafeFile {
 namespace {
 
@@ -69,6 +90,14 @@ bool Save(const fs::path& path, std::string_view bytes, FileLayer& files) {
     return saved;
 }
 
+/// Touches nothing but the disk, as Save.
+bool Remove(const fs::path& path, FileLayer& files) {
+    if (files.Remove(path)) return true;
+    // A disk that takes no changes at all refuses even to delete what is not there, which is gone all the same.
+    std::error_code failure;
+    return fs::symlink_status(path, failure).type() == fs::file_type::not_found;
+}
+
 /// The name of the nth kept copy beside the file, from 1.
 fs::path KeptName(const fs::path& path, int copy) {
     return fs::path(path) += copy == 1 ? std::string(".damaged") : fmt::format(".damaged{}", copy);
@@ -82,26 +111,52 @@ int KeptCount(const fs::path& path) {
     return count;
 }
 
-/// Each file has its own run of failures: a small file that still fits on a full disk says nothing of a large one.
-void Report(const fs::path& path, bool saved) {
-    static std::set<fs::path> failing;
-    if (saved) {
-        failing.erase(path);
-    } else if (failing.insert(path).second) {
-        Log::Warning("cannot write {}: progress is not being saved", path.string());
-    }
-}
-
-/// What became of a file that was handed to the writer.
+/// What became of a write or a delete.
 struct Outcome {
     fs::path path;
+    /// Written, or gone.
     bool saved = false;
+    bool isDelete = false;
+    /// What the file holds, for a write.
+    std::string what;
     std::vector<Answer> answers;
 };
 
+/// The files whose last write or delete failed, each with whether a wipe of it is among what failed since: the file
+/// then still holds what was wiped.
+std::map<fs::path, bool>& Failing() {
+    static std::map<fs::path, bool> failing;
+    return failing;
+}
+
+/// Each file has its own run of failures: a small file that still fits on a full disk says nothing of a large one.
+void Report(const Outcome& outcome) {
+    const std::string path = outcome.path.string();
+    std::map<fs::path, bool>& failing = Failing();
+    const auto run = failing.find(outcome.path);
+    if (outcome.saved) {
+        if (run == failing.end()) return;
+        failing.erase(run);
+        if (outcome.isDelete) {
+            Log::Info("{} is deleted at last: the wipe holds", path);
+        } else {
+            Log::Info("{} is written at last: {} is saved", path, outcome.what);
+        }
+    } else if (run != failing.end()) {
+        run->second = run->second || outcome.isDelete;
+    } else {
+        failing.emplace(outcome.path, outcome.isDelete);
+        if (outcome.isDelete) {
+            Log::Warning("cannot delete {}: the wipe does not hold until it goes", path);
+        } else {
+            Log::Warning("cannot write {}: {} is not being saved", path, outcome.what);
+        }
+    }
+}
+
 void HandOut(std::vector<Outcome> outcomes) {
     for (const Outcome& outcome : outcomes) {
-        Report(outcome.path, outcome.saved);
+        Report(outcome);
         for (const Answer& answer : outcome.answers) {
             if (answer) answer(outcome.saved);
         }
@@ -121,7 +176,9 @@ public:
         thread_.join();
     }
 
-    void Add(fs::path path, std::string bytes, std::shared_ptr<FileLayer> files, Answer answer) {
+    /// No bytes: the file is deleted.
+    void Add(fs::path path, std::optional<std::string> bytes, std::shared_ptr<FileLayer> files, Answer answer,
+             std::string what) {
         {
             const std::scoped_lock lock(mutex_);
             if (!thread_.joinable()) thread_ = std::thread(&Writer::Run, this);
@@ -129,6 +186,7 @@ public:
             Job& job = older != waiting_.end() ? *older : waiting_.emplace_back(Job{.path = std::move(path)});
             job.bytes = std::move(bytes);
             job.files = std::move(files);
+            job.what = std::move(what);
             job.answers.push_back(std::move(answer));
         }
         changed_.notify_all();
@@ -144,8 +202,10 @@ public:
 private:
     struct Job {
         fs::path path;
-        std::string bytes;
+        /// None for a delete.
+        std::optional<std::string> bytes;
         std::shared_ptr<FileLayer> files;
+        std::string what;
         /// Of these bytes and of the older ones that they took the place of.
         std::vector<Answer> answers;
     };
@@ -160,10 +220,10 @@ private:
             waiting_.pop_front();
             isWriting_ = true;
             lock.unlock();
-            const bool saved = Save(job.path, job.bytes, *job.files);
+            const bool saved = job.bytes ? Save(job.path, *job.bytes, *job.files) : Remove(job.path, *job.files);
             lock.lock();
             isWriting_ = false;
-            outcomes_.push_back({std::move(job.path), saved, std::move(job.answers)});
+            outcomes_.push_back({std::move(job.path), saved, !job.bytes, std::move(job.what), std::move(job.answers)});
             changed_.notify_all();
         }
     }
@@ -183,15 +243,16 @@ Writer& TheWriter() {
 
 }  // namespace
 
-bool Write(const fs::path& path, std::string_view bytes, FileLayer&& files) {
+bool Write(const fs::path& path, std::string_view bytes, const std::shared_ptr<FileLayer>& files,
+           std::string_view what) {
     AwaitWrites();
-    const bool saved = Save(path, bytes, files);
-    Report(path, saved);
+    const bool saved = Save(path, bytes, *files);
+    Report({.path = path, .saved = saved, .what = std::string(what)});
     return saved;
 }
 
-void WriteLater(fs::path path, std::string bytes, std::shared_ptr<FileLayer> files, Answer answer) {
-    TheWriter().Add(std::move(path), std::move(bytes), std::move(files), std::move(answer));
+void WriteLater(fs::path path, std::string bytes, std::shared_ptr<FileLayer> files, Answer answer, std::string what) {
+    TheWriter().Add(std::move(path), std::move(bytes), std::move(files), std::move(answer), std::move(what));
 }
 
 void ReportWrites() {
@@ -238,11 +299,25 @@ void KeepCopy(const fs::path& path, std::string_view reason) {
                  failure ? "a copy could not be kept" : "a copy is kept as " + kept.filename().string());
 }
 
-bool Delete(const fs::path& path) {
+bool Delete(const fs::path& path, const std::shared_ptr<FileLayer>& files) {
     AwaitWrites();
-    std::error_code failure;
-    fs::remove(path, failure);
-    return !failure;
+    const bool gone = Remove(path, *files);
+    Report({.path = path, .saved = gone, .isDelete = true});
+    return gone;
+}
+
+void DeleteLater(fs::path path, std::shared_ptr<FileLayer> files, Answer answer) {
+    TheWriter().Add(std::move(path), std::nullopt, std::move(files), std::move(answer), "");
+}
+
+void Quit() {
+    AwaitWrites();
+    for (const auto& [path, isWiped] : Failing()) {
+        if (isWiped)
+            Log::Warning("{} could not be wiped before the game quit: the next start finds it as it was",
+                         path.string());
+    }
+    Failing().clear();
 }
 
 }  // namespace SafeFile
@@ -250,15 +325,20 @@ bool Delete(const fs::path& path) {
 void KeptFile::WriteLater(const fs::path& path, const std::function<std::string()>& bytes) {
     if (path.empty() || !IsUnsaved() || ledger_->asked == ledger_->version) return;
     const uint64_t version = ledger_->asked = ledger_->version;
-    SafeFile::WriteLater(path, bytes(), std::make_shared<FileLayer>(),
-                         [ledger = ledger_, version](bool saved) { ledger->Answered(version, saved); });
+    SafeFile::Answer answer = [ledger = ledger_, version](bool saved) { ledger->Answered(version, saved); };
+    if (ledger_->isGone) {
+        SafeFile::DeleteLater(path, FileLayer::Disk(), std::move(answer));
+    } else {
+        SafeFile::WriteLater(path, bytes(), FileLayer::Disk(), std::move(answer), what_);
+    }
 }
 
 void KeptFile::Write(const fs::path& path, const std::function<std::string()>& bytes) {
     SafeFile::AwaitWrites();
     if (path.empty() || !IsUnsaved()) return;
     const uint64_t version = ledger_->asked = ledger_->version;
-    ledger_->Answered(version, SafeFile::Write(path, bytes()));
+    ledger_->Answered(
+        version, ledger_->isGone ? SafeFile::Delete(path) : SafeFile::Write(path, bytes(), FileLayer::Disk(), what_));
 }
 
 void KeptFile::Ledger::Answered(uint64_t answered, bool saved) {
