@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/Label.h"
 #include "frame/data/Data.h"
+#include "frame/files/NrbfRecords.h"
+#include "frame/files/SafeFile.h"
 #include "frame/flow/Main.h"
 #include "frame/flow/UIManager.h"
 #include "frame/services/LocalServices.h"
@@ -10,6 +13,7 @@
 #include "merge/MergeController.h"
 #include "race/flow/RaceDifficultyManager.h"
 #include "support/GameTest.h"
+#include "track/level/LevelManager.h"
 
 namespace vantorq {
 namespace {
@@ -106,6 +110,30 @@ TEST_F(LevelFlowTest, ALoadBegunInAPauseEndsAndNeverClaimsToBeDone) {
         game->Frame();
     }
     EXPECT_FALSE(oldScene);
+}
+
+// The scene is built before the data hub mends the level from the player save, and a disk that takes no writes has it
+// mended anew at every start.
+TEST_F(LevelFlowTest, TheLevelBadgeShowsTheLevelMendedFromTheSave) {
+    PlayerData save = Data::InitPlayerData();
+    save.ModifyPlayerLevelData(13, 0, 12, true);
+    SafeFile::Write(folder.Path() / "playerData.data", Nrbf::Save(save));
+    std::filesystem::create_directories(folder.Path() / "preferences.json.new" / "in the way");
+    const auto badge = [] {
+        std::vector<std::string> texts;
+        for (const Label* label : UIManager::instance->levelPanel->GetAllInChildren<Label>()) {
+            texts.push_back(label->Text());
+        }
+        return texts;
+    };
+
+    Launch(R"({"fakeLevel": -1, "tutorialPlayed_fever": 1})");
+    EXPECT_THAT(badge(), testing::ElementsAre("LVL", "13"));
+    EXPECT_EQ(LevelManager::instance->currentLevel, 13);
+    Restart();
+    EXPECT_THAT(badge(), testing::ElementsAre("LVL", "13"));
+    // The copy once, the disk once, and the copy still kept.
+    ExpectProblems(3);
 }
 
 TEST_F(LevelFlowTest, TheRecordFileStaysBounded) {

@@ -552,6 +552,14 @@ TEST_F(SaveFilesTest, AStoreWithoutAPlayableLevelKeepsItsProgressAndACopy) {
         EXPECT_EQ(GetFakeLevel(), 13) << level;
         EXPECT_EQ(copies(), 0) << level;
     }
+    // Only the developer's skip writes the first level, and it rewrites the save to match: a save past it is play.
+    startWith("1", true);
+    ExpectProblems(1);
+    EXPECT_EQ(GetFakeLevel(), 4);
+    EXPECT_EQ(copies(), 1);
+    startWith("1", false);
+    EXPECT_EQ(GetFakeLevel(), 1);
+    EXPECT_EQ(copies(), 0);
 
     // A store that has lost its level before any later lesson marked it: the save still tells of the play.
     for (const auto& kept : std::filesystem::directory_iterator(folder.Path())) remove(kept.path());
@@ -564,6 +572,102 @@ TEST_F(SaveFilesTest, AStoreWithoutAPlayableLevelKeepsItsProgressAndACopy) {
     EXPECT_EQ(PreferenceManager::GetMoney(), 20000);
     EXPECT_EQ(copies(), 1);
     PreferenceStore::Current() = {};
+}
+
+// Nothing but the player save could tell where such a store was, so it starts as new; what it held is kept all the
+// same. A first level that has not been won yet, or a new player's first start, gives up nothing and says nothing.
+TEST_F(SaveFilesTest, AStoreThatLostItsLevelWithNothingToTellOfThePlayStartsAsNewWithACopy) {
+    const std::filesystem::path file = folder.Path() / "preferences.json";
+    const auto start = [&](const std::optional<std::string>& text, bool hasFirstLevelSave) {
+        for (const auto& kept : std::filesystem::directory_iterator(folder.Path())) remove(kept.path());
+        if (hasFirstLevelSave) SafeFile::Write(Data::PlayerDataPath(), Nrbf::Save(Data::InitPlayerData()));
+        if (text) SafeFile::Write(file, *text);
+        PreferenceStore::Current().Open(file);
+        testing::internal::CaptureStderr();
+        Reload();
+        return testing::internal::GetCapturedStderr();
+    };
+    const std::string progress = R"({"Money": 20000.0, "Diamond": 93)";
+
+    for (const char* level : {"", "null", "true", "[13]", "{}", "2147483648", "-1", R"("thirteen")"}) {
+        for (const bool hasFirstLevelSave : {false, true}) {
+            // A level that is written but cannot be played is no first level's, whatever the save says; without one,
+            // the store beside such a save is that of a first level not won yet, as below.
+            if (!*level && hasFirstLevelSave) continue;
+            const std::string text = progress + (*level ? R"(, "fakeLevel": )"s + level : "") + "}";
+            EXPECT_THAT(start(text, hasFirstLevelSave), testing::HasSubstr("MENDED TO 1, WHICH STARTS AS NEW")) << text;
+            ExpectProblems(1);
+            EXPECT_EQ(PreferenceManager::GetFakeLevel(), 1) << text;
+            EXPECT_EQ(SafeFile::Read(folder.Path() / "preferences.json.damaged"), text);
+        }
+    }
+
+    const struct {
+        const char* what;
+        std::optional<std::string> text;
+        bool hasFirstLevelSave;
+    } untouched[] = {{"a new player's first start", std::nullopt, false},
+                     {"the first level, not won yet", progress + "}", true},
+                     {"a store of the settings alone", R"({"isMusicOn": 0})", false}};
+    for (const auto& [what, text, hasFirstLevelSave] : untouched) {
+        const int problems = Log::ProblemCount();
+        EXPECT_THAT(start(text, hasFirstLevelSave), testing::Not(testing::HasSubstr("MENDED"))) << what;
+        EXPECT_EQ(Log::ProblemCount(), problems) << what;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.damaged")) << what;
+    }
+    PreferenceStore::Current() = {};
+}
+
+// The game writes the store before it loads the player save, so the file that is set aside is the only true copy, and
+// the level is all that the save can give back.
+TEST_F(SaveFilesTest, AStoreThatCannotBeReadIsKeptOnceAndOnlyItsLevelComesBackFromTheSave) {
+    const std::filesystem::path file = folder.Path() / "preferences.json";
+    for (const std::string text :
+         {R"({"Money": 1e400, "fakeLevel": 13})", "{\"PlayerName\": \"\xff\", \"fakeLevel\": 13}",
+          R"({"PlayerName": "\ud800", "fakeLevel": 13})"}) {
+        for (const auto& kept : std::filesystem::directory_iterator(folder.Path())) remove(kept.path());
+        SafeFile::Write(Data::PlayerDataPath(), Nrbf::Save(Veteran()));
+        SafeFile::Write(file, text);
+        PreferenceStore::Current().Open(file);
+        ExpectProblems(1);
+        PreferenceManager::GetMusicState();
+        PreferenceStore::Current().Flush();
+
+        testing::internal::CaptureStderr();
+        Reload();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log,
+                    testing::HasSubstr("MENDED TO 4 FROM THE PLAYER SAVE; THE MONEY, PARTS AND LESSONS START AS NEW"));
+        EXPECT_EQ(PreferenceManager::GetFakeLevel(), 4);
+        EXPECT_EQ(SafeFile::Read(folder.Path() / "preferences.json.damaged"), text);
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.damaged2")) << log;
+    }
+    PreferenceStore::Current() = {};
+}
+
+/// Stops the game at the first sync, as a kill there would, with what was written so far left on the disk.
+class DyingFiles : public FileLayer {
+public:
+    struct Killed {};
+
+    bool Sync(int file) override {
+        FileLayer::Close(file);
+        throw Killed{};
+    }
+};
+
+TEST_F(SaveFilesTest, AGameKilledWhileItKeepsACopyLeavesNoBrokenCopyBehind) {
+    const std::filesystem::path file = folder.Path() / "preferences.json";
+    const std::string text = R"({"Money": 20000.0, "fakeLevel": -1})";
+    SafeFile::Write(file, text);
+    EXPECT_THROW(SafeFile::KeepCopy(file, text, "holds no level", std::make_shared<DyingFiles>()), DyingFiles::Killed);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.damaged"));
+
+    // The next start mends the file again, and keeps it whole under the first name.
+    SafeFile::KeepCopy(file, text, "holds no level");
+    ExpectProblems(1);
+    EXPECT_EQ(SafeFile::Read(folder.Path() / "preferences.json.damaged"), text);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.damaged2"));
 }
 
 // On a disk that takes no writes the mend comes again at every start; the file still holds what it held, and one copy

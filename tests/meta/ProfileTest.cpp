@@ -4,6 +4,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "frame/store/PreferenceManager.h"
+#include "frame/store/PreferenceStore.h"
 #include "meta/profile/CustomizationCanvas.h"
 #include "meta/profile/GeoPluginManager.h"
 #include "support/EngineTest.h"
@@ -31,6 +32,14 @@ TEST_F(Profile, AnEmptyNameBecomesTheDefaultOne) {
     game->Run(0.5f);
     EXPECT_EQ(PreferenceManager::GetPlayerName(), "Player#46259");
     EXPECT_FALSE(Shows("YOUR NAME"));
+}
+
+// A name that comes from elsewhere than typing is stored as typing would leave it.
+TEST_F(Profile, ADefaultNameLongerThanTypingAllowsIsStoredCut) {
+    CustomizationCanvas::Instance->defaultName = "Player#46259-Night";
+    game->Click("continue");
+    game->Run(0.5f);
+    EXPECT_EQ(PreferenceStore::Current().FindString("PlayerName"), "Player#46259-N");
 }
 
 TEST_F(Profile, KeepsTheTypedNameAsPlainTextAndTheChosenFlag) {

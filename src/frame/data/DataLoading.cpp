@@ -109,7 +109,10 @@ void LoadData(const Data::CarDresser& dress) {
     if (Data::IsPlayerDataUnsaved()) return;
     Data::playerData = Data::LoadPlayerData();
     PlayerDataFile() = {};
-    PreferenceManager::MendFakeLevel(LevelToPlay(Data::playerData));
+    // A save that could not be read is set aside, and tells of no play.
+    std::error_code failure;
+    const bool isSaved = std::filesystem::exists(Data::PlayerDataPath(), failure);
+    PreferenceManager::MendFakeLevel(isSaved ? std::optional(LevelToPlay(Data::playerData)) : std::nullopt);
 }
 
 /// A car that the catalogue no longer sells cannot be driven or shown; the rest of the save still holds.

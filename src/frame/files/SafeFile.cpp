@@ -283,20 +283,21 @@ void SetAside(const fs::path& path, std::string_view reason) {
                  failure ? "it could not be set aside" : "it is kept as " + kept.filename().string());
 }
 
-void KeepCopy(const fs::path& path, std::string_view reason) {
+void KeepCopy(const fs::path& path, std::string_view held, std::string_view reason,
+              const std::shared_ptr<FileLayer>& files) {
     AwaitWrites();
-    std::error_code failure;
-    if (!fs::exists(path, failure)) return;
+    if (held.empty()) return;
     const int count = KeptCount(path);
     // A mend that the disk did not take comes again at every start: the same file is not copied twice.
-    if (count > 0 && Read(KeptName(path, count)) == Read(path)) {
+    if (count > 0 && Read(KeptName(path, count)) == held) {
         Log::Warning("{} {}; it is still kept as {}", path.string(), reason, KeptName(path, count).filename().string());
         return;
     }
+    // Written as a save is, so that a game that dies meanwhile leaves no empty copy to stand for the file for good.
     const fs::path kept = KeptName(path, count + 1);
-    fs::copy_file(path, kept, failure);
-    Log::Warning("{} {}; {}", path.string(), reason,
-                 failure ? "a copy could not be kept" : "a copy is kept as " + kept.filename().string());
+    Log::Warning(
+        "{} {}; {}", path.string(), reason,
+        Save(kept, held, *files) ? "a copy is kept as " + kept.filename().string() : "a copy could not be kept");
 }
 
 bool Delete(const fs::path& path, const std::shared_ptr<FileLayer>& files) {

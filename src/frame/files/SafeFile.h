@@ -58,8 +58,9 @@ void AwaitWrites();
 std::optional<std::string> Read(const std::filesystem::path& path);
 /// Keeps a damaged file under another name, and logs why.
 void SetAside(const std::filesystem::path& path, std::string_view reason);
-/// Keeps a copy of a file that is about to be mended under the same names, and logs why; the file itself stays.
-void KeepCopy(const std::filesystem::path& path, std::string_view reason);
+/// Keeps what a file held before it is mended, under the same names, and logs why; the file itself stays.
+void KeepCopy(const std::filesystem::path& path, std::string_view held, std::string_view reason,
+              const std::shared_ptr<FileLayer>& files = FileLayer::Disk());
 /// True once the file is gone, also when there was none, even on a disk that refuses to delete what is not there.
 /// Failures are logged as a write's are.
 bool Delete(const std::filesystem::path& path, const std::shared_ptr<FileLayer>& files = FileLayer::Disk());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ namespace vantorq::PreferenceManager {
 void DeleteAll();
 /// Forgets every key but the sound, music and vibration settings.
 void DeleteAllButSettings();
+/// The sound, music and vibration settings' keys, which DeleteAllButSettings keeps.
+bool IsSetting(std::string_view key);
 
 // Economy
 float GetMoney();
@@ -42,10 +45,11 @@ int GetFakeLevel();
 void SetFakeLevel(int level);
 /// Whether the store shows play past the first level, whatever its level says.
 bool HasPlayedPastFirstLevel();
-/// A saved level that cannot be played, or one lost by a store that shows play past the first level, becomes
-/// `levelToPlay` (the player save's), or 1 when the save has none, and the rest of the progress is kept. The file as it
-/// was is copied aside first.
-void MendFakeLevel(int levelToPlay);
+/// A saved level that cannot be played, or one that is lost or the first while the player save or the lessons show play
+/// past it, becomes `savedLevel` (the level that the player save has to play), or 1 when the save has none, and the
+/// rest of the progress is kept. So does a lost level with no player save to tell of the play, where the store holds
+/// more than the settings. The file as it was is copied aside first.
+void MendFakeLevel(std::optional<int> savedLevel);
 void IncreaseFakeLevel();
 int GetFailCount();
 void IncreaseFailCount();

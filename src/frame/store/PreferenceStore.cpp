@@ -1,5 +1,6 @@
 #include "frame/store/PreferenceStore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -88,7 +89,12 @@ void PreferenceStore::Open(std::filesystem::path file) {
     *this = {};
     file_ = std::move(file);
     const std::optional<std::string> text = SafeFile::Read(file_);
-    if (text && !ReadJson(*text)) SafeFile::SetAside(file_, "it is no JSON object");
+    if (!text) return;
+    if (ReadJson(*text)) {
+        opened_ = *text;
+    } else {
+        SafeFile::SetAside(file_, "it is no JSON object");
+    }
 }
 
 bool PreferenceStore::ReadJson(std::string_view text) {
@@ -98,12 +104,13 @@ bool PreferenceStore::ReadJson(std::string_view text) {
         if (IsInt(value)) values_[key] = value.get<int>();
         if (value.is_number_float()) values_[key] = Finite(value.get<double>());
         if (value.is_string()) values_[key] = value.get<std::string>();
+        if (!values_.contains(key)) unreadable_.insert(key);
     }
     return true;
 }
 
 void PreferenceStore::KeepCopy(std::string_view reason) const {
-    if (!file_.empty()) SafeFile::KeepCopy(file_, reason);
+    if (!file_.empty()) SafeFile::KeepCopy(file_, opened_, reason);
 }
 
 void PreferenceStore::Flush() {
@@ -134,18 +141,29 @@ void PreferenceStore::SetString(std::string_view key, std::string value) {
     Set(key, std::move(value));
 }
 
+void PreferenceStore::ForgetUnreadable(std::string_view key) {
+    if (const auto held = unreadable_.find(key); held != unreadable_.end()) unreadable_.erase(held);
+}
+
 void PreferenceStore::Set(std::string_view key, Value value) {
+    ForgetUnreadable(key);
     const auto entry = values_.find(key);
     if (entry != values_.end() && entry->second == value) return;
     values_.insert_or_assign(std::string(key), std::move(value));
     saved_.Changed();
 }
 
+bool PreferenceStore::HasKeyIf(const std::function<bool(std::string_view key)>& matches) const {
+    return std::ranges::any_of(values_, [&](const auto& entry) { return matches(entry.first); });
+}
+
 void PreferenceStore::DeleteKey(std::string_view key) {
+    ForgetUnreadable(key);
     if (values_.erase(std::string(key)) > 0) saved_.Changed();
 }
 
 void PreferenceStore::DeleteKeysIf(const std::function<bool(std::string_view key)>& isDoomed) {
+    std::erase_if(unreadable_, [&](const std::string& key) { return isDoomed(key); });
     if (std::erase_if(values_, [&](const auto& entry) { return isDoomed(entry.first); }) > 0) saved_.Changed();
 }
 

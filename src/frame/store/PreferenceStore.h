@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,7 +21,8 @@ public:
 
     /// Takes over what the file holds, and writes to it from now on. A damaged file is set aside.
     void Open(std::filesystem::path file);
-    /// Before a mend that gives up what the file holds: the file as it is now is copied aside, and the reason logged.
+    /// Before a mend that gives up what the file held: the file as it was opened is copied aside, and the reason
+    /// logged. A file that could not be read at all is kept whole already, so nothing newer is copied in its place.
     void KeepCopy(std::string_view reason) const;
     /// Waits for the file writer, then writes the file if it does not hold every change yet.
     void Flush();
@@ -47,6 +49,10 @@ public:
     void SetString(std::string_view key, std::string value);
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
+    bool HasKeyIf(const std::function<bool(std::string_view key)>& matches) const;
+    /// The file held the key, but with a value that reads as absent: null, a boolean, an array, an object or an
+    /// integer beyond 32 bits. Until the key is written or deleted.
+    bool HeldUnreadable(std::string_view key) const { return unreadable_.contains(key); }
     void DeleteKey(std::string_view key);
     void DeleteKeysIf(const std::function<bool(std::string_view key)>& isDoomed);
     /// Wipes the file at once as well.
@@ -57,10 +63,15 @@ private:
 
     const Value* FindValue(std::string_view key) const;
     void Set(std::string_view key, Value value);
+    void ForgetUnreadable(std::string_view key);
     bool ReadJson(std::string_view text);
 
     std::map<std::string, Value, std::less<>> values_;
+    std::set<std::string, std::less<>> unreadable_;
     std::filesystem::path file_;
+    /// What the file held when it was opened, which is what a mend gives up: the game writes the file before it
+    /// loads what a mend needs. Empty for a file that was not there, or could not be read and was set aside whole.
+    std::string opened_;
     KeptFile saved_;
 };
 

@@ -53,6 +53,17 @@ PresenceFlag SpentSpin(int level) {
     return {JoinKey("spinUsedAt_", level)};
 }
 
+/// Lessons that come only after the first level is won.
+bool ShowsLaterLessons() {
+    return IsFeverTutorialPlayed() || IsSpinUnlocked();
+}
+
+/// Whether the store holds anything but its level and the settings: the progress that a mend of the level keeps.
+bool HoldsMoreThanItsLevel() {
+    return PreferenceStore::Current().HasKeyIf(
+        [](std::string_view key) { return key != kFakeLevel.key && !IsSetting(key); });
+}
+
 }  // namespace
 
 float GetMoney() {
@@ -114,27 +125,48 @@ int GetFakeLevel() {
 
 bool HasPlayedPastFirstLevel() {
     const PreferenceStore& store = PreferenceStore::Current();
-    if (IsFeverTutorialPlayed() || IsSpinUnlocked()) return true;
+    if (ShowsLaterLessons()) return true;
     // Only a won first level or the developer's level skip writes a level.
     return store.HasKey(kFakeLevel.key) && kFakeLevel.Find() != std::optional(1);
 }
 
-void MendFakeLevel(int levelToPlay) {
+void MendFakeLevel(std::optional<int> savedLevel) {
     const PreferenceStore& store = PreferenceStore::Current();
-    const bool isKept = store.HasKey(kFakeLevel.key);
     const std::optional<int> stored = kFakeLevel.Find();
-    // Above the highest, a level still reads as the highest; absent, as the first, unless later play shows in the
-    // store or in the player save.
-    if (isKept ? stored && *stored >= 1 : levelToPlay <= 1 && !HasPlayedPastFirstLevel()) return;
+    // Above the highest, a level still reads as the highest.
+    if (stored > 1) return;
+    const bool isLost = !store.HasKey(kFakeLevel.key) && !store.HeldUnreadable(kFakeLevel.key);
+    const bool isFirst = stored == 1;
+    const int level = std::clamp(savedLevel.value_or(1), 1, kHighestSavedLevel);
 
-    store.KeepCopy(isKept ? "holds no level that can be played" : "has lost its level but not the play past it");
-    const int level = std::clamp(levelToPlay, 1, kHighestSavedLevel);
+    std::string_view reason;
+    if (!isLost && !isFirst) {
+        reason = "holds no level that can be played";
+    } else if (isLost && (level > 1 || ShowsLaterLessons())) {
+        reason = "has lost its level but not the play past it";
+    } else if (level > 1) {
+        // The developer's skip back to the first level rewrites the save to match, so a later level there is play.
+        reason = "holds the first level, though the player save is past it";
+    } else if (isLost && !savedLevel && HoldsMoreThanItsLevel()) {
+        // Every game writes its player save as its first level starts; a store without one that has lost its level
+        // starts as new, as the first level does, but what it held is not given up unseen.
+        reason = "has lost its level, and no player save tells of the play";
+    } else {
+        // A new player's store, or one that has not won the first level yet: that starts from a fresh board.
+        return;
+    }
+
+    store.KeepCopy(reason);
     SetFakeLevel(level);
     // With nothing to show for play past it, the first level starts from a fresh board, as it always does.
-    if (HasPlayedPastFirstLevel()) {
+    if (level == 1 && !ShowsLaterLessons()) {
+        Log::Info("---- THE SAVED LEVEL IS MENDED TO 1, WHICH STARTS AS NEW ----");
+    } else if (HoldsMoreThanItsLevel()) {
         Log::Info("---- THE SAVED LEVEL IS MENDED TO {}, AND THE REST OF THE PROGRESS KEPT ----", level);
     } else {
-        Log::Info("---- THE SAVED LEVEL IS MENDED TO 1, WHICH STARTS AS NEW ----");
+        Log::Info(
+            "---- THE SAVED LEVEL IS MENDED TO {} FROM THE PLAYER SAVE; THE MONEY, PARTS AND LESSONS START AS NEW ----",
+            level);
     }
 }
 

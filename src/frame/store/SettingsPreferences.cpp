@@ -26,13 +26,16 @@ float SteeringValue(const Preference<float>& chosen, const Preference<float>& or
 
 }  // namespace
 
+bool IsSetting(std::string_view key) {
+    return key == kSound.key || key == kMusic.key || key == kHaptic.key;
+}
+
 void DeleteAll() {
     PreferenceStore::Current().DeleteAll();
 }
 
 void DeleteAllButSettings() {
-    PreferenceStore::Current().DeleteKeysIf(
-        [](std::string_view key) { return key != kSound.key && key != kMusic.key && key != kHaptic.key; });
+    PreferenceStore::Current().DeleteKeysIf([](std::string_view key) { return !IsSetting(key); });
 }
 
 bool GetSoundState() {

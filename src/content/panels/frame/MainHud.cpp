@@ -8,12 +8,13 @@
 namespace vantorq {
 namespace {
 
-Node& AddLevelBadge(Node& bar) {
+void AddLevelBadge(Node& bar, UIManager& hud) {
     Node& badge = kit::AddBox(bar, kit::TopLeft(128, 26, 84, 82), palette::kGlass, 24).node();
     badge.SetName("Level Panel");
     kit::AddLabel(badge, kit::TopBand(5, 28), "LVL", 24, palette::kGold);
-    kit::AddLabel(badge, kit::BottomBand(3, 52, 6), std::to_string(PreferenceManager::GetFakeLevel()), 50);
-    return badge;
+    hud.levelLabel =
+        kit::AddLabel(badge, kit::BottomBand(3, 52, 6), std::to_string(PreferenceManager::GetFakeLevel()), 50);
+    hud.levelPanel = badge;
 }
 
 Node& AddPostAdPanel(Node& parent) {
@@ -38,7 +39,7 @@ Node& MakeMainHud() {
     Button& settings = kit::AddIconButton(group, "settings", kit::TopLeft(18, 14, 104, 108), "gear");
     settings.onClick.Add(hud, &UIManager::Pause);
     hud.settingsButton = settings.node();
-    hud.levelPanel = AddLevelBadge(group);
+    AddLevelBadge(group, hud);
     return root;
 }
 
