@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "frame/data/Data.h"
 #include "frame/files/NrbfRecords.h"
 #include "frame/files/SafeFile.h"
@@ -112,9 +114,9 @@ TEST_F(LevelFlowTest, ALoadBegunInAPauseEndsAndNeverClaimsToBeDone) {
     EXPECT_FALSE(oldScene);
 }
 
-// The scene is built before the data hub mends the level from the player save, and a disk that takes no writes has it
-// mended anew at every start.
-TEST_F(LevelFlowTest, TheLevelBadgeShowsTheLevelMendedFromTheSave) {
+// A disk that takes no writes has the level mended from the player save anew at every start; what is built from the
+// level is built from the mended one.
+TEST_F(LevelFlowTest, TheSceneIsBuiltForTheLevelMendedFromTheSave) {
     PlayerData save = Data::InitPlayerData();
     save.ModifyPlayerLevelData(13, 0, 12, true);
     SafeFile::Write(folder.Path() / "playerData.data", Nrbf::Save(save));
@@ -126,14 +128,22 @@ TEST_F(LevelFlowTest, TheLevelBadgeShowsTheLevelMendedFromTheSave) {
         }
         return texts;
     };
+    // The first levels have none.
+    const auto hasEventRace = [] {
+        return std::ranges::any_of(
+            UIManager::instance->completePanel->GetAllInChildren<Button>(Search::IncludeInactive),
+            [](const Button* button) { return button->node().Name() == "event-race"; });
+    };
 
     Launch(R"({"fakeLevel": -1, "tutorialPlayed_fever": 1})");
     EXPECT_THAT(badge(), testing::ElementsAre("LVL", "13"));
+    EXPECT_TRUE(hasEventRace());
     EXPECT_EQ(LevelManager::instance->currentLevel, 13);
     Restart();
     EXPECT_THAT(badge(), testing::ElementsAre("LVL", "13"));
-    // The copy once, the disk once, and the copy still kept.
-    ExpectProblems(3);
+    EXPECT_TRUE(hasEventRace());
+    // The disk at each start, the copy once, and the copy still kept.
+    ExpectProblems(4);
 }
 
 TEST_F(LevelFlowTest, TheRecordFileStaysBounded) {

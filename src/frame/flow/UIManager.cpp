@@ -6,7 +6,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiTween.h"
 #include "engine/ui/controls/Button.h"
@@ -79,7 +78,6 @@ void UIManager::Awake() {
 void UIManager::Start() {
     TimeManager::SetScale(1);
     levelPanel->SetActive(true);
-    if (levelLabel) levelLabel->SetText(std::to_string(PreferenceManager::GetFakeLevel()));
     rewardManager->node().SetActive(false);
     SetProgressBar(false);
     LeaderboardManager::Instance->CallActiveOP();

@@ -10,7 +10,6 @@ class Button;
 class Canvas;
 class CanvasGroup;
 class Image;
-class Label;
 class LevelMap;
 class NosCanvas;
 class RaceProgressBar;
@@ -24,8 +23,6 @@ public:
     static inline Ref<UIManager> instance;
 
     Ref<Node> levelPanel, settingsPanel, settingsButton, newCarPanel, postAdPanel;
-    /// The level on levelPanel, given at start: the level that the scene was built with may since have been mended.
-    Ref<Label> levelLabel;
     Ref<Node> tapToStartPanel, headStartPanel, otherPlayersPanel, tapToSkillPanel, nosButton;
     Ref<Node> completePanel, failPanel, leaderboardPanel;
     /// The showroom's node.

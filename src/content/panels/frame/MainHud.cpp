@@ -8,13 +8,12 @@
 namespace vantorq {
 namespace {
 
-void AddLevelBadge(Node& bar, UIManager& hud) {
+Node& AddLevelBadge(Node& bar) {
     Node& badge = kit::AddBox(bar, kit::TopLeft(128, 26, 84, 82), palette::kGlass, 24).node();
     badge.SetName("Level Panel");
     kit::AddLabel(badge, kit::TopBand(5, 28), "LVL", 24, palette::kGold);
-    hud.levelLabel =
-        kit::AddLabel(badge, kit::BottomBand(3, 52, 6), std::to_string(PreferenceManager::GetFakeLevel()), 50);
-    hud.levelPanel = badge;
+    kit::AddLabel(badge, kit::BottomBand(3, 52, 6), std::to_string(PreferenceManager::GetFakeLevel()), 50);
+    return badge;
 }
 
 Node& AddPostAdPanel(Node& parent) {
@@ -39,7 +38,7 @@ Node& MakeMainHud() {
     Button& settings = kit::AddIconButton(group, "settings", kit::TopLeft(18, 14, 104, 108), "gear");
     settings.onClick.Add(hud, &UIManager::Pause);
     hud.settingsButton = settings.node();
-    AddLevelBadge(group, hud);
+    hud.levelPanel = AddLevelBadge(group);
     return root;
 }
 

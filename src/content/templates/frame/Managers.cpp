@@ -28,6 +28,9 @@ void DressCar(CarData& car) {
 }  // namespace
 
 Node& MakeDataHub() {
+    // Now, before the scene is built: a level that the player save mends in the store holds for all that is built from
+    // the store, such as the level badge, the event race and the showroom's shelf.
+    Data::Load(DressCar);
     Node& root = Node::Create("Data Hub");
     root.Add<Data>().dressCar = DressCar;
     return root;

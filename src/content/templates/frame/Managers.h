@@ -5,7 +5,7 @@ namespace vantorq {
 
 class Node;
 
-/// Have it wake first: `scene.WakeFirst<Data>()`.
+/// Loads the game's data, so make it before the rest of the scene, and have it wake first: `scene.WakeFirst<Data>()`.
 Node& MakeDataHub();
 /// In a scene with Main it wakes after that, to find the car that its engine belongs to.
 Node& MakeSoundManager();
