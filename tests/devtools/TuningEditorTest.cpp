@@ -112,6 +112,53 @@ TEST_F(TuningEditor, MovingOneRewardKeepsTheRestOfTheTable) {
     EXPECT_EQ(Data::LoadDebugParametersData().levelData, expected);
 }
 
+// The page lists the rewards by kind; it shows them by level from the top, and one that passes another on the way.
+TEST_F(TuningEditor, TheRewardsStandInLevelOrderFromTheTop) {
+    const auto levelsFromTheTop = [&] {
+        const View view = game->See();
+        std::vector<std::pair<float, int>> rows;
+        for (const char* row : {"exhaust", "engine", "spoiler", "shop", "wheel", "challenger", "drift"}) {
+            const std::string stepper = fmt::format("unlock-{}", row);
+            rows.emplace_back(view.FindButton(stepper + "-up")->at.y, std::stoi(ValueOf(stepper).Text()));
+        }
+        std::ranges::sort(rows);
+        std::vector<int> levels;
+        for (const auto& [y, level] : rows) levels.push_back(level);
+        return levels;
+    };
+    game->Run(0.3f);
+    EXPECT_TRUE(std::ranges::is_sorted(levelsFromTheTop())) << testing::PrintToString(levelsFromTheTop());
+
+    ASSERT_EQ(builtIn.GetRewardLevel(RewardType::Spin), builtIn.GetRewardLevel(RewardType::Shop) + 1);
+    Click("unlock-shop-up", 2);
+    game->Run(0.3f);
+    EXPECT_TRUE(std::ranges::is_sorted(levelsFromTheTop())) << testing::PrintToString(levelsFromTheTop());
+}
+
+// A table may list its levels in any order. The game plays them by level, so the page shows a reward at the lowest
+// level that gives it, and an Apply writes the table by level.
+TEST_F(TuningEditor, ATableOutOfLevelOrderIsShownAndAppliedByLevel) {
+    const int shop = builtIn.GetRewardLevel(RewardType::Shop);
+    const int drift = builtIn.GetRewardLevel(RewardType::Drift);
+    constexpr int kShopAgain = 9;
+    DebugParameters& record = DebugMain::instance->parameters;
+    record.levelData[kShopAgain - 1].startReward = RewardType::Shop;
+    std::ranges::reverse(record.levelData);
+    DebugMain::instance->SaveParameters();
+    Restart();
+    EXPECT_EQ(ValueOf("unlock-shop").Text(), std::to_string(shop));
+    EXPECT_THAT(DebugOutput::Summarize(DebugMain::instance->parameters),
+                testing::Contains(testing::AllOf(testing::Field(&DebugOutput::Line::caption, "Shop"),
+                                                 testing::Field(&DebugOutput::Line::value, std::to_string(shop)))));
+
+    std::vector<DebugLevelData> expected = builtIn.levelData;
+    expected[drift - 1] = {.level = drift, .unlockable = RewardType::Drift};
+    expected[drift].startReward = expected[drift].viewReward = RewardType::Drift;
+    Click("unlock-drift-up");
+    Click("apply");
+    EXPECT_EQ(Data::LoadDebugParametersData().levelData, expected);
+}
+
 TEST_F(TuningEditor, ARewardMayNotTakeTheLevelOfOneThatThePageDoesNotShow) {
     DebugParameters& record = DebugMain::instance->parameters;
     const int level = record.GetRewardLevel(RewardType::Drift) + 1;

@@ -33,7 +33,7 @@ struct DebugParameters {
     DebugRV_Parameters rvParameters;
     std::vector<DebugLevelData> levelData;
 
-    /// The first level that starts with that reward, or kUnreachedLevel.
+    /// The lowest level that starts with that reward, where the game gives it, or kUnreachedLevel.
     int GetRewardLevel(RewardType reward) const;
     /// The lowest level that may start with that reward. The first level is the tutorial's, and the challenger's
     /// introduction cannot share the screen with the second level's guide.
