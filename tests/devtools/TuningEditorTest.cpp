@@ -112,6 +112,53 @@ TEST_F(TuningEditor, MovingOneRewardKeepsTheRestOfTheTable) {
     EXPECT_EQ(Data::LoadDebugParametersData().levelData, expected);
 }
 
+// The page lists the rewards by kind; it shows them by level from the top, and one that passes another on the way.
+TEST_F(TuningEditor, TheRewardsStandInLevelOrderFromTheTop) {
+    const auto levelsFromTheTop = [&] {
+        const View view = game->See();
+        std::vector<std::pair<float, int>> rows;
+        for (const char* row : {"exhaust", "engine", "spoiler", "shop", "wheel", "challenger", "drift"}) {
+            const std::string stepper = fmt::format("unlock-{}", row);
+            rows.emplace_back(view.FindButton(stepper + "-up")->at.y, std::stoi(ValueOf(stepper).Text()));
+        }
+        std::ranges::sort(rows);
+        std::vector<int> levels;
+        for (const auto& [y, level] : rows) levels.push_back(level);
+        return levels;
+    };
+    game->Run(0.3f);
+    EXPECT_TRUE(std::ranges::is_sorted(levelsFromTheTop())) << testing::PrintToString(levelsFromTheTop());
+
+    ASSERT_EQ(builtIn.GetRewardLevel(RewardType::Spin), builtIn.GetRewardLevel(RewardType::Shop) + 1);
+    Click("unlock-shop-up", 2);
+    game->Run(0.3f);
+    EXPECT_TRUE(std::ranges::is_sorted(levelsFromTheTop())) << testing::PrintToString(levelsFromTheTop());
+}
+
+// A table may list its levels in any order. The game plays them by level, so the page shows a reward at the lowest
+// level that gives it, and an Apply writes the table by level.
+TEST_F(TuningEditor, ATableOutOfLevelOrderIsShownAndAppliedByLevel) {
+    const int shop = builtIn.GetRewardLevel(RewardType::Shop);
+    const int drift = builtIn.GetRewardLevel(RewardType::Drift);
+    constexpr int kShopAgain = 9;
+    DebugParameters& record = DebugMain::instance->parameters;
+    record.levelData[kShopAgain - 1].startReward = RewardType::Shop;
+    std::ranges::reverse(record.levelData);
+    DebugMain::instance->SaveParameters();
+    Restart();
+    EXPECT_EQ(ValueOf("unlock-shop").Text(), std::to_string(shop));
+    EXPECT_THAT(DebugOutput::Summarize(DebugMain::instance->parameters),
+                testing::Contains(testing::AllOf(testing::Field(&DebugOutput::Line::caption, "Shop"),
+                                                 testing::Field(&DebugOutput::Line::value, std::to_string(shop)))));
+
+    std::vector<DebugLevelData> expected = builtIn.levelData;
+    expected[drift - 1] = {.level = drift, .unlockable = RewardType::Drift};
+    expected[drift].startReward = expected[drift].viewReward = RewardType::Drift;
+    Click("unlock-drift-up");
+    Click("apply");
+    EXPECT_EQ(Data::LoadDebugParametersData().levelData, expected);
+}
+
 TEST_F(TuningEditor, ARewardMayNotTakeTheLevelOfOneThatThePageDoesNotShow) {
     DebugParameters& record = DebugMain::instance->parameters;
     const int level = record.GetRewardLevel(RewardType::Drift) + 1;
@@ -165,7 +212,7 @@ TEST_F(TuningEditor, TheChallengerIsShownWhereTheGameBringsIt) {
         int shown;
         const char* summary;
     } cases[] = {
-        {"no row", {}, kFree, "-"},
+        {"no row", {}, kFree, "-, PLAYED AT 7"},
         {"below the first level", {0}, kFree, "0, PLAYED AT 7"},
         {"too soon, and again later", {2, 10}, kFree, "2, PLAYED AT 7"},
         {"twice, both late enough", {10, 11}, 10, "10"},
@@ -186,16 +233,94 @@ TEST_F(TuningEditor, TheChallengerIsShownWhereTheGameBringsIt) {
         EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::Field(&DebugOutput::Line::caption, "DragIntro"),
                                                             testing::Field(&DebugOutput::Line::value, summary))))
             << what;
+        EXPECT_EQ(Data::LoadDebugParametersData().GetRewardLevel(RewardType::DragIntro), shown)
+            << what << ": the game brings it there before any Apply";
 
         Click("unlock-drift-up");
         Click("apply");
         EXPECT_TRUE(DebugMain::instance->moved.empty()) << what;
         testing::internal::CaptureStderr();
         const DebugParameters saved = Data::LoadDebugParametersData();
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("IS MOVED"))) << what;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("UNTIL THE TUNING EDITOR")))
+            << what;
         EXPECT_EQ(saved.GetRewardLevel(RewardType::DragIntro), shown) << what;
         EXPECT_EQ(std::ranges::count(saved.levelData, RewardType::DragIntro, &DebugLevelData::startReward), 1) << what;
     }
+}
+
+// The file still holds the level that the game moves the challenger from, so once the page is touched, the table it
+// shows is a change to apply, even when every row is back where it started.
+TEST_F(TuningEditor, AChallengerThatTheGameMovesIsAChangeToApply) {
+    const struct {
+        const char* what;
+        std::optional<int> level;
+        const char* row;
+    } cases[] = {{"too soon", 2, "challenger"}, {"too soon", 2, "drift"}, {"no row", std::nullopt, "challenger"}};
+    for (const auto& [what, level, row] : cases) {
+        DebugParameters record = builtIn;
+        for (DebugLevelData& each : record.levelData) {
+            if (each.startReward == RewardType::DragIntro) each = {.level = each.level, .unlockable = each.unlockable};
+        }
+        if (level)
+            record.levelData[*level - 1].startReward = record.levelData[*level - 1].viewReward = RewardType::DragIntro;
+        Data::SaveDebugParametersData(record);
+        Restart();
+        EXPECT_FALSE(CanApply()) << what << ": nothing was edited yet";
+
+        const std::string stepper = fmt::format("unlock-{}", row);
+        Click(stepper + "-up");
+        Click(stepper + "-down");
+        EXPECT_EQ(ValueOf("unlock-challenger").color, kGreen) << what << ", " << row;
+        EXPECT_EQ(ValueOf("unlock-drift").color, kWhite) << what << ", " << row << ": the file has it there";
+        ASSERT_TRUE(CanApply()) << what << ", " << row;
+    }
+    Click("apply");
+    testing::internal::CaptureStderr();
+    const DebugParameters saved = Data::LoadDebugParametersData();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("UNTIL THE TUNING EDITOR")));
+    EXPECT_EQ(saved.GetRewardLevel(RewardType::DragIntro), 7);
+}
+
+// The game brings the challenger at the lowest level that starts it. Any Apply writes that one alone, so that the level
+// map no longer shows it again later.
+TEST_F(TuningEditor, AnApplyFromAnotherPageKeepsOneChallenger) {
+    const struct {
+        const char* what;
+        std::vector<int> levels;
+        int kept;
+    } cases[] = {{"too soon, and again later", {2, 10}, 7}, {"twice, both late enough", {10, 11}, 10}};
+    for (const auto& [what, levels, kept] : cases) {
+        DebugParameters record = builtIn;
+        for (const int level : levels)
+            record.levelData[level - 1].startReward = record.levelData[level - 1].viewReward = RewardType::DragIntro;
+        Data::SaveDebugParametersData(record);
+        Restart();
+        for (const char* button : {"tab-game", "modInflation-up", "apply"}) Click(button);
+
+        const DebugParameters saved = Data::LoadDebugParametersData();
+        EXPECT_EQ(saved.GetRewardLevel(RewardType::DragIntro), kept) << what;
+        for (const DebugLevelData& row : saved.levelData) {
+            if (row.level == kept) continue;
+            EXPECT_NE(row.startReward, RewardType::DragIntro) << what << ", level " << row.level;
+            EXPECT_NE(row.viewReward, RewardType::DragIntro) << what << ", level " << row.level;
+        }
+        EXPECT_EQ(saved.gameParameters.modInflation, builtIn.gameParameters.modInflation + 1) << what;
+        EXPECT_EQ(PreferenceManager::GetFakeLevel(), 3) << what << ": only a change of the rewards wipes the progress";
+    }
+}
+
+// With no row for the challenger, the game still brings it at the level that the page shows.
+TEST_F(TuningEditor, ARecordWithoutTheChallengerBringsItWhereThePageShowsIt) {
+    DebugParameters record = builtIn;
+    for (DebugLevelData& row : record.levelData) {
+        if (row.startReward == RewardType::DragIntro) row = {.level = row.level, .unlockable = row.unlockable};
+    }
+    Data::SaveDebugParametersData(record);
+    constexpr int kShown = 7;
+    Launch(fmt::format(R"({{"fakeLevel": {0}, "GarageLevelIsPlayed{0}": 1}})", kShown));
+    EXPECT_EQ(ValueOf("unlock-challenger").Text(), std::to_string(kShown));
+    Click("continue");
+    EXPECT_TRUE(game->RunUntil([&] { return CanPress("challenger"); }, 30));
 }
 
 // A level as high as a number goes is the file's to hold; a step past it keeps it.

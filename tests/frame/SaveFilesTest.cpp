@@ -723,8 +723,9 @@ TEST_F(SaveFilesTest, ACarThatIsNotInTheCatalogueIsLeftOutAndTheRestOfTheSaveKep
     EXPECT_EQ(std::distance(Files(folder.Path()), Files()), 1) << "the save is never set aside";
 }
 
-// A designer's record from before the challenger had to wait for the third level still holds all their other work.
-TEST_F(SaveFilesTest, TuningThatBringsTheChallengerTooSoonMovesOnlyThatReward) {
+// A designer's record from before the challenger had to wait for the third level still holds all their other work, and
+// so does one that never brings it, which the tuning editor shows where it comes.
+TEST_F(SaveFilesTest, TuningThatBringsTheChallengerTooSoonOrNeverPlacesOnlyThatReward) {
     using enum RewardType;
     using Rows = std::vector<DebugLevelData>;
     const auto row = [](int level, RewardType start = None, RewardType view = None) {
@@ -738,31 +739,40 @@ TEST_F(SaveFilesTest, TuningThatBringsTheChallengerTooSoonMovesOnlyThatReward) {
         {"the third level free",
          {row(1), row(2, DragIntro, DragIntro), row(3), row(4, Mod_Exhaust, Mod_Exhaust)},
          {row(1), row(2), row(3, DragIntro, DragIntro), row(4, Mod_Exhaust, Mod_Exhaust)},
-         "FROM LEVEL 2 TO LEVEL 3"},
+         "IS MOVED FROM LEVEL 2 TO LEVEL 3"},
         {"the next levels taken by a part and a car",
          {row(1), row(2, DragIntro, DragIntro), row(3, Mod_Exhaust, Mod_Exhaust), row(4, None, Car), row(5), row(6)},
          {row(1), row(2), row(3, Mod_Exhaust, Mod_Exhaust), row(4, None, Car), row(5, DragIntro, DragIntro), row(6)},
-         "FROM LEVEL 2 TO LEVEL 5"},
+         "IS MOVED FROM LEVEL 2 TO LEVEL 5"},
         {"no level free",
          {row(1), row(2, DragIntro, DragIntro), row(3, Mod_Exhaust, Mod_Exhaust)},
          {row(1), row(2), row(3, Mod_Exhaust, Mod_Exhaust), row(4, DragIntro, DragIntro)},
-         "FROM LEVEL 2 TO LEVEL 4"},
+         "IS MOVED FROM LEVEL 2 TO LEVEL 4"},
         {"a car shown on its level",
          {row(1, DragIntro, Car), row(2), row(3)},
          {row(1, None, Car), row(2), row(3, DragIntro, DragIntro)},
-         "FROM LEVEL 1 TO LEVEL 3"},
+         "IS MOVED FROM LEVEL 1 TO LEVEL 3"},
         {"a table that skips the free level",
          {row(1), row(2, DragIntro, DragIntro), row(4, Mod_Exhaust, Mod_Exhaust)},
          {row(1), row(2), row(3, DragIntro, DragIntro), row(4, Mod_Exhaust, Mod_Exhaust)},
-         "FROM LEVEL 2 TO LEVEL 3"},
+         "IS MOVED FROM LEVEL 2 TO LEVEL 3"},
         {"a level below the first, which is never played",
          {row(0, DragIntro, DragIntro), row(1), row(2), row(3)},
          {row(1), row(2), row(3, DragIntro, DragIntro)},
-         "FROM LEVEL 0 TO LEVEL 3"},
+         "IS MOVED FROM LEVEL 0 TO LEVEL 3"},
         {"a negative level, and every level after the tutorial taken",
          {row(-5, DragIntro), row(1), row(2), row(3, Shop, Shop)},
          {row(1), row(2), row(3, Shop, Shop), row(4, DragIntro, DragIntro)},
-         "FROM LEVEL -5 TO LEVEL 4"},
+         "IS MOVED FROM LEVEL -5 TO LEVEL 4"},
+        {"no challenger at all",
+         {row(1), row(2), row(3, Mod_Exhaust, Mod_Exhaust), row(4, None, Car), row(5), row(6, Spin, Spin)},
+         {row(1), row(2), row(3, Mod_Exhaust, Mod_Exhaust), row(4, None, Car), row(5, DragIntro, DragIntro),
+          row(6, Spin, Spin)},
+         "HAS NO LEVEL AND IS GIVEN LEVEL 5"},
+        {"no challenger, and no level free",
+         {row(1), row(2), row(3, Shop, Shop)},
+         {row(1), row(2), row(3, Shop, Shop), row(4, DragIntro, DragIntro)},
+         "HAS NO LEVEL AND IS GIVEN LEVEL 4"},
     };
     for (const auto& [what, saved, loaded, said] : cases) {
         DebugParameters designed = Data::mainParameters;
@@ -777,7 +787,7 @@ TEST_F(SaveFilesTest, TuningThatBringsTheChallengerTooSoonMovesOnlyThatReward) {
         DebugParameters expected = designed;
         expected.levelData = loaded;
         EXPECT_EQ(read, expected) << what;
-        EXPECT_THAT(log, testing::HasSubstr(fmt::format("---- DragIntro IS MOVED {}", said))) << what;
+        EXPECT_THAT(log, testing::HasSubstr(fmt::format("---- DragIntro {}", said))) << what;
     }
     using Files = std::filesystem::directory_iterator;
     EXPECT_EQ(std::distance(Files(folder.Path()), Files()), 1) << "the record is never set aside";

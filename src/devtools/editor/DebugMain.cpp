@@ -9,6 +9,25 @@
 
 namespace vantorq {
 
+namespace {
+
+/// The game brings the challenger at the lowest level that starts it, and a later row would only show it again on the
+/// level map. The editor holds that one alone, so that any Apply writes it so.
+void KeepFirstChallenger(std::vector<DebugLevelData>& rows) {
+    constexpr RewardType kChallenger = RewardType::DragIntro;
+    const DebugLevelData* first = nullptr;
+    for (const DebugLevelData& row : rows) {
+        if (row.startReward == kChallenger && (!first || row.level < first->level)) first = &row;
+    }
+    for (DebugLevelData& row : rows) {
+        if (&row == first || row.startReward != kChallenger) continue;
+        row.startReward = RewardType::None;
+        if (row.viewReward == kChallenger) row.viewReward = RewardType::None;
+    }
+}
+
+}  // namespace
+
 void DebugMain::Awake() {
     constexpr int kFrameRate = 60;
     Time::SetTargetFrameRate(kFrameRate);
@@ -66,6 +85,7 @@ void DebugMain::ShowAllData() {
 
 void DebugMain::LoadParameters() {
     parameters = Data::LoadDebugParametersData(&moved);
+    KeepFirstChallenger(parameters.levelData);
 }
 
 void DebugMain::SaveParameters() const {

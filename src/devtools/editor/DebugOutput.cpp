@@ -27,7 +27,8 @@ std::string UnlockLevel(const DebugParameters& parameters, std::span<const Rewar
     const auto move =
         std::ranges::find_if(moved, [&](const RewardMove& each) { return each.reward == reward && each.to == level; });
     if (move == moved.end()) return Plain(level);
-    return fmt::format("{}, PLAYED AT {}", move->from, level);
+    const std::string from = move->from == kUnreachedLevel ? std::string(ValueText::kNothing) : Plain(move->from);
+    return fmt::format("{}, PLAYED AT {}", from, level);
 }
 
 void AddUnlocks(Lines& lines, const DebugParameters& parameters, std::span<const RewardMove> moved) {

@@ -65,9 +65,15 @@ bool DebugRewardUnlockManager::IsApplicable() const {
 }
 
 bool DebugRewardUnlockManager::IsChanged(const DebugRewardUnlockInput& input) const {
-    return touched_ && std::ranges::none_of(dbg_, [&](const DebugLevelData& row) {
-               return row.level == input.unlockLevel && row.startReward == input.reward;
-           });
+    return touched_ && input.unlockLevel != FileLevel(input.reward);
+}
+
+// The page's saved table is the record as the game plays it, in which the load may have moved a reward; the file still
+// has it where it was, and the game gives each reward at the lowest level that starts it.
+int DebugRewardUnlockManager::FileLevel(RewardType reward) const {
+    const std::vector<RewardMove>& moved = DebugMain::instance->moved;
+    if (const auto move = std::ranges::find(moved, reward, &RewardMove::reward); move != moved.end()) return move->from;
+    return DebugParameters::RewardLevel(dbg_, reward);
 }
 
 bool DebugRewardUnlockManager::IsDuplicate(const DebugRewardUnlockInput& input) const {

@@ -54,7 +54,9 @@ private:
     void AssignMidProcess();
     void Reorder();
     void PrintDebugLevelData() const;
+    /// Its level is not the one where the record's file gives its reward.
     bool IsChanged(const DebugRewardUnlockInput& input) const;
+    int FileLevel(RewardType reward) const;
     bool IsDuplicate(const DebugRewardUnlockInput& input) const;
     /// One of the page's rows carries it.
     bool HasRow(RewardType reward) const;

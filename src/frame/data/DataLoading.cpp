@@ -131,10 +131,23 @@ void LeaveOutUnknownCars(PlayerData& save) {
     save.ActivateCar(carId, false);
 }
 
+/// Puts the reward on the first level from `first` on that holds no reward at all, and answers that level.
+int GiveAtFirstFreeLevel(std::vector<DebugLevelData>& rows, RewardType reward, int first) {
+    const int to = DebugParameters::FirstFreeLevel(rows, first);
+    auto row = std::ranges::find(rows, to, &DebugLevelData::level);
+    // A table may skip the free level or end before it; a new row goes before the first one past it.
+    if (row == rows.end())
+        row = rows.insert(std::ranges::find_if(rows, [to](const DebugLevelData& next) { return next.level > to; }),
+                          {.level = to});
+    row->startReward = row->viewReward = reward;
+    return to;
+}
+
 /// The challenger's introduction cannot share the screen with the guide of the first levels, but an older editor let
-/// it come sooner. Only that reward moves, to the first level from its earliest on that holds no reward at all, so the
-/// designer's other work stays as it is. Answers what moved.
-std::vector<RewardMove> MoveEarlyChallenger(std::vector<DebugLevelData>& rows) {
+/// it come sooner; and a table that never starts it would never bring the challenger, though the tuning editor shows it
+/// on a level. Either way only that reward moves, to the first level from its earliest on that holds no reward at all,
+/// so the designer's other work stays as it is. Answers what moved.
+std::vector<RewardMove> PlaceChallenger(std::vector<DebugLevelData>& rows) {
     constexpr RewardType kChallenger = RewardType::DragIntro;
     const int first = DebugParameters::FirstLevelFor(kChallenger);
     std::vector<RewardMove> moves;
@@ -148,16 +161,10 @@ std::vector<RewardMove> MoveEarlyChallenger(std::vector<DebugLevelData>& rows) {
         if (early->viewReward == kChallenger) early->viewReward = RewardType::None;
         // No level below the first is played, so a row there that held only the challenger is not missed.
         if (from < 1 && early->viewReward == RewardType::None) rows.erase(early);
-
-        const int to = DebugParameters::FirstFreeLevel(rows, first);
-        auto row = std::ranges::find(rows, to, &DebugLevelData::level);
-        // A table may skip the free level or end before it; a new row goes before the first one past it.
-        if (row == rows.end())
-            row = rows.insert(std::ranges::find_if(rows, [to](const DebugLevelData& next) { return next.level > to; }),
-                              {.level = to});
-        row->startReward = row->viewReward = kChallenger;
-        moves.push_back({kChallenger, from, to});
+        moves.push_back({kChallenger, from, GiveAtFirstFreeLevel(rows, kChallenger, first)});
     }
+    if (std::ranges::find(rows, kChallenger, &DebugLevelData::startReward) == rows.end())
+        moves.push_back({kChallenger, kUnreachedLevel, GiveAtFirstFreeLevel(rows, kChallenger, first)});
     return moves;
 }
 
@@ -237,7 +244,7 @@ std::filesystem::path Data::DebugParametersPath() {
 DebugParameters Data::LoadDebugParametersData(std::vector<RewardMove>* moved) {
     std::vector<RewardMove> moves;
     const auto mend = [&moves](DebugParameters& record) {
-        moves = MoveEarlyChallenger(record.levelData);
+        moves = PlaceChallenger(record.levelData);
         return record.FindFault();
     };
     if (moved) moved->clear();
@@ -256,10 +263,10 @@ DebugParameters Data::LoadDebugParametersData(std::vector<RewardMove>* moved) {
         // Said only of a record that is kept: one that is set aside moves nothing. The file is the designer's, so it
         // keeps its level, and the move is made again at each read until the tuning editor applies a record.
         for (const auto& [reward, from, to] : moves) {
-            Log::Info(
-                "---- {} IS MOVED FROM LEVEL {} TO LEVEL {}, THE EARLIEST FREE ONE, UNTIL THE TUNING EDITOR "
-                "APPLIES ----",
-                EnumName(reward), from, to);
+            const std::string was =
+                from == kUnreachedLevel ? "HAS NO LEVEL AND IS GIVEN" : fmt::format("IS MOVED FROM LEVEL {} TO", from);
+            Log::Info("---- {} {} LEVEL {}, THE EARLIEST FREE ONE, UNTIL THE TUNING EDITOR APPLIES ----",
+                      EnumName(reward), was, to);
         }
         if (moved) *moved = std::move(moves);
         return *saved;

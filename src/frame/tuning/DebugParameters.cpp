@@ -31,8 +31,15 @@ std::string FindNegative(const Record& record) {
 }  // namespace
 
 int DebugParameters::GetRewardLevel(RewardType reward) const {
-    const auto row = std::ranges::find(levelData, reward, &DebugLevelData::startReward);
-    return row == levelData.end() ? kUnreachedLevel : row->level;
+    return RewardLevel(levelData, reward);
+}
+
+int DebugParameters::RewardLevel(std::span<const DebugLevelData> rows, RewardType reward) {
+    const DebugLevelData* first = nullptr;
+    for (const DebugLevelData& row : rows) {
+        if (row.startReward == reward && (!first || row.level < first->level)) first = &row;
+    }
+    return first ? first->level : kUnreachedLevel;
 }
 
 int DebugParameters::FirstLevelFor(RewardType reward) {

@@ -16,7 +16,8 @@ inline constexpr int kLevelsPerChapter = 4;
 /// The level of a reward that the level table never gives: later than any the player reaches.
 inline constexpr int kUnreachedLevel = 1000;
 
-/// A reward that the game gives on another level than the record's file says.
+/// A reward that the game gives on another level than the record's file says. `from` is kUnreachedLevel for a reward
+/// that the file gives on no level.
 struct RewardMove {
     RewardType reward = RewardType::None;
     int from = 0, to = 0;
@@ -33,8 +34,9 @@ struct DebugParameters {
     DebugRV_Parameters rvParameters;
     std::vector<DebugLevelData> levelData;
 
-    /// The first level that starts with that reward, or kUnreachedLevel.
+    /// The lowest level that starts with that reward, where the game gives it, or kUnreachedLevel.
     int GetRewardLevel(RewardType reward) const;
+    static int RewardLevel(std::span<const DebugLevelData> rows, RewardType reward);
     /// The lowest level that may start with that reward. The first level is the tutorial's, and the challenger's
     /// introduction cannot share the screen with the second level's guide.
     static int FirstLevelFor(RewardType reward);
