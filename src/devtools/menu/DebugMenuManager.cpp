@@ -17,10 +17,41 @@
 #include "frame/shared/TimeManager.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/MergeController.h"
+#include "merge/board/InventoryManager.h"
+#include "merge/board/MergeBoard.h"
+#include "merge/board/MergeBoardSlot.h"
+#include "merge/board/MergeItem.h"
+#include "merge/board/MergeItemPooler.h"
 #include "merge/car/CarModifier.h"
 #include "race/drive/PlayerCar.h"
 
 namespace vantorq {
+namespace {
+
+/// Puts the part that the car now wears into the car's slot of its kind, and into the slot's keys, as a part dropped
+/// on the car goes there: a later drop on the slot, the part that a fit hands back and the next start all go by it.
+void FitIntoCarSlot(MergeType type, int level) {
+    MergeBoardSlot* slot = InventoryManager::instance->GetSlot(type);
+    if (!slot) return;
+    MergeItem* part = MergeBoard::instance->SpawnMergeItem(type, level);
+    if (slot->oldItem || (slot->assignedMergeItem && slot->assignedMergeItem->IsPiston())) {
+        // Under a challenge's piston the part waits hidden, as the one that it replaces did, for the challenge's end.
+        if (slot->oldItem) MergeItemPooler::instance->Release(*std::exchange(slot->oldItem, nullptr));
+        if (part) part->node().SetActive(false);
+        slot->oldItem = part;
+    } else if (part) {
+        slot->AssignMergeItem(*part);
+    } else {
+        slot->ClearSlot();
+    }
+    if (!part) slot->KeepPart(type, level);
+    // The slot writes no keys of its own while it stands under a piston or the board is hidden.
+    PreferenceManager::MergeboardSlotSaveOP(slot->SlotID(), type, level);
+    PreferenceManager::MergeboardSlotSetFull(slot->SlotID(), true);
+    MergeBoard::instance->UpdateBoard();
+}
+
+}  // namespace
 
 void DebugMenuManager::Awake() {
     toggle_skip_time->SetOnSilently(PreferenceManager::GetDebugEarnWhileSkipping());
@@ -53,7 +84,9 @@ void DebugMenuManager::OnCheatDiamond() {
 
 void DebugMenuManager::OnCheatMod() {
     PlayerController& car = PlayerCar();
-    car.carModifier->ActivateIncrementally(true);
+    const MergeType raised = car.carModifier->GetWeakestMod().type;
+    const int level = car.carModifier->ActivateIncrementally(true);
+    if (level <= MergeController::maxMergeLevel) FitIntoCarSlot(raised, level);
     car.UpdateModSpeed(car.carModifier->TotalScore());
 }
 
