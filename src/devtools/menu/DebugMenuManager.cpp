@@ -21,7 +21,6 @@
 #include "merge/board/MergeBoard.h"
 #include "merge/board/MergeBoardSlot.h"
 #include "merge/board/MergeItem.h"
-#include "merge/board/MergeItemPooler.h"
 #include "merge/car/CarModifier.h"
 #include "race/drive/PlayerCar.h"
 
@@ -33,19 +32,11 @@ namespace {
 void FitIntoCarSlot(MergeType type, int level) {
     MergeBoardSlot* slot = InventoryManager::instance->GetSlot(type);
     if (!slot) return;
-    MergeItem* part = MergeBoard::instance->SpawnMergeItem(type, level);
-    if (slot->oldItem || (slot->assignedMergeItem && slot->assignedMergeItem->IsPiston())) {
-        // Under a challenge's piston the part waits hidden, as the one that it replaces did, for the challenge's end.
-        if (slot->oldItem) MergeItemPooler::instance->Release(*std::exchange(slot->oldItem, nullptr));
-        if (part) part->node().SetActive(false);
-        slot->oldItem = part;
-    } else if (part) {
-        slot->AssignMergeItem(*part);
-    } else {
+    if (!MergeBoard::instance->SpawnMergeItem(*slot, type, level)) {
         slot->ClearSlot();
+        slot->KeepPart(type, level);
     }
-    if (!part) slot->KeepPart(type, level);
-    // The slot writes no keys of its own while it stands under a piston or the board is hidden.
+    // Written here, since a slot saves nothing while the board is hidden, as it is in a race.
     PreferenceManager::MergeboardSlotSaveOP(slot->SlotID(), type, level);
     PreferenceManager::MergeboardSlotSetFull(slot->SlotID(), true);
     MergeBoard::instance->UpdateBoard();
