@@ -5,7 +5,12 @@
 #include "frame/economy/MoneyManager.h"
 #include "frame/flow/Main.h"
 #include "frame/store/PreferenceManager.h"
+#include "merge/BoardTest.h"
+#include "merge/board/InventoryManager.h"
+#include "merge/board/MergeBoardSlot.h"
+#include "merge/car/CarModifier.h"
 #include "race/drift/DriftManager.h"
+#include "race/drive/PlayerCar.h"
 #include "race/flow/RaceDifficultyManager.h"
 #include "race/flow/RaceManager.h"
 #include "race/steering/Angles.h"
@@ -87,6 +92,84 @@ TEST_F(DeveloperMenu, ACheatedPartRatesTheRaceAtOnceAndTheRaceKeepsThatRating) {
     ASSERT_TRUE(game->RunUntil([] { return RaceManager::instance->raceReady; }, 5));
     EXPECT_EQ(rating(), "EASY") << "the race runs at the rating shown";
     EXPECT_FLOAT_EQ(DriftManager::instance->progressSensitivity, 3);
+}
+
+// The car wears tires and spoilers of level 1, each in its slot, and may take both off; the board holds a spoiler that
+// the cheats will pass and one above them. Five part levels make the race easy.
+constexpr std::string_view kFittedCar =
+    R"({"fakeLevel": 16, "Spoilers_unlock": 1, "tutorialPlayed_fever": 1, "tutorialPlayed_garage": 1,
+        "nosTutorialPlayed": 1, "Tires_level": 1, "Spoilers_level": 1,
+        "CarSlotTires": 1, "CarSlotTiresMod": "Tires", "CarSlotTiresLevel": 1,
+        "CarSlotSpoilers": 1, "CarSlotSpoilersMod": "Spoilers", "CarSlotSpoilersLevel": 1,
+        "Cell00": 1, "Cell00Mod": "Spoilers", "Cell00Level": 2, "Cell01": 1, "Cell01Mod": "Spoilers", "Cell01Level": 5,
+        "PlayerCarSkillUnequippable_Spoiler": 3, "PlayerCarSkillUnequippable_Wheel": 3,
+        "PlayerCarMaxModLevelTires": 48, "PlayerCarMaxModLevelSpoilers": 48})";
+
+TEST_F(DeveloperMenu, ACheatedPartGoesIntoItsCarSlotSoThatNoLaterDropOrStartUndoesIt) {
+    Launch(std::string(kFittedCar));
+    Click({"continue"});
+    AwaitNewScene();
+    const auto rating = [] {
+        return RaceDifficultyManager::GetDifficultyText(RaceDifficultyManager::instance->difficulty);
+    };
+    const auto worn = [](MergeType type) { return PlayerCar().carModifier->GetActiveLevel(type); };
+    const auto slotLevel = [&](std::string_view id) { return game->See().FindSlot(id)->level; };
+    const auto drag = [&](std::string_view from, std::string_view to) {
+        game->Drag(game->See().FindSlot(from)->at, game->See().FindSlot(to)->at);
+        game->Run(1);
+    };
+
+    // Spoilers 2, tires 2, spoilers 3.
+    Click({"dev-menu", "cheat-part", "cheat-part", "cheat-part", "close"});
+    ASSERT_EQ(worn(MergeType::Spoilers), 3);
+    ASSERT_EQ(rating(), "EASY");
+    EXPECT_EQ(slotLevel("CarSlotSpoilers"), 3) << "the slot holds what the car wears";
+    EXPECT_EQ(slotLevel("CarSlotTires"), 2);
+
+    drag("Cell00", "CarSlotSpoilers");
+    EXPECT_EQ(worn(MergeType::Spoilers), 3) << "a spoiler below the one worn does not go on";
+    EXPECT_EQ(slotLevel("Cell00"), 2);
+    EXPECT_EQ(rating(), "EASY");
+
+    drag("Cell01", "CarSlotSpoilers");
+    EXPECT_EQ(worn(MergeType::Spoilers), 5);
+    EXPECT_EQ(slotLevel("Cell01"), 3) << "the spoiler that the car wore comes back";
+
+    // Tires 3.
+    Click({"dev-menu", "cheat-part", "restart"});
+    AwaitNewScene();
+    EXPECT_EQ(worn(MergeType::Tires), 3);
+    EXPECT_EQ(slotLevel("CarSlotTires"), 3) << "the next start finds the tires that the car wore";
+}
+
+TEST_F(DeveloperMenu, APartCheatedInARaceIsInItsCarSlotAtTheNextStart) {
+    Launch(std::string(kFittedCar));
+    Click({"continue"});
+    AwaitNewScene();
+    Click({"race", "race-regular", "dev-menu", "cheat-part", "restart"});
+    AwaitNewScene();
+    EXPECT_EQ(PlayerCar().carModifier->GetActiveLevel(MergeType::Spoilers), 2);
+    EXPECT_EQ(game->See().FindSlot("CarSlotSpoilers")->level, 2);
+}
+
+TEST_F(DeveloperMenu, ACheatedPartThatTheGameCannotMakeIsKeptByItsCarSlot) {
+    Launch(std::string(kFittedCar));
+    Click({"continue"});
+    AwaitNewScene();
+    RemoveTemplate(MergeType::Spoilers, 2);
+    Click({"dev-menu", "cheat-part", "close"});
+    const MergeBoardSlot& slot = *InventoryManager::instance->GetSlot(MergeType::Spoilers);
+    EXPECT_TRUE(slot.IsAvailable()) << "the spoiler that the car took off is gone";
+    EXPECT_EQ(slot.KeptLevel(), 2);
+    EXPECT_EQ(PreferenceManager::MergeboardSlotGetLevel("CarSlotSpoilers"), 2);
+}
+
+TEST_F(DeveloperMenu, ATireCheatedOntoACarOnMetalWheelsLetsTheRaceStart) {
+    Launch(R"({"fakeLevel": 15, "Tires_level": 0, "PlayerCarMaxModLevelTires": 48})");
+    Click({"continue"});
+    AwaitNewScene();
+    Click({"dev-menu", "cheat-part", "close", "race", "race-regular"});
+    EXPECT_TRUE(game->RunUntil([] { return RaceManager::instance->raceReady; }, 5));
 }
 
 TEST_F(DeveloperMenu, ATimerSkipMovesTheEventsOnAndPaysForTheTime) {

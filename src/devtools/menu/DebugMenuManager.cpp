@@ -17,10 +17,32 @@
 #include "frame/shared/TimeManager.h"
 #include "frame/store/PreferenceManager.h"
 #include "merge/MergeController.h"
+#include "merge/board/InventoryManager.h"
+#include "merge/board/MergeBoard.h"
+#include "merge/board/MergeBoardSlot.h"
+#include "merge/board/MergeItem.h"
 #include "merge/car/CarModifier.h"
 #include "race/drive/PlayerCar.h"
 
 namespace vantorq {
+namespace {
+
+/// Puts the part that the car now wears into the car's slot of its kind, and into the slot's keys, as a part dropped
+/// on the car goes there: a later drop on the slot, the part that a fit hands back and the next start all go by it.
+void FitIntoCarSlot(MergeType type, int level) {
+    MergeBoardSlot* slot = InventoryManager::instance->GetSlot(type);
+    if (!slot) return;
+    if (!MergeBoard::instance->SpawnMergeItem(*slot, type, level)) {
+        slot->ClearSlot();
+        slot->KeepPart(type, level);
+    }
+    // Written here, since a slot saves nothing while the board is hidden, as it is in a race.
+    PreferenceManager::MergeboardSlotSaveOP(slot->SlotID(), type, level);
+    PreferenceManager::MergeboardSlotSetFull(slot->SlotID(), true);
+    MergeBoard::instance->UpdateBoard();
+}
+
+}  // namespace
 
 void DebugMenuManager::Awake() {
     toggle_skip_time->SetOnSilently(PreferenceManager::GetDebugEarnWhileSkipping());
@@ -53,7 +75,9 @@ void DebugMenuManager::OnCheatDiamond() {
 
 void DebugMenuManager::OnCheatMod() {
     PlayerController& car = PlayerCar();
-    car.carModifier->ActivateIncrementally(true);
+    const MergeType raised = car.carModifier->GetWeakestMod().type;
+    const int level = car.carModifier->ActivateIncrementally(true);
+    if (level <= MergeController::maxMergeLevel) FitIntoCarSlot(raised, level);
     car.UpdateModSpeed(car.carModifier->TotalScore());
 }
 
