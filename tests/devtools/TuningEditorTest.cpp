@@ -2,6 +2,7 @@
 #include "devtools/editor/DebugMain.h"
 #include "devtools/editor/DebugOutput.h"
 #include "devtools/editor/DebugRequiredModManager.h"
+#include "engine/core/EnumNames.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -309,18 +310,77 @@ TEST_F(TuningEditor, AnApplyFromAnotherPageKeepsOneChallenger) {
     }
 }
 
-// With no row for the challenger, the game still brings it at the level that the page shows.
-TEST_F(TuningEditor, ARecordWithoutTheChallengerBringsItWhereThePageShowsIt) {
-    DebugParameters record = builtIn;
-    for (DebugLevelData& row : record.levelData) {
-        if (row.startReward == RewardType::DragIntro) row = {.level = row.level, .unlockable = row.unlockable};
+// With no row for the challenger or the prize wheel, the game still brings it at the level that the page shows.
+TEST_F(TuningEditor, ARecordWithoutARewardBringsItWhereThePageShowsIt) {
+    const struct {
+        RewardType reward;
+        const char* row;
+        int shown;
+        const char* button;
+    } cases[] = {{RewardType::DragIntro, "challenger", 7, "challenger"}, {RewardType::Spin, "wheel", 2, "spin"}};
+    for (const auto& [reward, name, shown, button] : cases) {
+        DebugParameters record = builtIn;
+        for (DebugLevelData& row : record.levelData) {
+            if (row.startReward == reward) row = {.level = row.level, .unlockable = row.unlockable};
+        }
+        Data::SaveDebugParametersData(record);
+        Launch(fmt::format(R"({{"fakeLevel": {0}, "GarageLevelIsPlayed{0}": 1}})", shown));
+        EXPECT_EQ(ValueOf(fmt::format("unlock-{}", name)).Text(), std::to_string(shown)) << name;
+        Click("continue");
+        EXPECT_TRUE(game->RunUntil([&] { return CanPress(button); }, 30)) << name;
     }
-    Data::SaveDebugParametersData(record);
-    constexpr int kShown = 7;
-    Launch(fmt::format(R"({{"fakeLevel": {0}, "GarageLevelIsPlayed{0}": 1}})", kShown));
-    EXPECT_EQ(ValueOf("unlock-challenger").Text(), std::to_string(kShown));
-    Click("continue");
-    EXPECT_TRUE(game->RunUntil([&] { return CanPress("challenger"); }, 30));
+}
+
+// Every reward of the page that the record never starts comes where the page shows it, placed in the page's order, and
+// the levels before a part kind or drift so placed head for it on the result screen. Any Apply writes them there.
+TEST_F(TuningEditor, RewardsThatTheRecordNeverStartsComeWhereThePageShowsThem) {
+    using enum RewardType;
+    const struct {
+        const char* what;
+        std::vector<RewardType> left;
+        std::vector<std::pair<RewardType, int>> given;
+    } cases[] = {
+        {"no prize wheel", {Spin}, {{Spin, 2}}},
+        {"no engine", {Mod_Engine}, {{Mod_Engine, 2}}},
+        {"no drift", {Drift}, {{Drift, 2}}},
+        {"no engine and no drift", {Mod_Engine, Drift}, {{Mod_Engine, 2}, {Drift, 7}}},
+        {"no car shop and no prize wheel", {Shop, Spin}, {{Shop, 2}, {Spin, 5}}},
+    };
+    const std::pair<RewardType, const char*> steppers[] = {
+        {Mod_Exhaust, "exhaust"}, {Mod_Engine, "engine"},    {Mod_Spoiler, "spoiler"}, {Shop, "shop"},
+        {Spin, "wheel"},          {DragIntro, "challenger"}, {Drift, "drift"}};
+    for (const auto& [what, left, given] : cases) {
+        DebugParameters record = builtIn;
+        for (DebugLevelData& row : record.levelData) {
+            if (std::ranges::find(left, row.startReward) != left.end())
+                row = {.level = row.level, .unlockable = row.unlockable};
+        }
+        Data::SaveDebugParametersData(record);
+        Restart();
+        const DebugParameters played = Data::LoadDebugParametersData();
+        for (const auto& [reward, stepper] : steppers) {
+            EXPECT_EQ(ValueOf(fmt::format("unlock-{}", stepper)).Text(), std::to_string(played.GetRewardLevel(reward)))
+                << what << ": the page and the game agree on " << stepper;
+        }
+        const auto lines = DebugOutput::Summarize(DebugMain::instance->parameters, DebugMain::instance->moved);
+        for (const auto& [reward, level] : given) {
+            EXPECT_EQ(played.GetRewardLevel(reward), level) << what << ", " << EnumName(reward);
+            EXPECT_THAT(lines, testing::Contains(testing::AllOf(
+                                   testing::Field(&DebugOutput::Line::caption, std::string(EnumName(reward))),
+                                   testing::Field(&DebugOutput::Line::value, fmt::format("-, PLAYED AT {}", level)))))
+                << what;
+            if (DebugParameters::IsUnlockGoal(reward)) {
+                EXPECT_EQ(played.levelData[level - 2].unlockable, reward) << what << ": the level before heads for it";
+            }
+        }
+
+        for (const char* button : {"tab-game", "modInflation-up", "apply"}) Click(button);
+        testing::internal::CaptureStderr();
+        const DebugParameters saved = Data::LoadDebugParametersData();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("UNTIL THE TUNING EDITOR")))
+            << what;
+        EXPECT_EQ(saved.levelData, played.levelData) << what << ": the file holds what was played";
+    }
 }
 
 // A level as high as a number goes is the file's to hold; a step past it keeps it.

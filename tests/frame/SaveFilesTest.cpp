@@ -724,61 +724,98 @@ TEST_F(SaveFilesTest, ACarThatIsNotInTheCatalogueIsLeftOutAndTheRestOfTheSaveKep
 }
 
 // A designer's record from before the challenger had to wait for the third level still holds all their other work, and
-// so does one that never brings it, which the tuning editor shows where it comes.
-TEST_F(SaveFilesTest, TuningThatBringsTheChallengerTooSoonOrNeverPlacesOnlyThatReward) {
+// so does one that never brings a reward of the tuning editor's, which the editor shows where the game gives it.
+TEST_F(SaveFilesTest, TuningThatBringsARewardTooSoonOrNeverPlacesOnlyThatReward) {
     using enum RewardType;
     using Rows = std::vector<DebugLevelData>;
-    const auto row = [](int level, RewardType start = None, RewardType view = None) {
-        return DebugLevelData{.level = level, .startReward = start, .viewReward = view};
+    const auto row = [](int level, RewardType start = None, RewardType view = None, RewardType headsFor = None) {
+        return DebugLevelData{.level = level, .unlockable = headsFor, .startReward = start, .viewReward = view};
     };
     const struct {
         const char* what;
         Rows saved, loaded;
-        const char* said;
+        std::vector<const char*> said;
     } cases[] = {
         {"the third level free",
          {row(1), row(2, DragIntro, DragIntro), row(3), row(4, Mod_Exhaust, Mod_Exhaust)},
          {row(1), row(2), row(3, DragIntro, DragIntro), row(4, Mod_Exhaust, Mod_Exhaust)},
-         "IS MOVED FROM LEVEL 2 TO LEVEL 3"},
+         {"DragIntro IS MOVED FROM LEVEL 2 TO LEVEL 3"}},
         {"the next levels taken by a part and a car",
          {row(1), row(2, DragIntro, DragIntro), row(3, Mod_Exhaust, Mod_Exhaust), row(4, None, Car), row(5), row(6)},
          {row(1), row(2), row(3, Mod_Exhaust, Mod_Exhaust), row(4, None, Car), row(5, DragIntro, DragIntro), row(6)},
-         "IS MOVED FROM LEVEL 2 TO LEVEL 5"},
+         {"DragIntro IS MOVED FROM LEVEL 2 TO LEVEL 5"}},
         {"no level free",
          {row(1), row(2, DragIntro, DragIntro), row(3, Mod_Exhaust, Mod_Exhaust)},
          {row(1), row(2), row(3, Mod_Exhaust, Mod_Exhaust), row(4, DragIntro, DragIntro)},
-         "IS MOVED FROM LEVEL 2 TO LEVEL 4"},
+         {"DragIntro IS MOVED FROM LEVEL 2 TO LEVEL 4"}},
         {"a car shown on its level",
          {row(1, DragIntro, Car), row(2), row(3)},
          {row(1, None, Car), row(2), row(3, DragIntro, DragIntro)},
-         "IS MOVED FROM LEVEL 1 TO LEVEL 3"},
+         {"DragIntro IS MOVED FROM LEVEL 1 TO LEVEL 3"}},
         {"a table that skips the free level",
          {row(1), row(2, DragIntro, DragIntro), row(4, Mod_Exhaust, Mod_Exhaust)},
          {row(1), row(2), row(3, DragIntro, DragIntro), row(4, Mod_Exhaust, Mod_Exhaust)},
-         "IS MOVED FROM LEVEL 2 TO LEVEL 3"},
+         {"DragIntro IS MOVED FROM LEVEL 2 TO LEVEL 3"}},
         {"a level below the first, which is never played",
          {row(0, DragIntro, DragIntro), row(1), row(2), row(3)},
          {row(1), row(2), row(3, DragIntro, DragIntro)},
-         "IS MOVED FROM LEVEL 0 TO LEVEL 3"},
+         {"DragIntro IS MOVED FROM LEVEL 0 TO LEVEL 3"}},
         {"a negative level, and every level after the tutorial taken",
          {row(-5, DragIntro), row(1), row(2), row(3, Shop, Shop)},
          {row(1), row(2), row(3, Shop, Shop), row(4, DragIntro, DragIntro)},
-         "IS MOVED FROM LEVEL -5 TO LEVEL 4"},
+         {"DragIntro IS MOVED FROM LEVEL -5 TO LEVEL 4"}},
         {"no challenger at all",
          {row(1), row(2), row(3, Mod_Exhaust, Mod_Exhaust), row(4, None, Car), row(5), row(6, Spin, Spin)},
          {row(1), row(2), row(3, Mod_Exhaust, Mod_Exhaust), row(4, None, Car), row(5, DragIntro, DragIntro),
           row(6, Spin, Spin)},
-         "HAS NO LEVEL AND IS GIVEN LEVEL 5"},
+         {"DragIntro HAS NO LEVEL AND IS GIVEN LEVEL 5"}},
         {"no challenger, and no level free",
          {row(1), row(2), row(3, Shop, Shop)},
          {row(1), row(2), row(3, Shop, Shop), row(4, DragIntro, DragIntro)},
-         "HAS NO LEVEL AND IS GIVEN LEVEL 4"},
+         {"DragIntro HAS NO LEVEL AND IS GIVEN LEVEL 4"}},
+        {"no prize wheel, and the free levels taken by a car and the shop",
+         {row(1), row(2, None, Car), row(3, Shop, Shop)},
+         {row(1), row(2, None, Car), row(3, Shop, Shop), row(4, Spin, Spin)},
+         {"Spin HAS NO LEVEL AND IS GIVEN LEVEL 4"}},
+        // The levels up to it head for the engine; those that headed for it while it never came go on to the next
+        // unlock, and the rest keep what the designer gave them.
+        {"no engine",
+         {row(1, None, None, Mod_Exhaust), row(2, None, None, Mod_Exhaust),
+          row(3, Mod_Exhaust, Mod_Exhaust, Mod_Engine), row(4, None, None, Mod_Engine), row(5, None, None, Mod_Engine),
+          row(6, Mod_Spoiler, Mod_Spoiler)},
+         {row(1, None, None, Mod_Engine), row(2, Mod_Engine, Mod_Engine, Mod_Exhaust),
+          row(3, Mod_Exhaust, Mod_Exhaust, Mod_Spoiler), row(4, None, None, Mod_Spoiler),
+          row(5, None, None, Mod_Spoiler), row(6, Mod_Spoiler, Mod_Spoiler)},
+         {"Mod_Engine HAS NO LEVEL AND IS GIVEN LEVEL 2"}},
+        {"no drift, and no level free",
+         {row(1), row(2, Shop, Shop), row(3, Mod_Exhaust, Mod_Exhaust)},
+         {row(1), row(2, Shop, Shop), row(3, Mod_Exhaust, Mod_Exhaust, Drift), row(4, Drift, Drift)},
+         {"Drift HAS NO LEVEL AND IS GIVEN LEVEL 4"}},
+        // In the tuning editor's order: the engine comes before the wheel, though both may come from the second level.
+        {"no prize wheel and no engine",
+         {row(1), row(2), row(3, Mod_Exhaust, Mod_Exhaust), row(4)},
+         {row(1, None, None, Mod_Engine), row(2, Mod_Engine, Mod_Engine), row(3, Mod_Exhaust, Mod_Exhaust),
+          row(4, Spin, Spin)},
+         {"Mod_Engine HAS NO LEVEL AND IS GIVEN LEVEL 2", "Spin HAS NO LEVEL AND IS GIVEN LEVEL 4"}},
+        {"the challenger too soon, and no prize wheel",
+         {row(1), row(2, DragIntro, DragIntro), row(3)},
+         {row(1), row(2, Spin, Spin), row(3, DragIntro, DragIntro)},
+         {"DragIntro IS MOVED FROM LEVEL 2 TO LEVEL 3", "Spin HAS NO LEVEL AND IS GIVEN LEVEL 2"}},
     };
+    constexpr std::string_view kMoveSaid = "UNTIL THE TUNING EDITOR APPLIES";
     for (const auto& [what, saved, loaded, said] : cases) {
+        // Far beyond the levels in play, each reward that the case leaves in place, so that only the case's rewards
+        // move.
+        Rows rest;
+        for (const RewardType reward : kLevelRewards) {
+            if (std::ranges::find(loaded, reward, &DebugLevelData::startReward) == loaded.end())
+                rest.push_back(row(40 + static_cast<int>(rest.size()), reward, reward));
+        }
         DebugParameters designed = Data::mainParameters;
         designed.gameParameters.modStartCost += 11;
         designed.gameParameters.raceRewardIncomeX += 3;
         designed.levelData = saved;
+        std::ranges::copy(rest, std::back_inserter(designed.levelData));
         Data::SaveDebugParametersData(designed);
         testing::internal::CaptureStderr();
         const DebugParameters read = Data::LoadDebugParametersData();
@@ -786,11 +823,31 @@ TEST_F(SaveFilesTest, TuningThatBringsTheChallengerTooSoonOrNeverPlacesOnlyThatR
 
         DebugParameters expected = designed;
         expected.levelData = loaded;
+        std::ranges::copy(rest, std::back_inserter(expected.levelData));
         EXPECT_EQ(read, expected) << what;
-        EXPECT_THAT(log, testing::HasSubstr(fmt::format("---- DragIntro {}", said))) << what;
+        for (const char* move : said) EXPECT_THAT(log, testing::HasSubstr(fmt::format("---- {}", move))) << what;
+        size_t moves = 0;
+        for (size_t at = log.find(kMoveSaid); at != std::string::npos; at = log.find(kMoveSaid, at + 1)) ++moves;
+        EXPECT_EQ(moves, said.size()) << what << ": nothing else moves";
     }
     using Files = std::filesystem::directory_iterator;
     EXPECT_EQ(std::distance(Files(folder.Path()), Files()), 1) << "the record is never set aside";
+}
+
+// A part kind for which the required parts have no key level left would leave the record unplayable, so the designer's
+// record plays without it as before.
+TEST_F(SaveFilesTest, TuningWithNoKeyLevelLeftGivesNoPartKindThere) {
+    DebugParameters designed = Data::mainParameters;
+    for (DebugLevelData& row : designed.levelData) {
+        if (row.startReward == RewardType::Mod_Engine) row = {.level = row.level, .unlockable = row.unlockable};
+    }
+    constexpr int kExhaustAgain = 7;
+    designed.levelData[kExhaustAgain - 1].startReward = RewardType::Mod_Exhaust;
+    Data::SaveDebugParametersData(designed);
+    testing::internal::CaptureStderr();
+    const DebugParameters read = Data::LoadDebugParametersData();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("Mod_Engine")));
+    EXPECT_EQ(read, designed);
 }
 
 // A record that is set aside moves nothing, so the log says only that it was set aside.

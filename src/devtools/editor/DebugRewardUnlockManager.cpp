@@ -124,20 +124,14 @@ void DebugRewardUnlockManager::DrawExtras() {
 }
 
 // Each row shows where the game gives its reward: the first level that starts with it. A reward that the table does not
-// give goes where the game would move it once it is applied, the first free level from its earliest.
+// give goes where the game gives it until an Apply, the first free level from its earliest.
 void DebugRewardUnlockManager::AutoFillUnlockData() {
-    std::vector<DebugLevelData> placed = dbg_;
-    std::ranges::stable_sort(placed, {}, &DebugLevelData::level);
-    const auto givenAt = [](const std::vector<DebugLevelData>& rows, RewardType reward) {
-        return std::ranges::find(rows, reward, &DebugLevelData::startReward);
-    };
+    std::vector<DebugLevelData> played = dbg_;
+    DebugParameters::GiveUnstartedRewards(played);
     for (DebugRewardUnlockInput* input : unlockInputs_) {
-        if (const auto row = givenAt(placed, input->reward); row != placed.end()) input->unlockLevel = row->level;
-    }
-    for (DebugRewardUnlockInput* input : unlockInputs_) {
-        if (givenAt(dbg_, input->reward) != dbg_.end()) continue;
-        input->unlockLevel = DebugParameters::FirstFreeLevel(placed, DebugParameters::FirstLevelFor(input->reward));
-        placed.push_back({.level = input->unlockLevel, .startReward = input->reward});
+        // A part kind for which the required parts have no key level left comes nowhere, and its row keeps its level.
+        if (const int level = DebugParameters::RewardLevel(played, input->reward); level != kUnreachedLevel)
+            input->unlockLevel = level;
     }
 }
 
@@ -165,11 +159,8 @@ void DebugRewardUnlockManager::ModifyLevelData() {
 
 // Each row heads for the nearest part or drift unlock after it.
 void DebugRewardUnlockManager::AssignMidProcess() {
-    for (int i = static_cast<int>(mdf_.size()) - 2; i >= 0; --i) {
-        const DebugLevelData& next = mdf_[i + 1];
-        const bool isGoal = UnlocksPart(next.startReward) || next.startReward == RewardType::Drift;
-        mdf_[i].unlockable = isGoal ? next.startReward : next.unlockable;
-    }
+    const std::vector<RewardType> next = DebugParameters::NextUnlocks(mdf_);
+    for (size_t i = 0; i < mdf_.size(); ++i) mdf_[i].unlockable = next[i];
 }
 
 void DebugRewardUnlockManager::Reorder() {

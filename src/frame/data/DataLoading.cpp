@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/EnumNames.h"
 #include "frame/data/Data.h"
 #include "frame/files/JsonRecords.h"
@@ -131,23 +134,11 @@ void LeaveOutUnknownCars(PlayerData& save) {
     save.ActivateCar(carId, false);
 }
 
-/// Puts the reward on the first level from `first` on that holds no reward at all, and answers that level.
-int GiveAtFirstFreeLevel(std::vector<DebugLevelData>& rows, RewardType reward, int first) {
-    const int to = DebugParameters::FirstFreeLevel(rows, first);
-    auto row = std::ranges::find(rows, to, &DebugLevelData::level);
-    // A table may skip the free level or end before it; a new row goes before the first one past it.
-    if (row == rows.end())
-        row = rows.insert(std::ranges::find_if(rows, [to](const DebugLevelData& next) { return next.level > to; }),
-                          {.level = to});
-    row->startReward = row->viewReward = reward;
-    return to;
-}
-
 /// The challenger's introduction cannot share the screen with the guide of the first levels, but an older editor let
-/// it come sooner; and a table that never starts it would never bring the challenger, though the tuning editor shows it
-/// on a level. Either way only that reward moves, to the first level from its earliest on that holds no reward at all,
-/// so the designer's other work stays as it is. Answers what moved.
-std::vector<RewardMove> PlaceChallenger(std::vector<DebugLevelData>& rows) {
+/// it come sooner. Only that reward moves, to the first level from its earliest on that holds no reward at all, so the
+/// designer's other work stays as it is. And a reward that the table never starts would never come, though the tuning
+/// editor shows it on a level: it is given there. Answers what moved.
+std::vector<RewardMove> PlaceRewards(std::vector<DebugLevelData>& rows) {
     constexpr RewardType kChallenger = RewardType::DragIntro;
     const int first = DebugParameters::FirstLevelFor(kChallenger);
     std::vector<RewardMove> moves;
@@ -161,10 +152,9 @@ std::vector<RewardMove> PlaceChallenger(std::vector<DebugLevelData>& rows) {
         if (early->viewReward == kChallenger) early->viewReward = RewardType::None;
         // No level below the first is played, so a row there that held only the challenger is not missed.
         if (from < 1 && early->viewReward == RewardType::None) rows.erase(early);
-        moves.push_back({kChallenger, from, GiveAtFirstFreeLevel(rows, kChallenger, first)});
+        moves.push_back({kChallenger, from, DebugParameters::GiveAtFirstFreeLevel(rows, kChallenger)});
     }
-    if (std::ranges::find(rows, kChallenger, &DebugLevelData::startReward) == rows.end())
-        moves.push_back({kChallenger, kUnreachedLevel, GiveAtFirstFreeLevel(rows, kChallenger, first)});
+    std::ranges::move(DebugParameters::GiveUnstartedRewards(rows), std::back_inserter(moves));
     return moves;
 }
 
@@ -244,7 +234,7 @@ std::filesystem::path Data::DebugParametersPath() {
 DebugParameters Data::LoadDebugParametersData(std::vector<RewardMove>* moved) {
     std::vector<RewardMove> moves;
     const auto mend = [&moves](DebugParameters& record) {
-        moves = PlaceChallenger(record.levelData);
+        moves = PlaceRewards(record.levelData);
         return record.FindFault();
     };
     if (moved) moved->clear();

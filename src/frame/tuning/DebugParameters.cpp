@@ -1,6 +1,7 @@
 #include "frame/tuning/DebugParameters.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 #include <fmt/core.h>
@@ -57,6 +58,64 @@ int DebugParameters::FirstFreeLevel(std::span<const DebugLevelData> rows, int fr
     return level;
 }
 
+int DebugParameters::GiveAtFirstFreeLevel(std::vector<DebugLevelData>& rows, RewardType reward) {
+    const int to = FirstFreeLevel(rows, FirstLevelFor(reward));
+    auto row = std::ranges::find(rows, to, &DebugLevelData::level);
+    // A table may skip the free level or end before it; a new row goes before the first one past it.
+    if (row == rows.end())
+        row = rows.insert(std::ranges::find_if(rows, [to](const DebugLevelData& next) { return next.level > to; }),
+                          {.level = to});
+    row->startReward = row->viewReward = reward;
+    return to;
+}
+
+std::vector<RewardMove> DebugParameters::GiveUnstartedRewards(std::vector<DebugLevelData>& rows) {
+    std::vector<RewardMove> given;
+    std::vector<RewardType> goals;
+    for (const RewardType reward : kLevelRewards) {
+        if (std::ranges::find(rows, reward, &DebugLevelData::startReward) != rows.end()) continue;
+        // The free level would be one key level too many for the required parts, and the record could not be played.
+        const bool unlocksPart = reward != RewardType::Drift && IsUnlockGoal(reward);
+        if (unlocksPart && DebugRequiredModFormula::FindKeyLevels(rows).size() >= kKeyLevelCount) continue;
+        given.push_back({reward, kUnreachedLevel, GiveAtFirstFreeLevel(rows, reward)});
+        if (IsUnlockGoal(reward)) goals.push_back(reward);
+    }
+    if (goals.empty()) return given;
+
+    // The levels that now head for a given goal, and those that headed for it while it never came, follow the editor's
+    // rule; every other level keeps what the designer gave it.
+    std::vector<size_t> byLevel(rows.size());
+    std::iota(byLevel.begin(), byLevel.end(), size_t{0});
+    std::ranges::stable_sort(byLevel, {}, [&rows](size_t index) { return rows[index].level; });
+    std::vector<DebugLevelData> sorted;
+    for (const size_t index : byLevel) sorted.push_back(rows[index]);
+    const std::vector<RewardType> next = NextUnlocks(sorted);
+    const auto isGiven = [&goals](RewardType reward) { return std::ranges::find(goals, reward) != goals.end(); };
+    for (size_t i = 0; i < byLevel.size(); ++i) {
+        RewardType& unlockable = rows[byLevel[i]].unlockable;
+        if (isGiven(unlockable) || isGiven(next[i])) unlockable = next[i];
+    }
+    return given;
+}
+
+bool DebugParameters::IsUnlockGoal(RewardType reward) {
+    using enum RewardType;
+    return reward == Mod_Exhaust || reward == Mod_Engine || reward == Mod_Spoiler || reward == Drift;
+}
+
+std::vector<RewardType> DebugParameters::NextUnlocks(std::span<const DebugLevelData> rowsByLevel) {
+    std::vector<RewardType> next(rowsByLevel.size());
+    for (size_t i = rowsByLevel.size(); i-- > 0;) {
+        if (i + 1 == rowsByLevel.size()) {
+            next[i] = rowsByLevel[i].unlockable;
+            continue;
+        }
+        const RewardType after = rowsByLevel[i + 1].startReward;
+        next[i] = IsUnlockGoal(after) ? after : next[i + 1];
+    }
+    return next;
+}
+
 std::string DebugParameters::FindFault() const {
     const DebugRequiredModFormula& required = requiredModFormula;
     const std::pair<bool, const char*> rules[] = {
@@ -86,10 +145,9 @@ std::string DebugParameters::FindFault() const {
 }
 
 std::vector<std::string> DebugParameters::FindUnlockFlaws() const {
-    using enum RewardType;
     std::vector<std::string> flaws;
     std::set<int> taken;
-    for (const RewardType feature : {Mod_Exhaust, Mod_Engine, Mod_Spoiler, Shop, Spin, DragIntro, Drift}) {
+    for (const RewardType feature : kLevelRewards) {
         const int level = GetRewardLevel(feature);
         const bool once = std::ranges::count(levelData, feature, &DebugLevelData::startReward) == 1;
         if (once && level >= kFirstLevelAfterTutorial && taken.insert(level).second) continue;

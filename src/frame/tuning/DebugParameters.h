@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "frame/tuning/DebugDifficultyFormula.h"
 #include "frame/tuning/DebugGame_Parameters.h"
@@ -15,6 +17,12 @@ namespace vantorq {
 inline constexpr int kLevelsPerChapter = 4;
 /// The level of a reward that the level table never gives: later than any the player reaches.
 inline constexpr int kUnreachedLevel = 1000;
+
+/// The rewards that the level table gives once each, in the order in which the tuning editor lists them. A reward that
+/// the table never starts is given in this order, each on the first free level from its earliest.
+inline constexpr std::array kLevelRewards = {RewardType::Mod_Exhaust, RewardType::Mod_Engine, RewardType::Mod_Spoiler,
+                                             RewardType::Shop,        RewardType::Spin,       RewardType::DragIntro,
+                                             RewardType::Drift};
 
 /// A reward that the game gives on another level than the record's file says. `from` is kUnreachedLevel for a reward
 /// that the file gives on no level.
@@ -42,6 +50,17 @@ struct DebugParameters {
     static int FirstLevelFor(RewardType reward);
     /// The first level from `from` on that neither starts nor shows a reward: where a reward goes that has to move.
     static int FirstFreeLevel(std::span<const DebugLevelData> rows, int from);
+    /// Puts the reward on the first level from its earliest on that holds no reward at all, and answers that level.
+    static int GiveAtFirstFreeLevel(std::vector<DebugLevelData>& rows, RewardType reward);
+    /// Gives each of kLevelRewards that no row starts where the tuning editor shows it, and lets the levels head for a
+    /// part or drift so given as the editor would. A part kind is not given where the required parts have no key level
+    /// left for it. Answers what was given.
+    static std::vector<RewardMove> GiveUnstartedRewards(std::vector<DebugLevelData>& rows);
+    /// A part kind or drift: what the levels before it work toward on the result screen.
+    static bool IsUnlockGoal(RewardType reward);
+    /// What each row heads for, as the tuning editor sets it: the nearest part or drift unlock on a later row. The rows
+    /// go by level; the last one keeps its own.
+    static std::vector<RewardType> NextUnlocks(std::span<const DebugLevelData> rowsByLevel);
     /// What makes this record unplayable, in words; empty when nothing does.
     std::string FindFault() const;
     /// Each feature that the level table fails to unlock once, on a level of its own after the tutorial. Such a table

@@ -6,21 +6,24 @@ namespace vantorq {
 
 namespace {
 
-struct RewardRow {
-    RewardType reward;
+struct RowLook {
     const char* caption;
     const char* name;
 };
 
-constexpr RewardRow kRows[] = {
-    {RewardType::Mod_Exhaust, "<icon=exhaust> Exhaust", "exhaust"},
-    {RewardType::Mod_Engine, "<icon=engine> Engine", "engine"},
-    {RewardType::Mod_Spoiler, "<icon=spoiler> Spoiler", "spoiler"},
-    {RewardType::Shop, "<icon=garage> Car shop", "shop"},
-    {RewardType::Spin, "<icon=wheel> Prize wheel", "wheel"},
-    {RewardType::DragIntro, "<icon=versus> Challenger", "challenger"},
-    {RewardType::Drift, "<icon=drift> Drift race", "drift"},
-};
+RowLook LookOf(RewardType reward) {
+    using enum RewardType;
+    switch (reward) {
+        case Mod_Exhaust: return {"<icon=exhaust> Exhaust", "exhaust"};
+        case Mod_Engine: return {"<icon=engine> Engine", "engine"};
+        case Mod_Spoiler: return {"<icon=spoiler> Spoiler", "spoiler"};
+        case Shop: return {"<icon=garage> Car shop", "shop"};
+        case Spin: return {"<icon=wheel> Prize wheel", "wheel"};
+        case DragIntro: return {"<icon=versus> Challenger", "challenger"};
+        case Drift: return {"<icon=drift> Drift race", "drift"};
+        default: return {"?", "?"};
+    }
+}
 
 Placement PlaceOfRow(size_t index) {
     return kit::Top(0, 100 + index * 132.f, devkit::kRowWidth, 120);
@@ -38,7 +41,10 @@ EditorPage& AddRewardPage(Node& page, Node& view) {
     auto& manager = page.Add<DebugRewardUnlockManager>();
     kit::AddLabel(view, kit::Top(0, 10, devkit::kRowWidth, 76), "THE LEVEL THAT BRINGS EACH REWARD", 46,
                   palette::kGold);
-    for (const auto& [reward, caption, name] : kRows) {
+    // In the order in which the game gives the rewards that a table never starts, so that the page finds the same
+    // levels.
+    for (const RewardType reward : kLevelRewards) {
+        const auto [caption, name] = LookOf(reward);
         const Placement place = PlaceOfRow(manager.slots.size());
         manager.slots.emplace_back(kit::AddGroup(view, "Slot", place));
 
