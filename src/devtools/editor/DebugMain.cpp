@@ -1,5 +1,7 @@
 #include "devtools/editor/DebugMain.h"
 
+#include <utility>
+
 #include "devtools/editor/DebugOutput.h"
 #include "devtools/editor/DebugRequiredModManager.h"
 #include "engine/ui/controls/Button.h"
@@ -15,12 +17,12 @@ namespace {
 /// level map. The editor holds that one alone, so that any Apply writes it so.
 void KeepFirstChallenger(std::vector<DebugLevelData>& rows) {
     constexpr RewardType kChallenger = RewardType::DragIntro;
-    const DebugLevelData* first = nullptr;
-    for (const DebugLevelData& row : rows) {
-        if (row.startReward == kChallenger && (!first || row.level < first->level)) first = &row;
-    }
+    const int first = DebugParameters::RewardLevel(rows, kChallenger);
+    bool isKept = false;
     for (DebugLevelData& row : rows) {
-        if (&row == first || row.startReward != kChallenger) continue;
+        if (row.startReward != kChallenger) continue;
+        // Of two rows on that level, the first stays.
+        if (row.level == first && !std::exchange(isKept, true)) continue;
         row.startReward = RewardType::None;
         if (row.viewReward == kChallenger) row.viewReward = RewardType::None;
     }

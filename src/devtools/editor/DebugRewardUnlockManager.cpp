@@ -14,10 +14,6 @@ namespace {
 
 constexpr float kGlideSeconds = 0.2f;
 
-bool UnlocksPart(RewardType reward) {
-    return reward == RewardType::Mod_Exhaust || reward == RewardType::Mod_Engine || reward == RewardType::Mod_Spoiler;
-}
-
 }  // namespace
 
 void DebugRewardUnlockInput::Move(int step) {
@@ -109,7 +105,7 @@ void DebugRewardUnlockManager::UpdateUnlockData() {
 std::map<int, RewardType> DebugRewardUnlockManager::GetRewardLevels() const {
     std::map<int, RewardType> levels;
     for (const DebugLevelData& row : mdf_) {
-        if (UnlocksPart(row.startReward)) levels[row.level] = row.startReward;
+        if (DebugParameters::UnlocksPart(row.startReward)) levels[row.level] = row.startReward;
     }
     return levels;
 }

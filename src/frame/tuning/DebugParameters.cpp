@@ -75,8 +75,7 @@ std::vector<RewardMove> DebugParameters::GiveUnstartedRewards(std::vector<DebugL
     for (const RewardType reward : kLevelRewards) {
         if (std::ranges::find(rows, reward, &DebugLevelData::startReward) != rows.end()) continue;
         // The free level would be one key level too many for the required parts, and the record could not be played.
-        const bool unlocksPart = reward != RewardType::Drift && IsUnlockGoal(reward);
-        if (unlocksPart && DebugRequiredModFormula::FindKeyLevels(rows).size() >= kKeyLevelCount) continue;
+        if (UnlocksPart(reward) && DebugRequiredModFormula::FindKeyLevels(rows).size() >= kKeyLevelCount) continue;
         given.push_back({reward, kUnreachedLevel, GiveAtFirstFreeLevel(rows, reward)});
         if (IsUnlockGoal(reward)) goals.push_back(reward);
     }
@@ -98,9 +97,13 @@ std::vector<RewardMove> DebugParameters::GiveUnstartedRewards(std::vector<DebugL
     return given;
 }
 
-bool DebugParameters::IsUnlockGoal(RewardType reward) {
+bool DebugParameters::UnlocksPart(RewardType reward) {
     using enum RewardType;
-    return reward == Mod_Exhaust || reward == Mod_Engine || reward == Mod_Spoiler || reward == Drift;
+    return reward == Mod_Exhaust || reward == Mod_Engine || reward == Mod_Spoiler;
+}
+
+bool DebugParameters::IsUnlockGoal(RewardType reward) {
+    return UnlocksPart(reward) || reward == RewardType::Drift;
 }
 
 std::vector<RewardType> DebugParameters::NextUnlocks(std::span<const DebugLevelData> rowsByLevel) {

@@ -56,6 +56,8 @@ struct DebugParameters {
     /// part or drift so given as the editor would. A part kind is not given where the required parts have no key level
     /// left for it. Answers what was given.
     static std::vector<RewardMove> GiveUnstartedRewards(std::vector<DebugLevelData>& rows);
+    /// A new kind of part.
+    static bool UnlocksPart(RewardType reward);
     /// A part kind or drift: what the levels before it work toward on the result screen.
     static bool IsUnlockGoal(RewardType reward);
     /// What each row heads for, as the tuning editor sets it: the nearest part or drift unlock on a later row. The rows
